@@ -1,0 +1,1 @@
+#include "DecodeBuffer.h"

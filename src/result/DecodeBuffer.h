@@ -1,0 +1,35 @@
+// The holder of the last result file that was loaded: its normalised, unscrambled text.
+// On any failure the holder keeps what it held before.
+#pragma once
+
+#include "ResultLines.h"
+
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+struct ReadError {
+    enum class Kind { CannotOpen, TooLarge };
+    Kind kind;
+    std::string reason;   // the system's reason for CannotOpen, in the system's words
+};
+
+class DecodeBuffer {
+public:
+    // The largest normalised content the holder takes.
+    static constexpr std::size_t MaxContentSize = 64u * 1024u * 1024u;
+
+    // Reads, cuts at the first zero byte, normalises line breaks, unscrambles and cuts at the
+    // first decoded zero. Replaces the held text only on success.
+    std::optional<ReadError> load(const std::filesystem::path &path);
+    // The same, from bytes already in memory (the file's whole content).
+    std::optional<ReadError> loadBytes(std::string_view fileContent);
+
+    const std::string &text() const { return text_; }
+    ResultLines lines() const { return ResultLines(text_); }
+
+private:
+    std::string text_;
+};

@@ -1,0 +1,1 @@
+#include "InterpretResult.h"

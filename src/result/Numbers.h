@@ -1,0 +1,15 @@
+// The number rules of a result file: the counts of an interval row and the two statistics.
+// Written out by hand because the standard parsers accept more than these rules allow.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string_view>
+
+// Leading spaces, then a signed decimal in 32 bits or an unsigned hexadecimal ("$", "x", "X",
+// "0x", "0X") of at most 32 bits taken as two's complement; nothing after the digits.
+std::optional<std::int32_t> parseInteger(std::string_view text);
+
+// Spaces around; sign, digits, an optional `decimalSeparator` with fraction digits, an
+// optional exponent; nothing else.
+std::optional<double> parseFloat(std::string_view text, char decimalSeparator);

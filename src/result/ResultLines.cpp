@@ -1,0 +1,1 @@
+#include "ResultLines.h"

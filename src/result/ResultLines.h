@@ -1,0 +1,25 @@
+// The decoded result text as numbered lines (from 0), separated by CR LF only.
+// A view: the text it reads belongs to the DecodeBuffer and must outlive it.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+class ResultLines {
+public:
+    static constexpr std::size_t MaxLineLength = 4096;
+
+    explicit ResultLines(std::string_view decodedText);
+
+    // CR LF pairs plus one, less one when the last line is empty: an empty text has 0 lines.
+    int count() const;
+    // Line `index` without its CR LF, cut to its first 4096 characters; empty for any index
+    // below 0 or at or past the end. Never fails.
+    std::string_view line(std::int64_t index) const;
+
+private:
+    std::string_view text_;
+    std::vector<std::size_t> starts_;   // offset of each line's first character
+};

@@ -1,0 +1,41 @@
+// One completely interpreted result: everything the main window shows of it.
+// Texts are single-byte Windows-1251, as in the result file.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+struct Rgb {
+    std::uint8_t red = 0;
+    std::uint8_t green = 0;
+    std::uint8_t blue = 0;
+    friend bool operator==(const Rgb &, const Rgb &) = default;
+};
+
+// A point's own colour; NoPointColour draws it in its series' colour.
+using PointColour = std::optional<Rgb>;
+inline constexpr PointColour NoPointColour = std::nullopt;
+
+struct ChartPoint {
+    double x = 0;
+    double y = 0;
+    std::string label;
+    PointColour colour;
+};
+
+// The chart's series in chart order: drawing order, and the reverse of the press test order.
+enum SeriesIndex { Series5secNpl, Series5sec, Series5secAv, Series5sec2Dp, Series5sec2Dm, SeriesCount };
+
+struct ResultRecord {
+    std::vector<std::string> analysisLines;   // each shown followed by a line break
+    std::array<std::vector<ChartPoint>, SeriesCount> series;
+    std::array<std::string, 2> titleLines;
+    std::string footLine;
+    std::string subjectLine;
+    std::string exportStem;
+    double mean = 0;
+    double standardDeviation = 0;
+};

@@ -1,0 +1,38 @@
+// The result chart Chart5sec: a fixed-size widget that paints its content by the layout of its
+// last drawing and answers the pointer from that same layout.
+#pragma once
+
+#include "ChartContent.h"
+
+#include <QWidget>
+
+inline const QString IntervalAxisTitle = QStringLiteral("30-ти секундные интервалы");
+
+class ResultChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit ResultChart(QWidget *parent = nullptr);
+
+    const ChartContent &content() const { return content_; }
+
+    void ClearPoints(SeriesIndex series);
+    // Places the point after every point whose x is less than or equal to its own; gives its index.
+    int AddPoint(SeriesIndex series, double x, double y, const QString &label, PointColour colour);
+    QString PointLabel(SeriesIndex series, int index) const;
+
+    void setTitleLines(const QStringList &lines);
+    void setFootLines(const QStringList &lines);
+    QString bottomAxisTitle() const { return content_.bottomAxisTitle; }
+    // Redraws only when the text differs from the current one.
+    void setBottomAxisTitle(const QString &text);
+
+signals:
+    // A press hit `series` at point `valueIndex`.
+    void OnClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
+                       Qt::KeyboardModifiers shift, int x, int y);
+    // The pointer moved to (x, y) in the chart's client pixels.
+    void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+
+private:
+    ChartContent content_;
+};
