@@ -1,1 +1,66 @@
 #include "DecodeBuffer.h"
+
+#include "ContentDecoder.h"
+
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <system_error>
+
+namespace {
+
+struct FileCloser {
+    void operator()(std::FILE *file) const { std::fclose(file); }
+};
+using File = std::unique_ptr<std::FILE, FileCloser>;
+
+ReadError cannotOpen(std::string reason)
+{
+    return ReadError{ReadError::Kind::CannotOpen, std::move(reason)};
+}
+
+// Ends the decoding and replaces `text` with its result, unless the content was too large.
+std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
+{
+    decoder.finish();
+    if (decoder.tooLarge())
+        return ReadError{ReadError::Kind::TooLarge, {}};
+    text = decoder.takeText();
+    return std::nullopt;
+}
+
+} // namespace
+
+std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
+{
+    // Opening a folder for reading succeeds on some systems and then reads nothing, which would
+    // look like an empty result file.
+    std::error_code statusError;
+    if (std::filesystem::is_directory(path, statusError))
+        return cannotOpen(std::make_error_code(std::errc::is_a_directory).message());
+
+    errno = 0;
+    const File file(std::fopen(path.c_str(), "rb"));
+    if (!file)
+        return cannotOpen(std::strerror(errno));
+
+    ContentDecoder decoder(MaxContentSize);
+    std::array<char, 64 * 1024> chunk;
+    for (;;) {
+        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        if (std::ferror(file.get()))
+            return cannotOpen(std::strerror(errno));
+        if (!decoder.feed(std::string_view(chunk.data(), got)) || got < chunk.size())
+            break;
+    }
+    return finishInto(decoder, text_);
+}
+
+std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent)
+{
+    ContentDecoder decoder(MaxContentSize);
+    decoder.feed(fileContent);
+    return finishInto(decoder, text_);
+}

@@ -1,1 +1,127 @@
 #include "InterpretResult.h"
+
+#include "Numbers.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <string_view>
+
+namespace {
+
+// Windows-1251 bytes of "Число решений за 30-ти секундные интервалы [".
+constexpr std::string_view SolutionsTitle =
+    "\xD7\xE8\xF1\xEB\xEE \xF0\xE5\xF8\xE5\xED\xE8\xE9 \xE7\xE0 30-\xF2\xE8 "
+    "\xF1\xE5\xEA\xF3\xED\xE4\xED\xFB\xE5 \xE8\xED\xF2\xE5\xF0\xE2\xE0\xEB\xFB [";
+// Windows-1251 bytes of "Гистограмма частоты ошибок по 30-ти секундным итервалам", the word
+// "итервалам" as the program has always shown it.
+constexpr std::string_view ErrorsTitle =
+    "\xC3\xE8\xF1\xF2\xEE\xE3\xF0\xE0\xEC\xEC\xE0 \xF7\xE0\xF1\xF2\xEE\xF2\xFB "
+    "\xEE\xF8\xE8\xE1\xEE\xEA \xEF\xEE 30-\xF2\xE8 \xF1\xE5\xEA\xF3\xED\xE4\xED\xFB\xEC "
+    "\xE8\xF2\xE5\xF0\xE2\xE0\xEB\xE0\xEC";
+
+constexpr int MeanLine = 8;
+constexpr int DeviationLine = 9;
+constexpr int FirstIntervalRowLine = 14;
+constexpr int FirstErrorDetailLine = 25;
+constexpr int IntervalCount = 8;
+const Rgb SolutionsColour{0, 128, 0};
+
+// Characters `first` (from 1) to `last` of `line`, fewer when the line ends inside them.
+std::string_view columns(std::string_view line, std::size_t first, std::size_t last)
+{
+    if (line.size() < first)
+        return {};
+    return line.substr(first - 1, last - first + 1);
+}
+
+// The joined detail texts of `count` ErrorDetail lines from `position` on. Only lines that exist
+// are visited, so a count of two billion costs no more than the file's own lines.
+std::string errorLabel(const ResultLines &lines, std::int64_t position, std::int64_t count)
+{
+    std::string label;
+    if (count <= 0)
+        return label;
+    const std::int64_t first = std::max<std::int64_t>(FirstErrorDetailLine + position, 0);
+    const std::int64_t end = std::min<std::int64_t>(FirstErrorDetailLine + position + count, lines.count());
+    for (std::int64_t i = first; i < end; ++i) {
+        const std::string_view detail = lines.line(i);
+        if (detail.size() > 3)
+            label += detail.substr(3);
+    }
+    return label;
+}
+
+void appendAnalysisLines(std::vector<std::string> &analysis, const ResultLines &lines, int first, int last)
+{
+    for (int i = first; i <= last; ++i)
+        analysis.emplace_back(lines.line(i));
+}
+
+std::vector<std::string> analysisText(const ResultLines &lines)
+{
+    std::vector<std::string> analysis;
+    analysis.emplace_back(lines.line(0));
+    analysis.emplace_back();
+    analysis.emplace_back(lines.line(1));
+    analysis.emplace_back();
+    appendAnalysisLines(analysis, lines, 3, 7);
+    analysis.emplace_back();
+    appendAnalysisLines(analysis, lines, 12, 21);
+    analysis.emplace_back();
+    if (lines.count() >= 24)
+        appendAnalysisLines(analysis, lines, 23, lines.count() - 1);
+    return analysis;
+}
+
+ChartPoint point(int interval, double y, std::string label = {}, PointColour colour = NoPointColour)
+{
+    return ChartPoint{static_cast<double>(interval), y, std::move(label), colour};
+}
+
+} // namespace
+
+std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &lines, char decimalSeparator)
+{
+    ResultRecord record;
+    record.exportStem = lines.line(2);
+    record.subjectLine = lines.line(1);
+
+    for (const int lineIndex : {MeanLine, DeviationLine}) {
+        const std::string_view text = lines.line(lineIndex);
+        const auto value = parseFloat(text, decimalSeparator);
+        if (!value)
+            return InterpretError{lineIndex + 1, std::string(text), InterpretError::Expected::Number, decimalSeparator};
+        (lineIndex == MeanLine ? record.mean : record.standardDeviation) = *value;
+    }
+
+    record.analysisLines = analysisText(lines);
+
+    // Wider than the counts, so that no sum of two billion errors wraps around.
+    std::int64_t position = 0;
+    for (int k = 1; k <= IntervalCount; ++k) {
+        const int rowIndex = FirstIntervalRowLine + k - 1;
+        const std::string_view row = lines.line(rowIndex);
+
+        const std::string_view solutionsField = columns(row, 4, 10);
+        const auto solutions = parseInteger(solutionsField);
+        if (!solutions)
+            return InterpretError{rowIndex + 1, std::string(solutionsField),
+                                  InterpretError::Expected::SolutionsInteger, decimalSeparator};
+        record.series[Series5sec].push_back(point(k, *solutions, {}, SolutionsColour));
+        record.series[Series5secAv].push_back(point(k, record.mean));
+        record.series[Series5sec2Dp].push_back(point(k, record.mean + 2 * record.standardDeviation));
+        record.series[Series5sec2Dm].push_back(point(k, record.mean - 2 * record.standardDeviation));
+
+        const std::string_view errorsField = columns(row, 11, 17);
+        const auto errors = parseInteger(errorsField);
+        if (!errors)
+            return InterpretError{rowIndex + 1, std::string(errorsField),
+                                  InterpretError::Expected::ErrorsInteger, decimalSeparator};
+        record.series[Series5secNpl].push_back(point(k, *errors, errorLabel(lines, position, *errors)));
+        position += *errors;
+    }
+
+    record.titleLines = {std::string(SolutionsTitle) + std::string(lines.line(7)) + "]", std::string(ErrorsTitle)};
+    record.footLine = record.subjectLine;
+    return record;
+}

@@ -1,0 +1,34 @@
+// Turns a result file's bytes, fed in chunks of any size, into the decoded text: the content ends
+// at the first zero byte, lone CR and lone LF become CR LF, every byte is unscrambled with the
+// key, and the decoded text ends at its first zero. The work is linear in the bytes fed, so a
+// file can be read piece by piece without ever being held whole.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+class ContentDecoder {
+public:
+    explicit ContentDecoder(std::size_t maxContentSize);
+
+    // Takes the next bytes of the file. Returns false once no further byte can matter: the
+    // content has ended at a zero byte, or has grown past the size limit.
+    bool feed(std::string_view bytes);
+    // Ends the content; call once, after the last feed.
+    void finish();
+
+    // Whether the normalised, still scrambled content is over the limit.
+    bool tooLarge() const { return normalisedSize_ > maxContentSize_; }
+    std::string takeText() { return std::move(decoded_); }
+
+private:
+    void emit(char normalised);
+
+    std::size_t maxContentSize_;
+    std::size_t normalisedSize_ = 0;
+    bool pendingCr_ = false;     // a CR whose follower has not been seen yet
+    bool contentEnded_ = false;  // a zero byte was seen
+    bool decodedEnded_ = false;  // a byte decoded to zero
+    std::string decoded_;
+};

@@ -1,0 +1,176 @@
+// Loading a result file into the DecodeBuffer: the zero-byte cut, line-break normalisation, the
+// unscrambling with the configured key, the decoded-zero cut, the size limit and open failures.
+// Every file is built here from the configured key, so the tests hold for any key.
+#include "ByteText.h"
+#include "DecodeBuffer.h"
+#include "ScrambleKey.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <cerrno>
+#include <cstring>
+#include <system_error>
+
+namespace {
+
+// What `plain` looks like in a result file.
+QByteArray scrambled(std::string_view plain)
+{
+    return bytes(scramble(plain));
+}
+
+// The decoded form of a byte that stands in the file as `fileByte`.
+QByteArray decodedOf(char fileByte)
+{
+    return QByteArray(1, static_cast<char>(fileByte ^ ScrambleKey));
+}
+
+const QByteArray DecodedCrLf = decodedOf('\r') + decodedOf('\n');
+
+} // namespace
+
+class TestDecodeBuffer : public QObject {
+    Q_OBJECT
+private slots:
+    void loadBytes_data();
+    void loadBytes();
+    void load_data() { loadBytes_data(); }
+    void load();
+    void sizeLimit_data();
+    void sizeLimit();
+    void cannotOpen_data();
+    void cannotOpen();
+};
+
+void TestDecodeBuffer::loadBytes_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QByteArray>("decoded");
+
+    const QByteArray longRun(64 * 1024 - 1, static_cast<char>('a' ^ ScrambleKey));
+    const QByteArray longRunDecoded(longRun.size(), 'a');
+
+    QTest::newRow("empty file") << QByteArray() << QByteArray();
+    QTest::newRow("plain line breaks") << scrambled("ab\r\ncd\r\n") << QByteArray("ab\r\ncd\r\n");
+    QTest::newRow("Windows-1251 letters") << scrambled("\xCF\xF0\xE8\xE2\xE5\xF2") << QByteArray("\xCF\xF0\xE8\xE2\xE5\xF2");
+    QTest::newRow("first byte zero") << QByteArray(1, '\0') + scrambled("ab") << QByteArray();
+    QTest::newRow("zero byte cuts") << scrambled("ab") + QByteArray(1, '\0') + scrambled("cd") << QByteArray("ab");
+    QTest::newRow("plain key character cuts")
+        << scrambled(std::string("ab") + ScrambleKey + "cd") << QByteArray("ab");
+    QTest::newRow("plain zero cuts") << scrambled(std::string_view("ab\0cd", 5)) << QByteArray("ab");
+    QTest::newRow("lone CR") << scrambled("x") + "\r" + scrambled("y") << "x" + DecodedCrLf + "y";
+    QTest::newRow("lone LF") << scrambled("x") + "\n" + scrambled("y") << "x" + DecodedCrLf + "y";
+    QTest::newRow("CR LF kept") << scrambled("x") + "\r\n" + scrambled("y") << "x" + DecodedCrLf + "y";
+    QTest::newRow("trailing CR") << scrambled("x") + "\r" << "x" + DecodedCrLf;
+    QTest::newRow("CR before the zero byte") << scrambled("x") + "\r" + QByteArray(1, '\0') + "\n" << "x" + DecodedCrLf;
+    QTest::newRow("two LF") << QByteArray("\n\n") << DecodedCrLf + DecodedCrLf;
+    QTest::newRow("CR then CR LF") << QByteArray("\r\r\n") << DecodedCrLf + DecodedCrLf;
+    QTest::newRow("LF then CR") << QByteArray("\n\r") << DecodedCrLf + DecodedCrLf;
+    // The file is read in 64 KiB pieces: a pair split between two of them is still one pair.
+    QTest::newRow("CR LF across 64 KiB") << longRun + "\r\n" + scrambled("y") << longRunDecoded + DecodedCrLf + "y";
+    QTest::newRow("lone CR at 64 KiB") << longRun + "\r" + scrambled("y") << longRunDecoded + DecodedCrLf + "y";
+}
+
+void TestDecodeBuffer::loadBytes()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, decoded);
+
+    DecodeBuffer buffer;
+    QVERIFY(!buffer.loadBytes(view(file)));
+    QCOMPARE(bytes(buffer.text()), decoded);
+}
+
+void TestDecodeBuffer::load()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QByteArray, decoded);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("result.krp");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    QCOMPARE(out.write(file), file.size());
+    out.close();
+
+    DecodeBuffer buffer;
+    const auto error = buffer.load(path.toStdString());
+    QVERIFY2(!error, error ? error->reason.c_str() : "");
+    QCOMPARE(bytes(buffer.text()), decoded);
+}
+
+void TestDecodeBuffer::sizeLimit_data()
+{
+    QTest::addColumn<qsizetype>("fillSize");
+    QTest::addColumn<char>("fill");
+    QTest::addColumn<QByteArray>("tail");
+    QTest::addColumn<bool>("refused");
+
+    const qsizetype max = DecodeBuffer::MaxContentSize;
+    const char a = static_cast<char>('a' ^ ScrambleKey);
+
+    QTest::newRow("exactly the limit") << max << a << QByteArray() << false;
+    QTest::newRow("one byte over") << max + 1 << a << QByteArray() << true;
+    QTest::newRow("lone LF grown to the limit") << max / 2 << '\n' << QByteArray() << false;
+    QTest::newRow("lone LF grown past the limit") << max / 2 + 1 << '\n' << QByteArray() << true;
+    QTest::newRow("trailing CR grown past the limit") << max - 1 << a << QByteArray("\r") << true;
+    QTest::newRow("over only after a zero byte") << max << a << QByteArray("\0abc", 4) << false;
+    // The limit is on the content as read, before the key shows that it decodes to nothing.
+    QTest::newRow("over after a decoded zero") << max + 1 << ScrambleKey << QByteArray() << true;
+}
+
+void TestDecodeBuffer::sizeLimit()
+{
+    QFETCH(qsizetype, fillSize);
+    QFETCH(char, fill);
+    QFETCH(QByteArray, tail);
+    QFETCH(bool, refused);
+
+    DecodeBuffer buffer;
+    QVERIFY(!buffer.loadBytes(view(scrambled("before"))));
+    const auto error = buffer.loadBytes(view(QByteArray(fillSize, fill) + tail));
+    QCOMPARE(error.has_value(), refused);
+    if (refused) {
+        QVERIFY(error->kind == ReadError::Kind::TooLarge);
+        QCOMPARE(bytes(buffer.text()), QByteArray("before"));
+    } else {
+        // Every accepted row is built to decode to exactly the limit's worth of characters.
+        QCOMPARE(buffer.text().size(), DecodeBuffer::MaxContentSize);
+    }
+}
+
+void TestDecodeBuffer::cannotOpen_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("reason");
+
+    QTest::newRow("missing file") << "missing.krp" << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("missing folder") << "missing/result.krp" << QString::fromLocal8Bit(std::strerror(ENOENT));
+    QTest::newRow("a folder") << "folder"
+                              << QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
+}
+
+void TestDecodeBuffer::cannotOpen()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, reason);
+
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkdir("folder"));
+
+    DecodeBuffer buffer;
+    QVERIFY(!buffer.loadBytes(view(scrambled("before"))));
+    const auto error = buffer.load(dir.filePath(name).toStdString());
+    QVERIFY(error);
+    QVERIFY(error->kind == ReadError::Kind::CannotOpen);
+    QCOMPARE(QString::fromStdString(error->reason), reason);
+    QCOMPARE(bytes(buffer.text()), QByteArray("before"));
+}
+
+QTEST_GUILESS_MAIN(TestDecodeBuffer)
+#include "tst_result_decode.moc"
