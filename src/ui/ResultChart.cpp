@@ -1,5 +1,12 @@
 #include "ResultChart.h"
 
+#include "ChartHitTest.h"
+#include "ChartPainter.h"
+
+#include <QCursor>
+#include <QMouseEvent>
+#include <QPainter>
+
 #include <algorithm>
 
 ResultChart::ResultChart(QWidget *parent)
@@ -7,6 +14,7 @@ ResultChart::ResultChart(QWidget *parent)
 {
     content_.bottomAxisTitle = IntervalAxisTitle;
     content_.leftAxisTitle = QStringLiteral("Число решений за 30 сек [Mean+/-2SD]");
+    setMouseTracking(true);
 }
 
 void ResultChart::ClearPoints(SeriesIndex series)
@@ -50,4 +58,35 @@ void ResultChart::setBottomAxisTitle(const QString &text)
         return;
     content_.bottomAxisTitle = text;
     update();
+}
+
+int ResultChart::BarUnderPointer() const
+{
+    return barAt(layout_, content_.series[Series5secNpl], mapFromGlobal(QCursor::pos()));
+}
+
+void ResultChart::paintEvent(QPaintEvent *)
+{
+    layout_ = layOutChart(content_, size(), fonts_);
+    QPainter painter(this);
+    paintChart(painter, content_, layout_, fonts_, palette());
+}
+
+void ResultChart::mousePressEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    if (const auto hit = seriesAt(layout_, content_, at))
+        emit OnClickSeries(hit->series, hit->index, event->button(), event->modifiers(), at.x(), at.y());
+}
+
+void ResultChart::mouseDoubleClickEvent(QMouseEvent *)
+{
+    // The second press of a double click has already come as a press of its own; answering the
+    // double click as well would report that press twice.
+}
+
+void ResultChart::mouseMoveEvent(QMouseEvent *event)
+{
+    const QPoint at = event->position().toPoint();
+    emit OnMouseMove(event->modifiers(), at.x(), at.y());
 }

@@ -3,6 +3,8 @@
 #pragma once
 
 #include "ChartContent.h"
+#include "ChartFonts.h"
+#include "ChartLayout.h"
 
 #include <QWidget>
 
@@ -26,6 +28,13 @@ public:
     // Redraws only when the text differs from the current one.
     void setBottomAxisTitle(const QString &text);
 
+    // The layout of the last drawing; the pointer is answered from it alone.
+    const ChartLayout &layout() const { return layout_; }
+    QRect PlotRect() const { return layout_.plotRect; }
+    // The lowest index of the Series5secNpl bars under the pointer where it is now (not where the
+    // event being handled found it); -1 for none.
+    int BarUnderPointer() const;
+
 signals:
     // A press hit `series` at point `valueIndex`.
     void OnClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
@@ -33,6 +42,14 @@ signals:
     // The pointer moved to (x, y) in the chart's client pixels.
     void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+
 private:
     ChartContent content_;
+    ChartFonts fonts_ = ChartFonts::standard();
+    ChartLayout layout_;
 };

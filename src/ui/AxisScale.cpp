@@ -1,0 +1,11 @@
+#include "AxisScale.h"
+
+#include <cmath>
+
+int AxisScale::pixelOf(double value) const
+{
+    if (maximum <= minimum)
+        return int(std::lround((minimumPixel + maximumPixel) / 2));
+    const double along = (value - minimum) / (maximum - minimum);
+    return int(std::lround(minimumPixel + along * (maximumPixel - minimumPixel)));
+}

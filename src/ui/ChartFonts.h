@@ -1,0 +1,24 @@
+// The result chart's three fonts. Sizes are in pixels so that the chart lays out and draws the
+// same on the screen and on any image, whatever their resolution.
+#pragma once
+
+#include <QFont>
+
+struct ChartFonts {
+    QFont label;       // axis labels
+    QFont title;       // title and foot lines
+    QFont axisTitle;   // both axis titles, and a bar label shown in the bottom one
+
+    static ChartFonts standard()
+    {
+        // Arial is matched to a metric-compatible face (Liberation Sans) where it is missing.
+        const auto arial = [](int pixels) {
+            QFont font(QStringLiteral("Arial"));
+            font.setStyleHint(QFont::SansSerif);
+            font.setPixelSize(pixels);
+            return font;
+        };
+        // 8 points at the 96 pixels per inch that the chart's geometry is given for.
+        return ChartFonts{arial(11), arial(13), arial(13)};
+    }
+};

@@ -1,0 +1,180 @@
+#include "ChartPainter.h"
+
+#include "SeriesStyle.h"
+
+#include <QPainter>
+
+namespace {
+
+const QColor AxisGrey(128, 128, 128);
+constexpr int MarkerHalf = 4;   // markers are 9 x 9 pixels
+
+// RAII bracket for the painter's state.
+class SavedPainter {
+public:
+    explicit SavedPainter(QPainter &painter) : painter_(painter) { painter_.save(); }
+    ~SavedPainter() { painter_.restore(); }
+    SavedPainter(const SavedPainter &) = delete;
+    SavedPainter &operator=(const SavedPainter &) = delete;
+
+private:
+    QPainter &painter_;
+};
+
+void paintBackground(QPainter &painter, const ChartLayout &layout, const QPalette &palette)
+{
+    const QRect all(QPoint(0, 0), layout.size);
+    painter.fillRect(all, palette.color(QPalette::Button));
+    painter.setPen(palette.color(QPalette::Light));
+    painter.drawLine(all.topLeft(), all.topRight());
+    painter.drawLine(all.topLeft(), all.bottomLeft());
+    painter.setPen(palette.color(QPalette::Dark));
+    painter.drawLine(all.bottomLeft(), all.bottomRight());
+    painter.drawLine(all.topRight(), all.bottomRight());
+}
+
+// Each line one row, centred; a line wider than the chart overflows both edges and is cut there.
+void paintLines(QPainter &painter, const QStringList &lines, const QRect &block)
+{
+    const int rowHeight = painter.fontMetrics().height();
+    for (int i = 0; i < lines.size(); ++i) {
+        const QRect row(block.left(), block.top() + i * rowHeight, block.width(), rowHeight);
+        painter.drawText(row, Qt::AlignHCenter | Qt::AlignVCenter | Qt::TextSingleLine | Qt::TextDontClip, lines[i]);
+    }
+}
+
+void paintTitles(QPainter &painter, const ChartContent &content, const ChartLayout &layout, const ChartFonts &fonts)
+{
+    painter.setFont(fonts.title);
+    painter.setPen(Qt::blue);
+    paintLines(painter, content.titleLines, layout.titleRect);
+    paintLines(painter, content.footLines, layout.footRect);
+}
+
+void paintPlotArea(QPainter &painter, const ChartLayout &layout)
+{
+    const QRect &plot = layout.plotRect;
+    painter.fillRect(plot, Qt::white);
+    painter.setPen(Qt::black);
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(plot.adjusted(0, 0, -1, -1));
+}
+
+void paintAxes(QPainter &painter, const ChartContent &content, const ChartLayout &layout, const ChartFonts &fonts)
+{
+    const QRect &plot = layout.plotRect;
+    const QRect interior = plot.adjusted(1, 1, -1, -1);
+    QPen grid(AxisGrey, 1, Qt::DotLine);
+
+    for (const double value : layout.bottomAxis.labels) {
+        const int column = layout.bottomAxis.pixelOf(value);
+        painter.setPen(grid);
+        painter.drawLine(column, interior.top(), column, interior.bottom());
+        painter.setPen(AxisGrey);
+        const int tickTop = plot.bottom() + AxisLineWidth;
+        painter.drawLine(column, tickTop, column, tickTop + TickLength - 1);
+    }
+    for (const double value : layout.leftAxis.labels) {
+        const int row = layout.leftAxis.pixelOf(value);
+        painter.setPen(grid);
+        painter.drawLine(interior.left(), row, interior.right(), row);
+        painter.setPen(AxisGrey);
+        const int tickRight = plot.left() - AxisLineWidth;
+        painter.drawLine(tickRight - TickLength + 1, row, tickRight, row);
+    }
+
+    // The axis lines cover the left and bottom frame lines and one pixel outside each.
+    painter.fillRect(QRect(QPoint(plot.left() - 1, plot.top()), QPoint(plot.left(), plot.bottom() + 1)), Qt::black);
+    painter.fillRect(QRect(QPoint(plot.left() - 1, plot.bottom()), QPoint(plot.right(), plot.bottom() + 1)), Qt::black);
+
+    painter.setFont(fonts.label);
+    painter.setPen(Qt::black);
+    const QFontMetrics metrics = painter.fontMetrics();
+    const int labelTop = plot.bottom() + AxisLineWidth + TickLength + LabelGap;
+    for (const double value : layout.bottomAxis.labels) {
+        const QString text = axisLabelText(value);
+        const int width = metrics.horizontalAdvance(text);
+        painter.drawText(QRect(layout.bottomAxis.pixelOf(value) - width / 2, labelTop, width, metrics.height()),
+                         Qt::AlignCenter | Qt::TextDontClip, text);
+    }
+    const int labelRight = plot.left() - AxisLineWidth - TickLength - LabelGap + 1;   // exclusive
+    for (const double value : layout.leftAxis.labels) {
+        const int row = layout.leftAxis.pixelOf(value);
+        painter.drawText(QRect(0, row - metrics.height() / 2, labelRight, metrics.height()),
+                         Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, axisLabelText(value));
+    }
+
+    painter.setFont(fonts.axisTitle);
+    const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
+    if (!layout.bottomTitleRect.isEmpty())
+        painter.drawText(layout.bottomTitleRect, flags, content.bottomAxisTitle);
+    if (!layout.leftTitleRect.isEmpty()) {
+        const SavedPainter saved(painter);
+        const QRect &rect = layout.leftTitleRect;
+        painter.translate(rect.center());
+        painter.rotate(-90);
+        painter.drawText(QRect(-rect.height() / 2, -rect.width() / 2, rect.height(), rect.width()), flags,
+                         content.leftAxisTitle);
+    }
+}
+
+void paintBars(QPainter &painter, const std::vector<SeriesPoint> &points, const SeriesStyle &style,
+               const ChartLayout &layout)
+{
+    for (const auto &point : points) {
+        const QRect bar = layout.barOf(point);
+        painter.fillRect(bar, style.colourOf(point.colour));
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(bar.adjusted(0, 0, -1, -1));
+    }
+}
+
+void paintLine(QPainter &painter, const std::vector<SeriesPoint> &points, const SeriesStyle &style,
+               const ChartLayout &layout)
+{
+    for (std::size_t i = 1; i < points.size(); ++i) {
+        // A segment takes the colour of the point it ends at.
+        painter.setPen(QPen(style.colourOf(points[i].colour), 1, style.line));
+        painter.drawLine(layout.pixelOf(points[i - 1]), layout.pixelOf(points[i]));
+    }
+    if (!style.markers)
+        return;
+    for (const auto &point : points) {
+        const QPoint centre = layout.pixelOf(point);
+        const QRect marker(centre - QPoint(MarkerHalf, MarkerHalf), centre + QPoint(MarkerHalf, MarkerHalf));
+        painter.fillRect(marker, style.colourOf(point.colour));
+        painter.setPen(Qt::black);
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(marker.adjusted(0, 0, -1, -1));
+    }
+}
+
+void paintSeries(QPainter &painter, const ChartContent &content, const ChartLayout &layout)
+{
+    const SavedPainter saved(painter);
+    painter.setClipRect(layout.plotRect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
+    for (int s = 0; s < SeriesCount; ++s) {
+        const auto series = SeriesIndex(s);
+        const SeriesStyle style = SeriesStyle::of(series);
+        if (style.bars)
+            paintBars(painter, content.series[series], style, layout);
+        else
+            paintLine(painter, content.series[series], style, layout);
+    }
+}
+
+} // namespace
+
+void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
+                const ChartFonts &fonts, const QPalette &palette)
+{
+    const SavedPainter saved(painter);
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setClipRect(QRect(QPoint(0, 0), layout.size), Qt::IntersectClip);
+    paintBackground(painter, layout, palette);
+    paintTitles(painter, content, layout, fonts);
+    paintPlotArea(painter, layout);
+    paintAxes(painter, content, layout, fonts);
+    paintSeries(painter, content, layout);
+}
