@@ -68,8 +68,8 @@ std::vector<std::string> analysisText(const ResultLines &lines)
     analysis.emplace_back();
     appendAnalysisLines(analysis, lines, 12, 21);
     analysis.emplace_back();
-    if (lines.count() >= 24)
-        appendAnalysisLines(analysis, lines, 23, lines.count() - 1);
+    // Lines 23 to the last: none unless there are 24 lines or more.
+    appendAnalysisLines(analysis, lines, 23, lines.count() - 1);
     return analysis;
 }
 

@@ -1,9 +1,12 @@
 // Conversions between Qt Test's byte arrays and the result library's byte strings, so that table
-// columns can hold raw Windows-1251 bytes and zero bytes.
+// columns can hold raw Windows-1251 bytes and zero bytes, and the Windows-1251 texts can be
+// compared with the Russian texts they stand for.
 #pragma once
 
 #include <QByteArray>
 #include <QList>
+#include <QString>
+#include <QStringDecoder>
 
 #include <string>
 #include <string_view>
@@ -28,4 +31,10 @@ inline std::string resultText(const QList<QByteArray> &lines)
         text += "\r\n";
     }
     return text;
+}
+
+inline QString fromWindows1251(const std::string &text)
+{
+    QStringDecoder decoder("windows-1251");
+    return decoder(bytes(text));
 }

@@ -1,0 +1,160 @@
+// The number rules of a result file: the integer rules of the interval counts and the
+// floating-point rules of the mean and the standard deviation, as tables of accepted texts with
+// their values and of refused texts.
+#include "ByteText.h"
+#include "Numbers.h"
+
+#include <QTest>
+
+#include <limits>
+
+class TestNumbers : public QObject {
+    Q_OBJECT
+private slots:
+    void integerAccepted_data();
+    void integerAccepted();
+    void integerRefused_data();
+    void integerRefused();
+    void floatAccepted_data();
+    void floatAccepted();
+    void floatRefused_data();
+    void floatRefused();
+};
+
+void TestNumbers::integerAccepted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<qint32>("value");
+
+    QTest::newRow("0") << QByteArray("0") << 0;
+    QTest::newRow("42") << QByteArray("42") << 42;
+    QTest::newRow("     42") << QByteArray("     42") << 42;
+    QTest::newRow("+7") << QByteArray("+7") << 7;
+    QTest::newRow("-7") << QByteArray("-7") << -7;
+    QTest::newRow("-0") << QByteArray("-0") << 0;
+    QTest::newRow("007") << QByteArray("007") << 7;
+    QTest::newRow("2147483647") << QByteArray("2147483647") << 2147483647;
+    QTest::newRow("-2147483648") << QByteArray("-2147483648") << std::numeric_limits<qint32>::min();
+    QTest::newRow("$1A") << QByteArray("$1A") << 26;
+    QTest::newRow("   $1a") << QByteArray("   $1a") << 26;
+    QTest::newRow("x1A") << QByteArray("x1A") << 26;
+    QTest::newRow("X1a") << QByteArray("X1a") << 26;
+    QTest::newRow("0x1A") << QByteArray("0x1A") << 26;
+    QTest::newRow("0XfF") << QByteArray("0XfF") << 255;
+    QTest::newRow("$7FFFFFFF") << QByteArray("$7FFFFFFF") << 2147483647;
+    QTest::newRow("$FFFFFFFF") << QByteArray("$FFFFFFFF") << -1;
+    QTest::newRow("$80000000") << QByteArray("$80000000") << std::numeric_limits<qint32>::min();
+    QTest::newRow("$000000001") << QByteArray("$000000001") << 1;
+}
+
+void TestNumbers::integerAccepted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(qint32, value);
+    const auto parsed = parseInteger(view(text));
+    QVERIFY(parsed);
+    QCOMPARE(*parsed, value);
+}
+
+void TestNumbers::integerRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("blanks only") << QByteArray("       ");
+    QTest::newRow("blank after digits") << QByteArray("  42 ");
+    QTest::newRow("tab before") << QByteArray("\t42");
+    QTest::newRow("blank inside") << QByteArray("4 2");
+    QTest::newRow("sign only") << QByteArray("-");
+    QTest::newRow("blank after sign") << QByteArray("+ 5");
+    QTest::newRow("two signs") << QByteArray("--5");
+    QTest::newRow("prefix only $") << QByteArray("$");
+    QTest::newRow("prefix only 0x") << QByteArray("0x");
+    QTest::newRow("prefix only X") << QByteArray("X");
+    QTest::newRow("sign before hexadecimal") << QByteArray("-$1A");
+    QTest::newRow("sign before 0x") << QByteArray("+0x1");
+    QTest::newRow("hexadecimal without prefix") << QByteArray("1A");
+    QTest::newRow("not a hexadecimal digit") << QByteArray("$1G");
+    QTest::newRow("h suffix") << QByteArray("1Ah");
+    QTest::newRow("2147483648") << QByteArray("2147483648");
+    QTest::newRow("-2147483649") << QByteArray("-2147483649");
+    QTest::newRow("twenty digits") << QByteArray("99999999999999999999");
+    QTest::newRow("$100000000") << QByteArray("$100000000");
+    QTest::newRow("decimal point") << QByteArray("1.0");
+    QTest::newRow("exponent") << QByteArray("1e3");
+}
+
+void TestNumbers::integerRefused()
+{
+    QFETCH(QByteArray, text);
+    QVERIFY(!parseInteger(view(text)));
+}
+
+void TestNumbers::floatAccepted_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<double>("value");
+
+    QTest::newRow("25.5") << QByteArray("25.5") << '.' << 25.5;
+    QTest::newRow("25,5 under comma") << QByteArray("25,5") << ',' << 25.5;
+    QTest::newRow("blanks around") << QByteArray("   25.5  ") << '.' << 25.5;
+    QTest::newRow("integer") << QByteArray("31") << '.' << 31.0;
+    QTest::newRow("+3") << QByteArray("+3") << '.' << 3.0;
+    QTest::newRow("-3.25") << QByteArray("-3.25") << '.' << -3.25;
+    QTest::newRow("007.50") << QByteArray("007.50") << '.' << 7.5;
+    QTest::newRow("1e3") << QByteArray("1e3") << '.' << 1000.0;
+    QTest::newRow("1E+3") << QByteArray("1E+3") << '.' << 1000.0;
+    QTest::newRow("2,5e-1 under comma") << QByteArray("2,5e-1") << ',' << 0.25;
+    QTest::newRow("long fraction") << QByteArray("3.14159265358979") << '.' << 3.14159265358979;
+}
+
+void TestNumbers::floatAccepted()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(char, separator);
+    QFETCH(double, value);
+    const auto parsed = parseFloat(view(text), separator);
+    QVERIFY(parsed);
+    QCOMPARE(*parsed, value);
+}
+
+void TestNumbers::floatRefused_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<char>("separator");
+
+    QTest::newRow("empty") << QByteArray() << '.';
+    QTest::newRow("blanks only") << QByteArray("   ") << '.';
+    QTest::newRow("comma under point") << QByteArray("25,5") << '.';
+    QTest::newRow("point under comma") << QByteArray("25.5") << ',';
+    QTest::newRow("thousands separator") << QByteArray("1,000.5") << '.';
+    QTest::newRow("blank thousands separator") << QByteArray("1 000") << '.';
+    QTest::newRow("no integer digits") << QByteArray(".5") << '.';
+    QTest::newRow("no fraction digits") << QByteArray("5.") << '.';
+    QTest::newRow("two separators") << QByteArray("1.5.5") << '.';
+    QTest::newRow("sign only") << QByteArray("-") << '.';
+    QTest::newRow("two signs") << QByteArray("+-1") << '.';
+    QTest::newRow("blank after sign") << QByteArray("- 1") << '.';
+    QTest::newRow("exponent without digits") << QByteArray("1e") << '.';
+    QTest::newRow("exponent sign without digits") << QByteArray("1e+") << '.';
+    QTest::newRow("fraction in exponent") << QByteArray("1e3.5") << '.';
+    QTest::newRow("tab before") << QByteArray("\t1") << '.';
+    QTest::newRow("tab after") << QByteArray("1\t") << '.';
+    QTest::newRow("hexadecimal float") << QByteArray("0x1p3") << '.';
+    QTest::newRow("hexadecimal integer") << QByteArray("$1A") << '.';
+    QTest::newRow("inf") << QByteArray("inf") << '.';
+    QTest::newRow("nan") << QByteArray("nan") << '.';
+    QTest::newRow("trailing letter") << QByteArray("25.5a") << '.';
+    QTest::newRow("beyond a double") << QByteArray("1e400") << '.';
+}
+
+void TestNumbers::floatRefused()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(char, separator);
+    QVERIFY(!parseFloat(view(text), separator));
+}
+
+QTEST_GUILESS_MAIN(TestNumbers)
+#include "tst_result_numbers.moc"
