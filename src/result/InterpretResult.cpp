@@ -35,7 +35,7 @@ std::string_view columns(std::string_view line, std::size_t first, std::size_t l
 }
 
 // The joined detail texts of `count` ErrorDetail lines from `position` on. Only lines that exist
-// are visited, so a count of two billion costs no more than the file's own lines.
+// are visited, so a huge count costs no more than the file's own lines.
 std::string errorLabel(const ResultLines &lines, std::int64_t position, std::int64_t count)
 {
     std::string label;
@@ -96,7 +96,7 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
 
     record.analysisLines = analysisText(lines);
 
-    // Wider than the counts, so that no sum of two billion errors wraps around.
+    // Wider than the 32-bit counts, so that their running sum can never wrap round.
     std::int64_t position = 0;
     for (int k = 1; k <= IntervalCount; ++k) {
         const int rowIndex = FirstIntervalRowLine + k - 1;
