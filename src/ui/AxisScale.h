@@ -10,10 +10,11 @@ struct AxisScale {
     // Pixel coordinates (columns or rows) of minimum and maximum.
     double minimumPixel = 0;
     double maximumPixel = 0;
+    // The middle of the axis line, where every value lies when the range is empty.
+    double middlePixel = 0;
     double step = 1;
     std::vector<double> labels;
 
-    // The whole pixel `value` lies at; every value lies in the middle of the axis when its range
-    // is empty.
+    // The whole pixel `value` lies at.
     int pixelOf(double value) const;
 };

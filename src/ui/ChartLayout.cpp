@@ -127,6 +127,7 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
     leftAxis.maximum = values.maximumY;
     leftAxis.minimumPixel = plotBottom;
     leftAxis.maximumPixel = top + ValueInset;
+    leftAxis.middlePixel = (top + plotBottom) / 2.0;
     chooseLabels(leftAxis, [&](const std::vector<double> &) { return labelMetrics.height() + LabelGap; });
 
     int left = sideMargin;
@@ -150,6 +151,7 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
     bottomAxis.maximum = values.maximumX;
     bottomAxis.minimumPixel = plotLeft + inset;
     bottomAxis.maximumPixel = plotRight - inset;
+    bottomAxis.middlePixel = (plotLeft + plotRight) / 2.0;
     chooseLabels(bottomAxis, [&](const std::vector<double> &labels) {
         return widestLabel(labels, labelMetrics) + 2 * LabelGap;
     });

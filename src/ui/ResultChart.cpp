@@ -79,10 +79,10 @@ void ResultChart::mousePressEvent(QMouseEvent *event)
         emit OnClickSeries(hit->series, hit->index, event->button(), event->modifiers(), at.x(), at.y());
 }
 
-void ResultChart::mouseDoubleClickEvent(QMouseEvent *)
+void ResultChart::mouseDoubleClickEvent(QMouseEvent *event)
 {
-    // The second press of a double click has already come as a press of its own; answering the
-    // double click as well would report that press twice.
+    // The second press of a double click arrives as this event alone, and is a press like any.
+    mousePressEvent(event);
 }
 
 void ResultChart::mouseMoveEvent(QMouseEvent *event)

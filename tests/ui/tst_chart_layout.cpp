@@ -1,0 +1,102 @@
+// The chart's layout: margins, plot rectangle, bar width, both scales and their label steps.
+#include "ChartFixture.h"
+
+#include <QFontMetrics>
+#include <QtTest>
+
+#include <cmath>
+
+Q_DECLARE_METATYPE(ChartContent)
+
+class ChartLayoutTest : public QObject {
+    Q_OBJECT
+private slots:
+    void layout_data();
+    void layout();
+    void emptyBottomTitleGivesItsRowToThePlot();
+};
+
+void ChartLayoutTest::layout_data()
+{
+    QTest::addColumn<ChartContent>("content");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<int>("barWidth");
+    QTest::addColumn<double>("leftMaximum");
+    QTest::addColumn<double>("leftStep");
+    QTest::addColumn<QList<double>>("bottomLabels");
+
+    const QList<double> oneToEight{1, 2, 3, 4, 5, 6, 7, 8};
+    const ChartContent typical = contentOf(TypicalResult);
+    QTest::newRow("typical") << typical << QSize(1023, 369) << 42 << 37.0 << 2.0 << oneToEight;
+    QTest::newRow("typical, small") << typical << QSize(400, 200) << 16 << 37.0 << 10.0 << oneToEight;
+    QTest::newRow("narrow: 5-pixel set-in, labels crowd") << typical << QSize(90, 200) << 2 << 37.0 << 10.0
+                                                  << QList<double>{2, 4, 6, 8};
+    QTest::newRow("all zero") << contentOf({{}, {}, 0, 0}) << QSize(1023, 369) << 42 << 0.0 << 1.0 << oneToEight;
+    QTest::newRow("mean - 2 SD below zero") << contentOf({{8, 9, 7, 8, 9, 8, 7, 2}, {1, 1, 1, 1, 1, 1, 1, 1}, 7, 4})
+                                            << QSize(1023, 369) << 42 << 15.0 << 1.0 << oneToEight;
+}
+
+void ChartLayoutTest::layout()
+{
+    QFETCH(ChartContent, content);
+    QFETCH(QSize, size);
+    const ChartLayout layout = layOutChart(content, size, ChartFonts::standard());
+    const QRect plot = layout.plotRect;
+
+    QCOMPARE(layout.titleRect.top(), std::lround(size.height() * 0.02));
+    QCOMPARE(layout.footRect.bottom(), size.height() - std::lround(size.height() * 0.02) - 1);
+    QCOMPARE(plot.right(), size.width() - std::lround(size.width() * 0.01) - 1);
+    QVERIFY(plot.top() > layout.titleRect.bottom());
+    QVERIFY(layout.bottomTitleRect.bottom() < layout.footRect.top());
+    QVERIFY(plot.left() > layout.leftTitleRect.right());
+
+    QTEST(layout.barWidth, "barWidth");
+
+    QTEST(layout.leftAxis.maximum, "leftMaximum");
+    QCOMPARE(layout.leftAxis.minimum, 0.0);
+    QTEST(layout.leftAxis.step, "leftStep");
+    QTEST(QList<double>(layout.bottomAxis.labels.begin(), layout.bottomAxis.labels.end()), "bottomLabels");
+
+    if (layout.leftAxis.maximum > 0) {
+        QCOMPARE(layout.leftAxis.pixelOf(0), plot.bottom());
+        QCOMPARE(layout.leftAxis.pixelOf(layout.leftAxis.maximum), plot.top() + 5);
+        QVERIFY(layout.leftAxis.pixelOf(-1) > plot.bottom());
+    } else {
+        QCOMPARE(layout.leftAxis.pixelOf(0), (plot.top() + plot.bottom() + 1) / 2);
+    }
+    const int inset = std::max(layout.barWidth, 5);
+    QCOMPARE(layout.bottomAxis.pixelOf(1), plot.left() + inset);
+    QCOMPARE(layout.bottomAxis.pixelOf(8), plot.right() - inset);
+    // The outer bars lie wholly inside the frame.
+    QVERIFY(layout.barOf(content.series[Series5secNpl].front()).left() > plot.left());
+    QVERIFY(layout.barOf(content.series[Series5secNpl].back()).right() < plot.right());
+
+    // Labels do not crowd: adjacent ones are a label's extent apart.
+    const QFontMetrics metrics(ChartFonts::standard().label);
+    const auto &left = layout.leftAxis.labels;
+    for (std::size_t i = 1; i < left.size(); ++i)
+        QVERIFY(layout.leftAxis.pixelOf(left[i - 1]) - layout.leftAxis.pixelOf(left[i]) >= metrics.height());
+    const auto &bottom = layout.bottomAxis.labels;
+    for (std::size_t i = 1; i < bottom.size(); ++i)
+        QVERIFY(layout.bottomAxis.pixelOf(bottom[i]) - layout.bottomAxis.pixelOf(bottom[i - 1])
+                > metrics.horizontalAdvance(axisLabelText(bottom[i])));
+}
+
+void ChartLayoutTest::emptyBottomTitleGivesItsRowToThePlot()
+{
+    ChartContent content = contentOf(TypicalResult);
+    const ChartFonts fonts = ChartFonts::standard();
+    const ChartLayout titled = layOutChart(content, {1023, 369}, fonts);
+    content.bottomAxisTitle.clear();
+    const ChartLayout untitled = layOutChart(content, {1023, 369}, fonts);
+
+    QVERIFY(!titled.bottomTitleRect.isEmpty());
+    QVERIFY(untitled.bottomTitleRect.isEmpty());
+    QCOMPARE(untitled.plotRect.bottom() - titled.plotRect.bottom(), QFontMetrics(fonts.axisTitle).height());
+    QCOMPARE(untitled.plotRect.topLeft(), titled.plotRect.topLeft());
+    QCOMPARE(untitled.plotRect.right(), titled.plotRect.right());
+    QCOMPARE(untitled.footRect, titled.footRect);
+}
+
+QTEST_MAIN(ChartLayoutTest)
+#include "tst_chart_layout.moc"
