@@ -11,7 +11,6 @@ namespace {
 
 // A one-pixel line is hard to press exactly; this much off it still counts.
 constexpr double SegmentTolerance = 3;
-constexpr int MarkerReach = 4;
 
 double distanceToSegment(QPointF p, QPointF a, QPointF b)
 {
@@ -38,7 +37,8 @@ int lineAt(const ChartLayout &layout, SeriesIndex series, const std::vector<Seri
     const bool markers = SeriesStyle::of(series).markers;
     for (int i = 0; i < int(points.size()); ++i) {
         const QPoint centre = layout.pixelOf(points[i]);
-        if (markers && std::abs(pixel.x() - centre.x()) <= MarkerReach && std::abs(pixel.y() - centre.y()) <= MarkerReach)
+        const QPoint off = pixel - centre;
+        if (markers && std::abs(off.x()) <= MarkerHalfSize && std::abs(off.y()) <= MarkerHalfSize)
             return i;
         if (i + 1 < int(points.size())
             && distanceToSegment(pixel, centre, layout.pixelOf(points[i + 1])) <= SegmentTolerance)
@@ -52,7 +52,8 @@ std::optional<SeriesHit> seriesAt(const ChartLayout &layout, const ChartContent 
     for (int s = SeriesCount - 1; s >= 0; --s) {
         const auto series = SeriesIndex(s);
         const auto &points = content.series[series];
-        const int index = SeriesStyle::of(series).bars ? barAt(layout, points, pixel) : lineAt(layout, series, points, pixel);
+        const int index = SeriesStyle::of(series).bars ? barAt(layout, points, pixel)
+                                                       : lineAt(layout, series, points, pixel);
         if (index >= 0)
             return SeriesHit{series, index};
     }

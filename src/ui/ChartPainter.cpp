@@ -7,7 +7,6 @@
 namespace {
 
 const QColor AxisGrey(128, 128, 128);
-constexpr int MarkerHalf = 4;   // markers are 9 x 9 pixels
 
 // RAII bracket for the painter's state.
 class SavedPainter {
@@ -142,7 +141,8 @@ void paintLine(QPainter &painter, const std::vector<SeriesPoint> &points, const 
         return;
     for (const auto &point : points) {
         const QPoint centre = layout.pixelOf(point);
-        const QRect marker(centre - QPoint(MarkerHalf, MarkerHalf), centre + QPoint(MarkerHalf, MarkerHalf));
+        const QPoint half(MarkerHalfSize, MarkerHalfSize);
+        const QRect marker(centre - half, centre + half);
         painter.fillRect(marker, style.colourOf(point.colour));
         painter.setPen(Qt::black);
         painter.setBrush(Qt::NoBrush);

@@ -5,6 +5,9 @@
 
 #include <QColor>
 
+// Markers are squares of 9 x 9 pixels: this many on each side of the point's pixel.
+inline constexpr int MarkerHalfSize = 4;
+
 struct SeriesStyle {
     bool bars = false;           // bars from the point's value down to 0; otherwise a line
     QColor colour;               // for points without a colour of their own
@@ -13,16 +16,12 @@ struct SeriesStyle {
 
     static SeriesStyle of(SeriesIndex series)
     {
-        const QColor darkPurple(64, 0, 64);
         switch (series) {
         case Series5secNpl: return {true, Qt::red, Qt::NoPen, false};
         case Series5sec: return {false, Qt::red, Qt::SolidLine, true};
         case Series5secAv: return {false, Qt::blue, Qt::SolidLine, false};
-        case Series5sec2Dp:
-        case Series5sec2Dm:
-        case SeriesCount: break;
+        default: return {false, QColor(64, 0, 64), Qt::DashDotLine, false};   // both 2 SD lines
         }
-        return {false, darkPurple, Qt::DashDotLine, false};
     }
 
     // The colour point `colour` is drawn in.

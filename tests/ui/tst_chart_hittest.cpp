@@ -65,13 +65,15 @@ void ChartHitTest::hits_data()
         << int(PointCentre) << int(Series5secAv) << 2 << QPoint(0, 4) << int(Series5secNpl) << 2 << 2;
     QTest::newRow("marker corner") << int(PointCentre) << int(Series5sec) << 3 << QPoint(4, -4)
                                    << int(Series5sec) << 3 << none;
-    QTest::newRow("just off a marker") << int(PointCentre) << int(Series5sec) << 3 << QPoint(0, -5) << none << 0 << none;
+    QTest::newRow("just off a marker") << int(PointCentre) << int(Series5sec) << 3 << QPoint(0, -5)
+                                       << none << 0 << none;
     QTest::newRow("near a segment") << int(SegmentMiddle) << int(Series5sec) << 3 << QPoint(0, 3)
                                     << int(Series5sec) << 3 << none;
     QTest::newRow("off a segment") << int(SegmentMiddle) << int(Series5sec) << 3 << QPoint(0, 4) << none << 0 << none;
     QTest::newRow("a line cut away below the axis")
         << int(PointCentre) << int(Series5sec2Dm) << 3 << QPoint(0, 0) << none << 0 << none;
-    QTest::newRow("empty plot") << int(PlotInteriorTopLeft) << int(Series5secNpl) << 0 << QPoint(0, 0) << none << 0 << none;
+    QTest::newRow("empty plot") << int(PlotInteriorTopLeft) << int(Series5secNpl) << 0 << QPoint(0, 0)
+                                << none << 0 << none;
 }
 
 void ChartHitTest::hits()

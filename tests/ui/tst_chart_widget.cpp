@@ -36,8 +36,14 @@ public:
     }
     ResultChart chart;
 
-    QPoint barCentre(int index) const { return chart.layout().barOf(chart.content().series[Series5secNpl][index]).center(); }
-    QPoint markerCentre(int index) const { return chart.layout().pixelOf(chart.content().series[Series5sec][index]); }
+    QPoint barCentre(int index) const
+    {
+        return chart.layout().barOf(chart.content().series[Series5secNpl][index]).center();
+    }
+    QPoint markerCentre(int index) const
+    {
+        return chart.layout().pixelOf(chart.content().series[Series5sec][index]);
+    }
 };
 
 } // namespace
@@ -119,7 +125,9 @@ void ChartWidgetTest::pressesRaiseClickSeries()
     QFETCH(int, series);
     ShownChart shown;
     QSignalSpy clicks(&shown.chart, &ResultChart::OnClickSeries);
-    const QPoint at = where == "bar 3" ? shown.barCentre(3) : where == "marker 1" ? shown.markerCentre(1) : QPoint(3, 3);
+    const QPoint at = where == "bar 3"      ? shown.barCentre(3)
+                      : where == "marker 1" ? shown.markerCentre(1)
+                                            : QPoint(3, 3);
 
     QTest::mousePress(&shown.chart, Qt::MouseButton(button), Qt::ShiftModifier, at);
     QCOMPARE(clicks.size(), series >= 0 ? 1 : 0);
