@@ -10,11 +10,11 @@
 #include <variant>
 
 struct GifError {
-    QString step;       // the giflib call that failed, e.g. "EGifPutLine"
+    QString step;       // "size check", or the giflib call that failed, e.g. "EGifPutLine"
     int code = 0;       // giflib's error code
     QString reason;     // giflib's text for the code
 };
 
-// The complete file's bytes, or the failing step. Pictures wider or higher than 65535 pixels or
-// without pixels have no GIF form and fail at the first step.
+// The complete file's bytes, or the failing step. A picture without pixels, wider or higher than
+// 65535 pixels, or whose indices do not fill it has no GIF form and fails the size check.
 std::variant<QByteArray, GifError> encodeGif(const IndexedPicture &picture);
