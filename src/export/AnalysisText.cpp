@@ -1,9 +1,10 @@
 #include "AnalysisText.h"
 
-#include <QList>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtGlobal>
+
+#include <vector>
 
 namespace {
 
@@ -30,13 +31,28 @@ QString withCrLf(const QString &text)
     return out;
 }
 
-TextEncodeError errorAt(const QList<uint> &codePoints, qsizetype at)
+// Unlike QString::toUcs4, keeps a lone surrogate as it is, so that an error can name it.
+std::vector<char32_t> codePointsOf(const QString &text)
+{
+    std::vector<char32_t> codePoints;
+    codePoints.reserve(std::size_t(text.size()));
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const QChar c = text[i];
+        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
+            codePoints.push_back(QChar::surrogateToUcs4(c, text[++i]));
+        else
+            codePoints.push_back(c.unicode());
+    }
+    return codePoints;
+}
+
+TextEncodeError errorAt(const std::vector<char32_t> &codePoints, std::size_t at)
 {
     TextEncodeError error;
     error.character = codePoints[at];
     error.lineNumber = 1;
-    qsizetype lineStart = 0;
-    for (qsizetype i = 0; i < at; ++i) {
+    std::size_t lineStart = 0;
+    for (std::size_t i = 0; i < at; ++i) {
         if (codePoints[i] == u'\n') {
             ++error.lineNumber;
             lineStart = i + 1;
@@ -60,13 +76,13 @@ std::variant<QByteArray, TextEncodeError> encodeAnalysisText(const QString &text
     // The encoder puts a substitute in place of what it cannot hold (and might map a character to
     // a look-alike), so every byte is decoded back and compared with its character: the code page
     // is single-byte, one byte per character.
-    const QList<uint> codePoints = normalised.toUcs4();
+    const std::vector<char32_t> codePoints = codePointsOf(normalised);
     QStringDecoder decoder("windows-1251");
-    const QList<uint> decoded = QString(decoder.decode(bytes)).toUcs4();
-    for (qsizetype i = 0; i < codePoints.size(); ++i) {
+    const std::vector<char32_t> decoded = codePointsOf(decoder.decode(bytes));
+    for (std::size_t i = 0; i < codePoints.size(); ++i) {
         if (i >= decoded.size() || decoded[i] != codePoints[i])
             return errorAt(codePoints, i);
     }
-    Q_ASSERT(!encoder.hasError() && bytes.size() == codePoints.size());
+    Q_ASSERT(!encoder.hasError() && std::size_t(bytes.size()) == codePoints.size());
     return bytes;
 }

@@ -1,0 +1,186 @@
+// The safe save: the complete content replaces the target, and any failure leaves neither a
+// partial file nor a changed target behind.
+#include "SafeSave.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <unistd.h>
+
+namespace {
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// Every entry below a folder, hidden ones included: a leftover temporary file shows up here.
+QStringList entriesBelow(const QString &folder)
+{
+    QStringList entries;
+    for (const QFileInfo &info : QDir(folder).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot,
+                                                            QDir::Name)) {
+        entries << info.fileName();
+        if (info.isDir())
+            for (const QString &inner : entriesBelow(info.filePath()))
+                entries << info.fileName() + u'/' + inner;
+    }
+    return entries;
+}
+
+// Lets every write beyond a size fail for as long as it lives, the way a full disk does, root or not.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &saved_);
+        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = saved_;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &saved_);
+        std::signal(SIGXFSZ, oldHandler_);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit saved_{};
+    void (*oldHandler_)(int) = nullptr;
+};
+
+enum class Failure { MissingFolder, FolderIsAFile, TargetIsAFolder, EmptyName, NameTooLong, ReadOnlyFile, ReadOnlyFolder };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Failure)
+
+class TestExportSave : public QObject {
+    Q_OBJECT
+private slots:
+    void writes_data();
+    void writes();
+    void fails_data();
+    void fails();
+    void failedWriteKeepsTarget();
+};
+
+void TestExportSave::writes_data()
+{
+    QTest::addColumn<QByteArray>("before");   // empty: no file before
+    QTest::addColumn<QByteArray>("content");
+
+    QTest::newRow("new file") << QByteArray() << QByteArray("GIF87a\0\1", 8);
+    QTest::newRow("replaces a longer file") << QByteArray(10000, 'x') << QByteArray("short\r\n");
+    QTest::newRow("empty content") << QByteArray("old") << QByteArray();
+}
+
+void TestExportSave::writes()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, content);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("Иванов Krepelin.gif"));
+    if (!before.isEmpty())
+        writeFile(path, before);
+
+    QVERIFY(!saveFileSafely(path, content));
+    QCOMPARE(contentOf(path), content);
+    QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("Иванов Krepelin.gif")});
+}
+
+void TestExportSave::fails_data()
+{
+    QTest::addColumn<Failure>("failure");
+    QTest::newRow("missing folder") << Failure::MissingFolder;
+    QTest::newRow("folder is a file") << Failure::FolderIsAFile;
+    QTest::newRow("target is a folder") << Failure::TargetIsAFolder;
+    QTest::newRow("empty name") << Failure::EmptyName;
+    QTest::newRow("name too long") << Failure::NameTooLong;
+    QTest::newRow("read-only file") << Failure::ReadOnlyFile;
+    QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
+}
+
+// Each failure in a folder that holds one earlier picture, which must stay as it was.
+void TestExportSave::fails()
+{
+    QFETCH(Failure, failure);
+    QTemporaryDir folder;
+    const QString existing = folder.filePath(QStringLiteral("chart.gif"));
+    writeFile(existing, "old picture");
+    if ((failure == Failure::ReadOnlyFile || failure == Failure::ReadOnlyFolder) && geteuid() == 0)
+        QSKIP("permissions do not bind root");
+
+    QString path;
+    switch (failure) {
+    case Failure::MissingFolder:
+        path = folder.filePath(QStringLiteral("Results/chart.gif"));
+        break;
+    case Failure::FolderIsAFile:
+        path = existing + QStringLiteral("/chart.gif");
+        break;
+    case Failure::TargetIsAFolder:
+        path = folder.filePath(QStringLiteral("chart.txt"));
+        QVERIFY(QDir(folder.path()).mkdir(QStringLiteral("chart.txt")));
+        break;
+    case Failure::EmptyName:
+        break;
+    case Failure::NameTooLong:
+        path = folder.filePath(QString(300, u'ж'));
+        break;
+    case Failure::ReadOnlyFile:
+        path = existing;
+        QVERIFY(QFile::setPermissions(existing, QFile::ReadOwner));
+        break;
+    case Failure::ReadOnlyFolder:
+        path = existing;
+        QVERIFY(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
+        break;
+    }
+    const QStringList entries = entriesBelow(folder.path());
+
+    const std::optional<SaveError> error = saveFileSafely(path, QByteArray(5000, 'n'));
+    QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    QVERIFY(error);
+    QCOMPARE(error->path, path);
+    QVERIFY(!error->reason.isEmpty());
+    QCOMPARE(entriesBelow(folder.path()), entries);
+    QCOMPARE(contentOf(existing), QByteArray("old picture"));
+}
+
+// A write that fails halfway, as on a full disk, leaves the old file whole and no temporary file.
+void TestExportSave::failedWriteKeepsTarget()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("analysis.txt"));
+    writeFile(path, "old analysis");
+
+    std::optional<SaveError> error;
+    {
+        const FileSizeLimit limit(4096);
+        error = saveFileSafely(path, QByteArray(1 << 20, 'n'));
+    }
+    QVERIFY(error);
+    QCOMPARE(error->path, path);
+    QVERIFY(!error->reason.isEmpty());
+    QCOMPARE(contentOf(path), QByteArray("old analysis"));
+    QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("analysis.txt")});
+}
+
+QTEST_APPLESS_MAIN(TestExportSave)
+#include "tst_export_save.moc"

@@ -1,0 +1,107 @@
+// The analysis text as file bytes: Windows-1251 byte for byte, every line end CR LF, lines never
+// broken, and a character the code page cannot hold refused with its place.
+#include "AnalysisText.h"
+
+#include <QTest>
+
+#include <variant>
+
+namespace {
+
+// The Russian alphabet in Windows-1251, written out independently of any converter.
+QByteArray alphabetBytes()
+{
+    QByteArray bytes;
+    for (int b = 0xC0; b <= 0xFF; ++b)
+        bytes += char(b);
+    return bytes + "\xA8\xB8";
+}
+
+QString alphabet()
+{
+    QString text;
+    for (char16_t c = u'А'; c <= u'я'; ++c)
+        text += QChar(c);
+    return text + u'Ё' + u'ё';
+}
+
+} // namespace
+
+class TestExportText : public QObject {
+    Q_OBJECT
+private slots:
+    void encodes_data();
+    void encodes();
+    void refuses_data();
+    void refuses();
+};
+
+void TestExportText::encodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    const QString longLine = QStringLiteral("Число решений ").repeated(400);
+    const QByteArray longLineBytes = QByteArray("\xD7\xE8\xF1\xEB\xEE \xF0\xE5\xF8\xE5\xED\xE8\xE9 ").repeated(400);
+
+    QTest::newRow("empty") << QString() << QByteArray();
+    QTest::newRow("text as loaded, ending with a line end")
+        << QStringLiteral("Иванов\nТест 2\n") << QByteArray("\xC8\xE2\xE0\xED\xEE\xE2\r\n\xD2\xE5\xF1\xF2 2\r\n");
+    QTest::newRow("last line not ended") << QStringLiteral("a\nb") << QByteArray("a\r\nb");
+    QTest::newRow("empty lines kept") << QStringLiteral("\n\na\n\n") << QByteArray("\r\n\r\na\r\n\r\n");
+    QTest::newRow("long line unbroken") << longLine + u'\n' << longLineBytes + "\r\n";
+    QTest::newRow("whole alphabet") << alphabet() << alphabetBytes();
+    QTest::newRow("CR LF is one line end") << QStringLiteral("a\r\nb\r\n") << QByteArray("a\r\nb\r\n");
+    QTest::newRow("lone CR") << QStringLiteral("a\rb") << QByteArray("a\r\nb");
+    QTest::newRow("CR CR LF") << QStringLiteral("a\r\r\nb") << QByteArray("a\r\n\r\nb");
+    QTest::newRow("paragraph and line separators")
+        << QStringLiteral("a\u2029b\u2028c") << QByteArray("a\r\nb\r\nc");
+    QTest::newRow("tab kept") << QStringLiteral("1\t2") << QByteArray("1\t2");
+    QTest::newRow("no-break space kept") << QStringLiteral("a\u00A0b") << QByteArray("a\xA0" "b");
+    QTest::newRow("signs of the code page") << QStringLiteral("№ € « » – — …")
+                                            << QByteArray("\xB9 \x88 \xAB \xBB \x96 \x97 \x85");
+    QTest::newRow("substitute character itself") << QStringLiteral("a\u001Ab") << QByteArray("a\x1A" "b");
+}
+
+void TestExportText::encodes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const auto result = encodeAnalysisText(text);
+    QVERIFY(std::holds_alternative<QByteArray>(result));
+    QCOMPARE(std::get<QByteArray>(result).toHex(' '), bytes.toHex(' '));
+}
+
+void TestExportText::refuses_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<uint>("character");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("Latin with macron") << QStringLiteral("aā") << 0x101u << 1 << 2;
+    QTest::newRow("first of two") << QStringLiteral("Тест\nok 中 ā\n") << 0x4E2Du << 2 << 4;
+    QTest::newRow("after CR LF lines") << QStringLiteral("a\r\nb\r\n\r\nxyz€✓") << 0x2713u << 4 << 5;
+    QTest::newRow("emoji, one character") << QStringLiteral("ab😀") << 0x1F600u << 1 << 3;
+    QTest::newRow("after an emoji") << QStringLiteral("😀ā") << 0x1F600u << 1 << 1;
+    QTest::newRow("line separator counts") << QStringLiteral("a\u2028ā") << 0x101u << 2 << 1;
+    QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'a' << 0xD800u << 1 << 1;
+    QTest::newRow("far into a long line") << QString(5000, u'ж') + u'ӂ' << 0x4C2u << 1 << 5001;
+}
+
+void TestExportText::refuses()
+{
+    QFETCH(QString, text);
+    QFETCH(uint, character);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    const auto result = encodeAnalysisText(text);
+    QVERIFY(std::holds_alternative<TextEncodeError>(result));
+    const TextEncodeError error = std::get<TextEncodeError>(result);
+    QCOMPARE(uint(error.character), character);
+    QCOMPARE(error.lineNumber, line);
+    QCOMPARE(error.column, column);
+}
+
+QTEST_APPLESS_MAIN(TestExportText)
+#include "tst_export_text.moc"
