@@ -6,6 +6,7 @@
 // chunks gives the same text as feeding it whole, the lines keep their bounds, and a result that
 // interprets has its eight points per series and a failure names a line that holds numbers.
 #include "ContentDecoder.h"
+#include "FuzzCheck.h"
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
 #include "Numbers.h"
@@ -14,24 +15,11 @@
 
 #include <algorithm>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <string_view>
 
 namespace {
-
-[[noreturn]] void fail(const char *what)
-{
-    std::fprintf(stderr, "broken promise: %s\n", what);
-    std::abort();
-}
-
-void check(bool condition, const char *what)
-{
-    if (!condition)
-        fail(what);
-}
 
 // The reading rules written out as plainly as they are stated: cut at the first zero byte, turn
 // lone CR and lone LF into CR LF, unscramble, cut at the first decoded zero.

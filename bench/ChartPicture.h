@@ -1,0 +1,17 @@
+// The pictures the GIF benchmarks and the GIF fuzzer's seeds are made of: the chart as the viewer
+// shows a result, and noise of the same size with far more colours than a palette can hold.
+#pragma once
+
+#include <QImage>
+
+#include <filesystem>
+
+inline constexpr int ChartWidth = 1023;
+inline constexpr int ChartHeight = 369;
+
+// The chart of a result file, drawn offscreen by the chart widget itself, as RGB32; read with a
+// point and, failing that, with a comma for the decimal separator. A null image when the file
+// does not load or does not interpret either way. Needs a QApplication.
+QImage chartPicture(const std::filesystem::path &resultFile);
+// Every pixel a colour of its own choosing, the same every run.
+QImage noisyPicture();
