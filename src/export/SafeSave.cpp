@@ -5,15 +5,14 @@
 std::optional<SaveError> saveFileSafely(const QString &path, const QByteArray &bytes)
 {
     QSaveFile file(path);
-    // Write errors land on the target's own folder, never on a folder we would have to make.
+    // Never fall back to writing the target in place, which would empty it before the content is
+    // complete (the fallback is off by default; this keeps it off).
     file.setDirectWriteFallback(false);
     if (!file.open(QIODevice::WriteOnly))
         return SaveError{path, file.errorString()};
-    if (file.write(bytes) != bytes.size()) {
-        const QString reason = file.errorString();
-        file.cancelWriting();
-        return SaveError{path, reason};
-    }
+    // An uncommitted QSaveFile removes its temporary file when it goes.
+    if (file.write(bytes) != bytes.size())
+        return SaveError{path, file.errorString()};
     // commit() flushes, closes and renames; a full disk shows up here at the latest.
     if (!file.commit())
         return SaveError{path, file.errorString()};
