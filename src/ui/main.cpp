@@ -1,6 +1,27 @@
-#include <cstdio>
-int main()
+// Program start: the application, the main window, the About window hidden, then the event loop
+// until the main window closes.
+#include "About.h"
+#include "KLan.h"
+#include "Pictures.h"
+#include "SystemDialogs.h"
+#include "TallyscopeApplication.h"
+#include "TallyscopeStyle.h"
+
+#include <QIcon>
+#include <QPixmap>
+
+int main(int argc, char **argv)
 {
-    std::puts("The Tallyscope window is not built yet.");
-    return 0;
+    SystemDialogs dialogs;
+    TallyscopeApplication application(argc, argv, dialogs);
+    // The name the desktop shows for the program; the main window's caption is its own.
+    TallyscopeApplication::setApplicationName(QStringLiteral("ORSA.Tallyscope"));
+    TallyscopeApplication::setDesktopFileName(QStringLiteral("ORSA.Tallyscope"));
+    TallyscopeApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
+    TallyscopeApplication::setStyle(new TallyscopeStyle);
+
+    TForm1 form(dialogs);
+    TAboutBox aboutBox;
+    form.showMaximized();
+    return TallyscopeApplication::exec();
 }

@@ -1,0 +1,73 @@
+#include "TallyscopeStyle.h"
+
+#include <QPainter>
+#include <QStyleOptionMenuItem>
+
+#include <algorithm>
+
+namespace {
+
+// Free pixels between a menu-bar picture and its caption.
+constexpr int PictureGap = 4;
+
+const QStyleOptionMenuItem *barItemWithPicture(const QStyleOption *option)
+{
+    const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
+    return item && !item->icon.isNull() ? item : nullptr;
+}
+
+} // namespace
+
+void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
+                                  const QWidget *widget) const
+{
+    const QStyleOptionMenuItem *item = element == CE_MenuBarItem ? barItemWithPicture(option) : nullptr;
+    if (!item) {
+        QProxyStyle::drawControl(element, option, painter, widget);
+        return;
+    }
+    // The platform style draws the entry's ground and highlight; picture and caption go on top.
+    QStyleOptionMenuItem ground(*item);
+    ground.icon = QIcon();
+    ground.text.clear();
+    QProxyStyle::drawControl(element, &ground, painter, widget);
+
+    const bool enabled = item->state & State_Enabled;
+    const bool pressed = (item->state & State_Selected) && (item->state & State_Sunken);
+    const int side = pixelMetric(PM_SmallIconSize, option, widget);
+    const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+    const int width = side + PictureGap + caption.width();
+    const QRect content(item->rect.left() + (item->rect.width() - width) / 2,
+                        item->rect.top(), width, item->rect.height());
+
+    const QRect picture(content.left(), content.top() + (content.height() - side) / 2, side, side);
+    item->icon.paint(painter, picture, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
+
+    int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
+    if (!styleHint(SH_UnderlineShortcut, item, widget))
+        flags |= Qt::TextHideMnemonic;
+    const QRect text = content.adjusted(side + PictureGap, 0, 0, 0);
+    drawItemText(painter, text, flags, item->palette, enabled, item->text,
+                 pressed ? QPalette::HighlightedText : QPalette::ButtonText);
+}
+
+QSize TallyscopeStyle::sizeFromContents(ContentsType type, const QStyleOption *option,
+                                        const QSize &contentsSize, const QWidget *widget) const
+{
+    const QStyleOptionMenuItem *item = type == CT_MenuBarItem ? barItemWithPicture(option) : nullptr;
+    if (!item)
+        return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
+    // The menu bar measures a pictured entry by its picture alone.
+    const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
+    const QSize both(contentsSize.width() + PictureGap + caption.width(),
+                     std::max(contentsSize.height(), caption.height()));
+    return QProxyStyle::sizeFromContents(type, option, both, widget);
+}
+
+int TallyscopeStyle::styleHint(StyleHint hint, const QStyleOption *option, const QWidget *widget,
+                               QStyleHintReturn *returnData) const
+{
+    if (hint == SH_ToolTip_WakeUpDelay)
+        return ToolTipDelay;
+    return QProxyStyle::styleHint(hint, option, widget, returnData);
+}

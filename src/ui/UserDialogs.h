@@ -1,0 +1,24 @@
+// Everything the windows ask or tell the user in a modal dialog. The program shows the system's
+// dialogs; a test answers in their place, so that no command ever waits for a person.
+#pragma once
+
+#include "DialogSettings.h"
+
+#include <QString>
+
+#include <optional>
+
+class QWidget;
+
+class UserDialogs {
+public:
+    virtual ~UserDialogs() = default;
+
+    // The chosen full path, or nothing when the user cancels. A typed name of a file that does
+    // not exist is accepted as chosen.
+    virtual std::optional<QString> openFile(QWidget *parent, const OpenDialogSettings &settings) = 0;
+    // The chosen full path, or nothing when the user cancels.
+    virtual std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) = 0;
+    // Tells the user that a command failed; returns when the user has read it.
+    virtual void showFailure(QWidget *parent, const QString &title, const QString &text) = 0;
+};
