@@ -49,7 +49,7 @@ QImage dataPictureImage()
     line(painter, 7, 3, 10, 3, Navy);
     line(painter, 7, 5, 10, 5, Navy);
     line(painter, 7, 7, 9, 7, Navy);
-    const QPoint front[] = {{0, 13}, {3, 7}, {15, 7}, {12, 13}};
+    const QPoint front[] = {{1, 13}, {3, 7}, {15, 7}, {13, 13}};
     painter.setPen(QColor::fromRgb(Olive));
     painter.setBrush(QColor(255, 255, 128));
     painter.drawPolygon(front, 4);
@@ -61,10 +61,10 @@ QImage savePictureImage()
     // A diskette.
     QImage image = canvas(15, 15);
     QPainter painter(&image);
-    box(painter, 0, 0, 15, 15, Navy, Black);
-    box(painter, 3, 1, 9, 6, White, Gray);             // the label
-    line(painter, 4, 3, 10, 3, Red);
-    box(painter, 4, 10, 7, 5, QColor(160, 160, 160).rgb(), Black);   // the shutter
+    box(painter, 1, 0, 14, 15, Navy, Black);
+    box(painter, 4, 1, 8, 6, White, Gray);             // the label
+    line(painter, 5, 3, 10, 3, Red);
+    box(painter, 5, 10, 6, 5, QColor(160, 160, 160).rgb(), Black);   // the shutter
     box(painter, 8, 11, 2, 3, Navy, Navy);
     return image;
 }
