@@ -108,6 +108,8 @@ TAboutBox::~TAboutBox()
 void TAboutBox::setVisible(bool visible)
 {
     if (visible && !placed_) {
+        // The frame around the window is known only once the window system has the window.
+        create();
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize outer = frameGeometry().size();
         move(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
