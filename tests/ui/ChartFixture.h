@@ -14,10 +14,11 @@ struct ChartResult {
 
 inline const ChartResult TypicalResult{{30, 34, 28, 36, 0, 31, 33, 29}, {2, 0, 1, 3, 0, 5, 1, 0}, 31.2, 2.9};
 
-// The label of bar `k` (1 to 8): its interval number, so a test can tell the bars apart.
+// The label of bar `k` (1 to 8): its interval number, so a test can tell the bars apart. Bar 2,
+// of height 0 in TypicalResult, has no label, and neither has bar 3, which is not that low.
 inline QString barLabel(int k)
 {
-    return k == 2 ? QString() : QStringLiteral("ошибки %1").arg(k);
+    return k == 2 || k == 3 ? QString() : QStringLiteral("ошибки %1").arg(k);
 }
 
 inline void addResult(ResultChart &chart, const ChartResult &result)
