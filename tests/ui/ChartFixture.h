@@ -3,6 +3,8 @@
 
 #include "ResultChart.h"
 
+#include <QEvent>
+
 #include <array>
 
 struct ChartResult {
@@ -40,3 +42,17 @@ inline ChartContent contentOf(const ChartResult &result)
     addResult(chart, result);
     return chart.content();
 }
+
+// Counts the paint events a widget receives.
+class PaintCounter : public QObject {
+public:
+    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        count += event->type() == QEvent::Paint;
+        return false;
+    }
+};

@@ -16,19 +16,6 @@ public:
     void showFailure(QWidget *, const QString &, const QString &text) override { qFatal("%s", qPrintable(text)); }
 };
 
-class PaintCounter : public QObject {
-public:
-    explicit PaintCounter(QWidget &widget) { widget.installEventFilter(this); }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject *, QEvent *event) override
-    {
-        count += event->type() == QEvent::Paint;
-        return false;
-    }
-};
-
 // Where on the chart a step of a test points; the bars and markers of TypicalResult.
 enum Place { BarCentre, ZeroRowUnderBar, MarkerCentre, EmptyPlot, PlotTopLeftFrame, PlotRightFrame, AxisLabels };
 
