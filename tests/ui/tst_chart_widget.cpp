@@ -2,8 +2,6 @@
 // pointer raises.
 #include "ChartFixture.h"
 
-#include "ChartPainter.h"
-
 #include <QSignalSpy>
 #include <QtTest>
 
