@@ -127,15 +127,16 @@ void TForm1::createWindowMenu()
         return action;
     };
     QAction *restore = entry(QStringLiteral("Восстановить"), ScRestore);
-    entry(QStringLiteral("Свернуть"), ScMinimize);
+    QAction *minimise = entry(QStringLiteral("Свернуть"), ScMinimize);
     QAction *maximise = entry(QStringLiteral("Развернуть"), ScMaximize);
     windowMenu_->addSeparator();
     entry(QStringLiteral("Закрыть"), ScClose);
     windowMenu_->addSeparator();
     entry(QStringLiteral("О программе"), AboutCommandId);
-    connect(windowMenu_, &QMenu::aboutToShow, this, [this, restore, maximise] {
+    connect(windowMenu_, &QMenu::aboutToShow, this, [this, restore, minimise, maximise] {
         const Qt::WindowStates state = windowState();
         restore->setEnabled(state & (Qt::WindowMaximized | Qt::WindowMinimized | Qt::WindowFullScreen));
+        minimise->setEnabled(!(state & Qt::WindowMinimized));
         maximise->setEnabled(!(state & Qt::WindowMaximized));
     });
 
