@@ -54,9 +54,6 @@ public:
 
     // The menu that the button at the left of the menu bar and Alt+Space open.
     QMenu *windowMenu() const { return windowMenu_; }
-    // The decimal separator that numbers in result files are read with: the user's, as last
-    // announced.
-    char decimalSeparator() const { return decimalSeparator_; }
 
     // Shows the About window for AboutCommandId, then carries out the window commands (restore,
     // minimise, maximise, close); any other number does nothing more.
@@ -87,6 +84,7 @@ private:
     QMenu *windowMenu_ = nullptr;
     QToolButton *windowMenuButton_ = nullptr;
     QSize restoredClientSize_;
+    // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';
 };
 
