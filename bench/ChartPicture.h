@@ -9,9 +9,8 @@
 inline constexpr int ChartWidth = 1023;
 inline constexpr int ChartHeight = 369;
 
-// The chart of a result file, drawn offscreen by the chart widget itself, as RGB32; read with a
-// point and, failing that, with a comma for the decimal separator. A null image when the file
-// does not load or does not interpret either way. Needs a QApplication.
+// The chart of the main window with a result file loaded, drawn by the chart widget itself, as
+// RGB32. A null image when the window does not show the file. Needs a QApplication.
 QImage chartPicture(const std::filesystem::path &resultFile);
 // Every pixel a colour of its own choosing, the same every run.
 QImage noisyPicture();

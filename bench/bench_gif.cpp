@@ -1,10 +1,9 @@
 // Palette and GIF writing, each step on its own, for the chart picture and for a noisy picture
 // with far more colours than the palette holds.
+#include "BenchmarkMain.h"
 #include "ChartPicture.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
-
-#include <benchmark/benchmark.h>
 
 #include <QApplication>
 
@@ -55,13 +54,7 @@ BENCHMARK(BM_Encode)->ArgName("noisy")->Arg(0)->Arg(1)->Unit(benchmark::kMillise
 
 int main(int argc, char **argv)
 {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
-        qputenv("QT_QPA_PLATFORM", "offscreen");
+    offscreenUnlessChosen();
     QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv);
 }

@@ -1,4 +1,4 @@
-// make_gif_seeds DATA SEEDS: writes seeds for fuzz_gif, 48 x 48 tiles of the chart of every
+// make_gif_seeds DATA SEEDS: writes seeds for fuzz_gif, 48 x 48 tiles of the chart of each
 // result file in the folder DATA (its title, bars, axis labels and foot) and of the noisy picture.
 #include "ChartPicture.h"
 
@@ -47,14 +47,21 @@ int main(int argc, char **argv)
                             {4, ChartHeight / 2},
                             {ChartWidth / 2 - Side / 2, ChartHeight - Side - 4}};
     bool written = writeTile(noisyPicture(), {0, 0}, seeds / "noise");
+    int charts = 0;
     for (const auto &entry : std::filesystem::directory_iterator(argv[1])) {
         const QImage chart = chartPicture(entry.path());
+        // A sample written under another decimal separator than this user's shows no chart.
         if (chart.isNull()) {
-            std::fprintf(stderr, "make_gif_seeds: %s is no result\n", entry.path().c_str());
-            return 1;
+            std::fprintf(stderr, "make_gif_seeds: %s shows no chart here, left out\n", entry.path().c_str());
+            continue;
         }
+        ++charts;
         for (std::size_t i = 0; i < std::size(tiles); ++i)
             written = written && writeTile(chart, tiles[i], seeds / (entry.path().stem().string() + "-" + std::to_string(i)));
+    }
+    if (charts == 0) {
+        std::fprintf(stderr, "make_gif_seeds: no result in %s shows a chart\n", argv[1]);
+        return 1;
     }
     if (!written) {
         std::fprintf(stderr, "make_gif_seeds: cannot write into %s\n", argv[2]);

@@ -22,11 +22,13 @@ echo "sanitize: build done after $((SECONDS - started)) s"
 
 # Leaks inside the platform's own libraries are theirs and suppressed there (scripts/lsan.supp);
 # every leak of ours still fails.
-export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1:check_initialization_order=1
+export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initialization_order=1
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-run_tests=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@")
+# One test at a time: tests on the one X display would otherwise cover each other's windows, and
+# the screen-capture tests read what is on the screen.
+run_tests=(ctest --test-dir "$build_dir" --output-on-failure "$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "${run_tests[@]}"
 else

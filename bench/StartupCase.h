@@ -1,0 +1,13 @@
+// The cases of the start-up benchmark, each run in a child process of its own.
+#pragma once
+
+#include <string>
+
+enum class StartupCase { BareWindow, MainWindow, MainWindowLoaded };
+
+const char *startupCaseName(StartupCase which);
+
+// The child's work for the case named `name`: creates and shows the case's window, prints the
+// seconds from creating it to the end of its first paint, and for MainWindowLoaded then loads
+// the typical sample and waits for the chart's paint. Returns the process's exit status.
+int runStartupCase(const std::string &name, int argc, char **argv);

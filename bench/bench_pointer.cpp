@@ -1,0 +1,111 @@
+// Pointer movement over the chart of the main window with the typical sample loaded: 10,000
+// moves within one bar, and 10,000 moves across the whole plot through every bar. After each
+// move the waiting events are handled, as the event loop would, so that every repaint the move
+// asked for happens and is counted. The time is that of delivering the moves (the chart's move
+// event and the window's handler), not of the repaints.
+#include "BenchmarkMain.h"
+#include "ChartFixture.h"
+#include "LoadedWindow.h"
+
+#include <QApplication>
+#include <QCursor>
+#include <QElapsedTimer>
+#include <QMouseEvent>
+
+#include <algorithm>
+#include <vector>
+
+namespace {
+
+constexpr int Moves = 10'000;
+
+struct Sweep {
+    qint64 deliveryNanoseconds = 0;
+    int repaints = 0;
+    int labelChanges = 0;
+};
+
+// Moves the pointer through `path`, one move event each, handling what waits after every move.
+Sweep sweep(ResultChart &chart, const std::vector<QPoint> &path)
+{
+    PaintCounter paints(chart);
+    Sweep result;
+    QString title = chart.bottomAxisTitle();
+    QElapsedTimer timer;
+    for (const QPoint &at : path) {
+        QCursor::setPos(chart.mapToGlobal(at));
+        QMouseEvent move(QEvent::MouseMove, at, chart.mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+        timer.start();
+        QApplication::sendEvent(&chart, &move);
+        result.deliveryNanoseconds += timer.nsecsElapsed();
+        QApplication::processEvents();
+        if (chart.bottomAxisTitle() != title) {
+            title = chart.bottomAxisTitle();
+            ++result.labelChanges;
+        }
+    }
+    result.repaints = paints.count;
+    return result;
+}
+
+// Puts the pointer on empty plotting area, so that the bottom-axis title is the interval title.
+void restAbovePlot(ResultChart &chart)
+{
+    const QRect plot = chart.PlotRect();
+    sweep(chart, {QPoint(plot.center().x(), plot.top() + 1)});
+}
+
+// Moves that stay within the hit area of the tallest bar, wandering over all its pixels.
+std::vector<QPoint> withinTallestBar(const ResultChart &chart)
+{
+    const auto &bars = chart.content().series[Series5secNpl];
+    const auto tallest = std::max_element(bars.begin(), bars.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
+    QRect area = chart.layout().barOf(*tallest);
+    // The row of 0 is the bottom frame line, which the pointer test leaves out.
+    area.setBottom(std::min(area.bottom(), chart.PlotRect().bottom() - 1));
+    std::vector<QPoint> path;
+    for (int i = 0; i < Moves; ++i)
+        path.emplace_back(area.left() + i % area.width(), area.top() + (i / area.width()) % area.height());
+    return path;
+}
+
+// Moves from the left edge of the plot to its right edge along the row above the zero line,
+// which every bar higher than 0 covers.
+std::vector<QPoint> acrossAllBars(const ResultChart &chart)
+{
+    const QRect plot = chart.PlotRect();
+    std::vector<QPoint> path;
+    for (int i = 0; i < Moves; ++i)
+        path.emplace_back(plot.left() + int(qint64(i) * (plot.width() - 1) / Moves), plot.bottom() - 1);
+    return path;
+}
+
+using Path = std::vector<QPoint> (*)(const ResultChart &);
+
+void BM_Moves(benchmark::State &state, Path path)
+{
+    LoadedWindow window(QStringLiteral(TALLYSCOPE_DATA "/typical.krp"));
+    if (!window.failure().isEmpty()) {
+        state.SkipWithError(qPrintable(window.failure()));
+        return;
+    }
+    for (auto _ : state) {
+        restAbovePlot(window.chart());
+        const Sweep moves = sweep(window.chart(), path(window.chart()));
+        state.SetIterationTime(double(moves.deliveryNanoseconds) / 1e9);
+        state.counters["repaints"] = moves.repaints;
+        state.counters["label_changes"] = moves.labelChanges;
+        state.counters["ns_per_move"] = double(moves.deliveryNanoseconds) / Moves;
+    }
+}
+BENCHMARK_CAPTURE(BM_Moves, within_one_bar, withinTallestBar)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_Moves, across_all_bars, acrossAllBars)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    offscreenUnlessChosen();
+    QApplication app(argc, argv);
+    return runBenchmarks(argc, argv);
+}
