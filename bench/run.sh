@@ -123,12 +123,14 @@ start_case() { echo "BM_Startup/case:$1/iterations:10/manual_time"; }
 bare_ms=$(csv_ms "$work/startup.csv" "$(start_case 0)")
 main_ms=$(csv_ms "$work/startup.csv" "$(start_case 1)")
 bare_rss=$(csv_field "$work/startup.csv" "$(start_case 0)" max_rss_kib)
+main_rss=$(csv_field "$work/startup.csv" "$(start_case 1)" max_rss_kib)
 loaded_rss=$(csv_field "$work/startup.csv" "$(start_case 2)" max_rss_kib)
 start_ratio=$(ratio "$main_ms" "$bare_ms")
 rss_ratio=$(ratio "$loaded_rss" "$bare_rss")
 kib() { awk -v k="$1" 'BEGIN { printf "%.0f KiB", k }'; }
 row "Start to first paint: main window / bare QMainWindow" "$main_ms ms / $bare_ms ms = $start_ratio" "<= 1.5" "$(verdict "$start_ratio" "<=" 1.5)"
 row "Peak memory: main window with a result / bare QMainWindow" "$(kib "$loaded_rss") / $(kib "$bare_rss") = $rss_ratio" "<= 1.3" "$(verdict "$rss_ratio" "<=" 1.3)"
+row "Peak memory: main window without a result" "$(kib "$main_rss")" "" ""
 
 echo "Benchmarks on $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo
