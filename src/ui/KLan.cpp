@@ -1,10 +1,17 @@
 #include "KLan.h"
 
 #include "About.h"
+#include "AnalysisText.h"
 #include "BusyPointer.h"
+#include "CaptureScreenRect.h"
+#include "ExportNames.h"
+#include "GifWriter.h"
 #include "InterpretResult.h"
 #include "LoadFailure.h"
 #include "Pictures.h"
+#include "PopularityPalette.h"
+#include "SafeSave.h"
+#include "SaveMessages.h"
 #include "UpdateBracket.h"
 #include "WindowMetrics.h"
 #include "WindowsText.h"
@@ -13,6 +20,7 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QFrame>
 #include <QLayout>
 #include <QLocale>
@@ -20,6 +28,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -34,6 +43,17 @@ char decimalSeparatorOf(const QLocale &locale)
 {
     const QString separator = locale.decimalPoint();
     return separator.size() == 1 && separator.front().unicode() < 0x80 ? char(separator.front().unicode()) : '.';
+}
+
+// One entry, described as "GIF Files (*.gif)", that lists the names ending in ".GIF".
+const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
+
+// Runs whatever is waiting (repaints above all, and input) until nothing is left, so that the
+// screen shows the window as it now stands.
+void handleWaitingMessages()
+{
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 }
 
 std::filesystem::path localPath(const QString &path)
@@ -60,6 +80,8 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     mmSaveAnalysis = saveMenu_->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
     mmSaveChart5sec = saveMenu_->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
     connect(mmOpen, &QAction::triggered, this, &TForm1::mmOpenClick);
+    connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
+    connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
 
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -231,6 +253,71 @@ void TForm1::applyResult(const ResultRecord &record)
     }
     mmSave->setEnabled(true);
     paWork->show();
+}
+
+void TForm1::btSaveClick()
+{
+    SaveDialog.filter = GifFilter;
+    SaveDialog.confirmOverwrite = true;
+    SaveDialog.initialFolder = KLan::AppDir + QStringLiteral("Results");
+    SaveDialog.title = QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл");
+    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.gif"));
+    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    if (!chosen)
+        return;
+    // The dialog asked about the name as chosen; a name it never showed is asked about here.
+    const QString path = withGifExtension(*chosen);
+    if (path != *chosen && QFileInfo::exists(path)
+        && !dialogs_.askYesNo(this, windowTitle(), replaceAppendedQuestion(path)))
+        return;
+    // After every dialog, so that what the dialogs covered is drawn again before the copy.
+    handleWaitingMessages();
+    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(chartPicture()));
+    if (const auto *failure = std::get_if<GifError>(&gif)) {
+        dialogs_.showFailure(this, windowTitle(), gifFailureText(path, *failure));
+        return;
+    }
+    writeExport(path, std::get<QByteArray>(gif));
+}
+
+void TForm1::mmSaveAnalysisClick()
+{
+    SaveDialog.title = QStringLiteral("Запись результатов анализа методики Крепелина в txt.файл");
+    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.txt"));
+    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    if (!chosen)
+        return;
+    // The raw text keeps no-break spaces, which the plain text turns into spaces; its paragraph
+    // and line separators are the text's own line ends, never the wrapping on screen.
+    const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(meAnalysis->document()->toRawText());
+    if (const auto *failure = std::get_if<TextEncodeError>(&text)) {
+        dialogs_.showFailure(this, windowTitle(), analysisTextFailureText(*chosen, *failure));
+        return;
+    }
+    writeExport(*chosen, std::get<QByteArray>(text));
+}
+
+QString TForm1::proposedExportName(const QString &suffix) const
+{
+    return KLan::AppDir + QStringLiteral("Results/") + exportNamePart(KLan::ExportStem) + suffix;
+}
+
+QImage TForm1::chartPicture() const
+{
+    QImage picture = CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
+    if (!picture.isNull())
+        return picture;
+    // Only where the platform lets no program read the screen (the offscreen platform, a Wayland
+    // session): the chart as it draws itself, at one picture pixel per chart pixel at any scale.
+    picture = QImage(Chart5sec->size(), QImage::Format_RGB32);
+    Chart5sec->render(&picture);
+    return picture;
+}
+
+void TForm1::writeExport(const QString &path, const QByteArray &bytes)
+{
+    if (const std::optional<SaveError> failure = saveFileSafely(path, bytes))
+        dialogs_.showFailure(this, windowTitle(), saveFailureText(*failure));
 }
 
 void TForm1::Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton, Qt::KeyboardModifiers,

@@ -9,6 +9,7 @@
 #include "ResultRecord.h"
 #include "UserDialogs.h"
 
+#include <QImage>
 #include <QMainWindow>
 #include <QString>
 
@@ -61,6 +62,12 @@ public:
     // "Data": asks for a result file and shows it. A file that cannot be shown is told to the
     // user and leaves every part of the previous result as it was.
     void mmOpenClick();
+    // "Chart": asks for a file and writes the chart as a GIF picture of what the screen shows over
+    // its area. The dialog settings are made first and stay, even when the user cancels.
+    void btSaveClick();
+    // "Analysis": asks for a file and writes the analysis text as it stands, the user's edits
+    // included, in Windows-1251 with CR LF line ends.
+    void mmSaveAnalysisClick();
     void Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
                               Qt::KeyboardModifiers shift, int x, int y);
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -75,6 +82,13 @@ private:
     // Reads and shows the file; on failure gives what to tell the user and has changed nothing.
     std::optional<QString> showResultFile(const QString &path);
     void applyResult(const ResultRecord &record);
+    // The proposed full path of an export: the stem of the result shown, made safe, in "Results".
+    QString proposedExportName(const QString &suffix) const;
+    // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
+    // the screen cannot be read.
+    QImage chartPicture() const;
+    // Writes the file whole or not at all; a failure is told to the user.
+    void writeExport(const QString &path, const QByteArray &bytes);
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
     void holdRestoredSize(bool hold);
 

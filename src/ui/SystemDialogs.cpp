@@ -61,3 +61,10 @@ void SystemDialogs::showFailure(QWidget *parent, const QString &title, const QSt
 {
     QMessageBox::critical(parent, title, text);
 }
+
+bool SystemDialogs::askYesNo(QWidget *parent, const QString &title, const QString &question)
+{
+    // No is the default button: Enter pressed without reading changes nothing.
+    return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        == QMessageBox::Yes;
+}

@@ -21,4 +21,10 @@ public:
     virtual std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) = 0;
     // Tells the user that a command failed; returns when the user has read it.
     virtual void showFailure(QWidget *parent, const QString &title, const QString &text) = 0;
+    // Asks the user a yes-or-no question; true for yes. Where no one can be asked the answer is
+    // no, so a question that guards a change never lets it through unseen.
+    virtual bool askYesNo(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
+    {
+        return false;
+    }
 };
