@@ -26,9 +26,7 @@ export ASAN_OPTIONS=detect_leaks=1:detect_stack_use_after_return=1:check_initial
 export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
-# One test at a time: tests on the one X display would otherwise cover each other's windows, and
-# the screen-capture tests read what is on the screen.
-run_tests=(ctest --test-dir "$build_dir" --output-on-failure "$@")
+run_tests=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@")
 if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
   xvfb-run -a -s "-screen 0 1280x1024x24" "${run_tests[@]}"
 else
