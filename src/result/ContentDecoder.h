@@ -24,6 +24,8 @@ public:
 
 private:
     void emit(char normalised);
+    // Emits bytes that are neither zero, CR, LF nor the key.
+    void emitRun(std::string_view run);
 
     std::size_t maxContentSize_;
     std::size_t normalisedSize_ = 0;
