@@ -138,17 +138,21 @@ QImage programIconImage()
 
 QImage aboutIconImage()
 {
-    // A sum being checked: two rows of digits and a tick, on a yellow sheet.
+    // A sum being checked: two rows of figures and a tick, on a yellow sheet. The figures are
+    // strokes, not text, so that drawing the icon loads no font at start.
     QImage image = canvas(32, 32, White);
     QPainter painter(&image);
     box(painter, 2, 1, 28, 30, QColor(255, 255, 160).rgb(), Olive);
-    QFont digits(QStringLiteral("DejaVu Sans Mono"));
-    digits.setPixelSize(11);
-    digits.setBold(true);
-    painter.setFont(digits);
-    painter.setPen(QColor::fromRgb(Blue));
-    painter.drawText(QRect(4, 3, 24, 12), Qt::AlignCenter, QStringLiteral("7+5"));
-    painter.drawText(QRect(4, 14, 18, 12), Qt::AlignCenter, QStringLiteral("12"));
+    const QRgb ink = Blue;
+    for (const int left : {6, 12, 18}) {           // the first row: three figures
+        box(painter, left, 5, 4, 7, ink, ink);
+        painter.fillRect(left + 1, 6, 2, 5, QColor(255, 255, 160));
+    }
+    line(painter, 6, 14, 24, 14, ink);             // the line under the sum
+    for (const int left : {8, 14}) {               // the result: two figures
+        box(painter, left, 17, 4, 7, ink, ink);
+        painter.fillRect(left + 1, 18, 2, 5, QColor(255, 255, 160));
+    }
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setPen(QPen(QColor::fromRgb(Green), 3, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     const QPointF tick[] = {{20.5, 22.5}, {23.5, 26.5}, {28.5, 17.5}};
