@@ -1,5 +1,6 @@
 // The safe save: the complete content replaces the target, and any failure leaves neither a
 // partial file nor a changed target behind.
+#include "FileSizeLimit.h"
 #include "SafeSave.h"
 
 #include <QDir>
@@ -7,8 +8,6 @@
 #include <QTemporaryDir>
 #include <QTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -40,30 +39,6 @@ QStringList entriesBelow(const QString &folder)
     return entries;
 }
 
-// Lets every write beyond a size fail for as long as it lives, the way a full disk does, root or not.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
-
 enum class Failure { MissingFolder, FolderIsAFile, TargetIsAFolder, EmptyName, NameTooLong, ReadOnlyFile, ReadOnlyFolder };
 
 } // namespace
@@ -77,6 +52,7 @@ private slots:
     void writes();
     void fails_data();
     void fails();
+    void failedWriteKeepsTarget_data();
     void failedWriteKeepsTarget();
 };
 
@@ -163,9 +139,18 @@ void TestExportSave::fails()
     QCOMPARE(contentOf(existing), QByteArray("old picture"));
 }
 
+void TestExportSave::failedWriteKeepsTarget_data()
+{
+    QTest::addColumn<int>("contentSize");
+    QTest::newRow("large content") << (1 << 20);
+    // Smaller than the file layer's own buffer: the whole content is taken in by one flush.
+    QTest::newRow("small content") << 6000;
+}
+
 // A write that fails halfway, as on a full disk, leaves the old file whole and no temporary file.
 void TestExportSave::failedWriteKeepsTarget()
 {
+    QFETCH(int, contentSize);
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("analysis.txt"));
     writeFile(path, "old analysis");
@@ -173,7 +158,7 @@ void TestExportSave::failedWriteKeepsTarget()
     std::optional<SaveError> error;
     {
         const FileSizeLimit limit(4096);
-        error = saveFileSafely(path, QByteArray(1 << 20, 'n'));
+        error = saveFileSafely(path, QByteArray(contentSize, 'n'));
     }
     QVERIFY(error);
     QCOMPARE(error->path, path);

@@ -2,6 +2,7 @@
 // as they carry over between uses, the analysis text's bytes, the chart picture drawn by the chart
 // itself (no screen to read here), the question before a name the dialog never showed, and every
 // failure told with nothing written.
+#include "FileSizeLimit.h"
 #include "SaveFixture.h"
 #include "WindowFixture.h"
 
@@ -18,8 +19,6 @@
 #include <QTextBlock>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace {
@@ -48,30 +47,6 @@ QStringList entriesOf(const QString &folder)
 {
     return QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot, QDir::Name);
 }
-
-// Lets every write beyond a size fail for as long as it lives, the way a full disk does.
-class FileSizeLimit {
-public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        getrlimit(RLIMIT_FSIZE, &saved_);
-        oldHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = saved_;
-        limit.rlim_cur = bytes;
-        setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        setrlimit(RLIMIT_FSIZE, &saved_);
-        std::signal(SIGXFSZ, oldHandler_);
-    }
-    FileSizeLimit(const FileSizeLimit &) = delete;
-    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
-
-private:
-    rlimit saved_{};
-    void (*oldHandler_)(int) = nullptr;
-};
 
 enum class Command { Analysis, Chart };
 enum class Failure { MissingFolder, TargetIsAFolder, NameTooLong, ReadOnlyFile, FullDisk };
