@@ -145,6 +145,17 @@ QString writeRandomBytes(const QTemporaryDir &dir)
     return writeBytes(dir, QStringLiteral("random.krp"), bytes);
 }
 
+// "$1A", or where the key is one of its characters, another spelling of the same number: the
+// key's own character cannot stand in a result file, as it scrambles to the zero that ends it.
+QString hexadecimal26()
+{
+    for (const char *text : {"$1A", "$1a", "x1A"}) {
+        if (!QByteArrayView(text).contains(ScrambleKey))
+            return QString::fromLatin1(text);
+    }
+    Q_UNREACHABLE();
+}
+
 const QStringList Typical = sampleLines(QStringLiteral("typical"));
 const QList<double> TypicalSolutions{38, 41, 40, 42, 39, 41, 38, 39};
 const QList<double> TypicalErrors{1, 0, 1, 0, 0, 1, 0, 2};
@@ -181,7 +192,7 @@ private slots:
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         // Twenty-six details asked for, five there: all of them, and none left for later bars.
         QTest::newRow("errors $1A")
-            << withLine(Typical, 14, QStringLiteral("  1     38    $1A")) << QStringLiteral("C") << 39.75 << 1.49
+            << withLine(Typical, 14, QStringLiteral("  1     38    ") + hexadecimal26()) << QStringLiteral("C") << 39.75 << 1.49
             << QList<double>{26, 0, 1, 0, 0, 1, 0, 2}
             << QStringList{detail(Typical, 25) + detail(Typical, 26) + detail(Typical, 27) + detail(Typical, 28)
                                + detail(Typical, 29),
