@@ -1,65 +1,110 @@
 #include "PopularityPalette.h"
 
 #include <algorithm>
-#include <unordered_map>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <vector>
 
 namespace {
 
 constexpr std::size_t MaxFullyCountedColours = 2049;
 constexpr QRgb Unused = 0xFF808080;   // (128, 128, 128)
+constexpr QRgb ColourBits = 0x00FFFFFF;
+constexpr QRgb NoColour = 0xFFFFFFFF;   // no colour once alpha is dropped, so it marks "none yet"
 
-// A distinct colour with its pixel count; kept in the order the colours are first met.
-struct ColourCount {
-    QRgb colour;
-    std::size_t count;
-};
+// The number of low bits cleared in blue, red and green, the order in which the channels are cut.
+using Cut = std::array<int, 3>;
+constexpr int channelShift[] = {0, 16, 8};
 
-// The distinct colours of the picture at full precision, and for each pixel (in meeting order:
-// rows from the bottom up, each from left to right) the number of its colour.
-struct Census {
-    std::vector<ColourCount> colours;
-    std::vector<std::uint32_t> pixelColour;
-};
-
-Census takeCensus(const QImage &rgb)
+QRgb maskOf(const Cut &cut)
 {
-    Census census;
-    census.pixelColour.reserve(std::size_t(rgb.width()) * std::size_t(rgb.height()));
-    std::unordered_map<QRgb, std::uint32_t> number;
+    QRgb mask = 0;
+    for (int channel = 0; channel < 3; ++channel)
+        mask |= ((0xFFu << cut[channel]) & 0xFFu) << channelShift[channel];
+    return mask;
+}
+
+// The pixels in meeting order (rows from the bottom up, each from left to right), each run of equal
+// colours once: the distinct colours and their meeting order are those of the pixels.
+std::vector<QRgb> runsInMeetingOrder(const QImage &rgb)
+{
+    const int width = rgb.width();
+    std::vector<QRgb> runs;
+    runs.reserve(std::size_t(width) * std::size_t(rgb.height()));
+    QRgb previous = NoColour;
     for (int y = rgb.height() - 1; y >= 0; --y) {
         const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < rgb.width(); ++x) {
-            const QRgb colour = line[x] & 0x00FFFFFF;
-            const auto [it, added] = number.try_emplace(colour, std::uint32_t(census.colours.size()));
-            if (added)
-                census.colours.push_back({colour, 0});
-            ++census.colours[it->second].count;
-            census.pixelColour.push_back(it->second);
+        for (int x = 0; x < width; ++x) {
+            const QRgb colour = line[x] & ColourBits;
+            if (colour != previous)
+                runs.push_back(colour);
+            previous = colour;
         }
     }
-    return census;
+    return runs;
 }
 
-// Merges the colours that fall together under mask. Counting the distinct colours instead of the
-// pixels again gives the same counts, and walking them in meeting order gives each merged colour
-// the meeting position of its first member. Returns, for each old colour number, its new one.
-std::vector<std::uint32_t> cutColours(std::vector<ColourCount> &colours, QRgb mask)
+// Cuts each colour and keeps only the first of those that fall together, in their order, so that
+// each cut colour keeps the meeting position of its first member. The kept bits of the three
+// channels, packed side by side, number a bit in a set of all cut colours; each cleared bit halves
+// that set, which at full precision takes 2 MiB.
+void keepFirstOfEach(std::vector<QRgb> &colours, const Cut &cut)
 {
-    std::vector<ColourCount> cut;
-    std::vector<std::uint32_t> renumber(colours.size());
-    std::unordered_map<QRgb, std::uint32_t> number;
-    number.reserve(colours.size());
-    for (std::size_t i = 0; i < colours.size(); ++i) {
-        const QRgb colour = colours[i].colour & mask;
-        const auto [it, added] = number.try_emplace(colour, std::uint32_t(cut.size()));
-        if (added)
-            cut.push_back({colour, 0});
-        cut[it->second].count += colours[i].count;
-        renumber[i] = it->second;
+    const int blueBits = 8 - cut[0], greenBits = 8 - cut[2];
+    const int bits = 24 - cut[0] - cut[1] - cut[2];
+    std::vector<std::uint64_t> seen((std::size_t(1) << bits) / 64 + 1);
+    const QRgb mask = maskOf(cut);
+    std::size_t kept = 0;
+    for (const QRgb full : colours) {
+        const QRgb colour = full & mask;
+        const std::uint32_t bit = (colour >> (16 + cut[1])) << (greenBits + blueBits)
+                                  | ((colour >> (8 + cut[2])) & (0xFFu >> cut[2])) << blueBits
+                                  | (colour & 0xFFu) >> cut[0];
+        std::uint64_t &word = seen[bit / 64];
+        const std::uint64_t flag = std::uint64_t(1) << (bit % 64);
+        if (!(word & flag))
+            colours[kept++] = colour;
+        word |= flag;
     }
-    colours = std::move(cut);
-    return renumber;
+    colours.resize(kept);
 }
+
+// The number of each of at most a few thousand distinct colours, by open addressing at a load of
+// at most a half, so that a lookup per pixel stays in the fastest cache.
+class ColourNumbers {
+public:
+    explicit ColourNumbers(const std::vector<QRgb> &colours)
+        : m_slots(std::bit_ceil(2 * colours.size())), m_shift(32 - std::countr_zero(m_slots.size()))
+    {
+        for (std::size_t i = 0; i < colours.size(); ++i) {
+            std::size_t at = slotOf(colours[i]);
+            while (m_slots[at].colour != NoColour)
+                at = (at + 1) & (m_slots.size() - 1);
+            m_slots[at] = {colours[i], std::uint16_t(i)};
+        }
+    }
+
+    // colour must be one of those given.
+    std::uint16_t number(QRgb colour) const
+    {
+        std::size_t at = slotOf(colour);
+        while (m_slots[at].colour != colour)
+            at = (at + 1) & (m_slots.size() - 1);
+        return m_slots[at].number;
+    }
+
+private:
+    struct Slot {
+        QRgb colour = NoColour;
+        std::uint16_t number = 0;
+    };
+
+    std::size_t slotOf(QRgb colour) const { return (colour * 0x9E3779B1u) >> m_shift; }
+
+    std::vector<Slot> m_slots;
+    int m_shift;
+};
 
 int squaredDistance(QRgb a, QRgb b)
 {
@@ -94,45 +139,62 @@ IndexedPicture indexByPopularity(const QImage &picture)
     if (picture.isNull())
         return indexed;
 
-    Census census = takeCensus(picture.convertToFormat(QImage::Format_RGB32));
+    const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
 
-    // colourOf maps a full-precision colour number to the number of its cut colour.
-    std::vector<std::uint32_t> colourOf(census.colours.size());
-    for (std::uint32_t i = 0; i < colourOf.size(); ++i)
-        colourOf[i] = i;
-    static constexpr int channelShift[] = {0, 16, 8};   // blue, red, green
-    int clearedBits[] = {0, 0, 0};
-    QRgb mask = 0x00FFFFFF;
-    for (int turn = 0; census.colours.size() > MaxFullyCountedColours; turn = (turn + 1) % 3) {
-        mask &= ~(QRgb(1) << (channelShift[turn] + clearedBits[turn]++));
-        const std::vector<std::uint32_t> renumber = cutColours(census.colours, mask);
-        for (std::uint32_t &c : colourOf)
-            c = renumber[c];
+    // The distinct colours in meeting order, cut, are the pixels' cut colours in their meeting
+    // order; a further cut only clears more bits, so it starts from the colours of the one before.
+    std::vector<QRgb> colours = runsInMeetingOrder(rgb);
+    Cut cut{0, 0, 0};
+    keepFirstOfEach(colours, cut);
+    int turn = 0;
+    while (colours.size() > MaxFullyCountedColours) {
+        // A cut of one bit at most halves the colours, so the cuts before the first that could
+        // bring them down to the limit leave too many, and need not be counted.
+        for (std::size_t least = colours.size(); least > MaxFullyCountedColours; least = (least + 1) / 2) {
+            ++cut[turn];
+            turn = (turn + 1) % 3;
+        }
+        keepFirstOfEach(colours, cut);
+    }
+    colours.shrink_to_fit();   // it held a colour for each run of pixels
+    const QRgb mask = maskOf(cut);
+
+    // The pixels counted under the final cut, each remembered by its cut colour's number.
+    const ColourNumbers numbers(colours);
+    std::vector<std::size_t> count(colours.size());
+    std::vector<std::uint16_t> pixelColour(std::size_t(indexed.width) * std::size_t(indexed.height));
+    std::size_t p = 0;
+    QRgb previous = NoColour;
+    std::uint16_t number = 0;
+    for (int y = 0; y < indexed.height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (int x = 0; x < indexed.width; ++x) {
+            const QRgb colour = line[x] & mask;
+            if (colour != previous)
+                number = numbers.number(colour);
+            previous = colour;
+            ++count[number];
+            pixelColour[p++] = number;
+        }
     }
 
     // Stable, so that equal counts keep their meeting order.
-    std::vector<std::uint32_t> byCount(census.colours.size());
-    for (std::uint32_t i = 0; i < byCount.size(); ++i)
-        byCount[i] = i;
-    std::stable_sort(byCount.begin(), byCount.end(), [&](std::uint32_t a, std::uint32_t b) {
-        return census.colours[a].count > census.colours[b].count;
-    });
+    std::vector<std::uint16_t> byCount(colours.size());
+    for (std::size_t i = 0; i < byCount.size(); ++i)
+        byCount[i] = std::uint16_t(i);
+    std::stable_sort(byCount.begin(), byCount.end(),
+                     [&](std::uint16_t a, std::uint16_t b) { return count[a] > count[b]; });
     const int used = int(std::min<std::size_t>(IndexedPicture::PaletteSize, byCount.size()));
-    std::vector<std::uint8_t> entryOf(census.colours.size());
+    std::vector<std::uint8_t> entryOf(colours.size());
     for (int i = 0; i < used; ++i) {
-        indexed.palette[i] = 0xFF000000 | census.colours[byCount[i]].colour;
+        indexed.palette[i] = 0xFF000000 | colours[byCount[i]];
         entryOf[byCount[i]] = std::uint8_t(i);
     }
     for (std::size_t i = used; i < byCount.size(); ++i)
-        entryOf[byCount[i]] = nearestEntry(census.colours[byCount[i]].colour, indexed.palette, used);
+        entryOf[byCount[i]] = nearestEntry(colours[byCount[i]], indexed.palette, used);
 
-    // The census walked the rows bottom up; the picture is stored top down.
-    indexed.indices.resize(census.pixelColour.size());
-    const std::size_t width = std::size_t(indexed.width);
-    for (std::size_t p = 0; p < census.pixelColour.size(); ++p) {
-        const std::size_t rowFromBottom = p / width;
-        const std::size_t at = (std::size_t(indexed.height) - 1 - rowFromBottom) * width + p % width;
-        indexed.indices[at] = entryOf[colourOf[census.pixelColour[p]]];
-    }
+    indexed.indices.resize(pixelColour.size());
+    for (std::size_t i = 0; i < pixelColour.size(); ++i)
+        indexed.indices[i] = entryOf[pixelColour[i]];
     return indexed;
 }

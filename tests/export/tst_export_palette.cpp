@@ -28,13 +28,14 @@ QImage row(const QList<QRgb> &colours)
     return picture({colours});
 }
 
-// Colour number i with its bits dealt out to the low bits of blue, red, green, blue, ... in turn,
-// so that each cut of one channel bit halves a set of 2^n such colours.
-QRgb dealt(int i)
+// Colour number i with its bits dealt out to blue, red, green, blue, ... in turn, from bit
+// unusedBits of each channel up, so that after the cuts of the unused bits, which merge nothing,
+// each cut of one channel bit halves a set of 2^n such colours.
+QRgb dealt(int i, int unusedBits = 0)
 {
     int channel[3] = {0, 0, 0};   // blue, red, green
     for (int bit = 0; i >> bit; ++bit)
-        channel[bit % 3] |= ((i >> bit) & 1) << (bit / 3);
+        channel[bit % 3] |= ((i >> bit) & 1) << (unusedBits + bit / 3);
     return qRgb(channel[1], channel[2], channel[0]);
 }
 
@@ -134,36 +135,42 @@ void TestExportPalette::keepsFewColoursExactly()
 void TestExportPalette::cutsChannelsInTurn_data()
 {
     QTest::addColumn<int>("colours");
-    QTest::addColumn<int>("cuts");
+    QTest::addColumn<int>("unusedBits");   // low bits of each channel, the same in every colour
+    QTest::addColumn<int>("cuts");         // the cuts past those bits
 
-    QTest::newRow("2049 colours: full precision") << 2049 << 0;
-    QTest::newRow("2050 colours: blue") << 2050 << 1;
-    QTest::newRow("4096 colours: blue") << 4096 << 1;
-    QTest::newRow("4098 colours: blue, 2049 left") << 4098 << 1;
-    QTest::newRow("4099 colours: blue, red") << 4099 << 2;
-    QTest::newRow("8192 colours: blue, red") << 8192 << 2;
-    QTest::newRow("16384 colours: blue, red, green") << 16384 << 3;
-    QTest::newRow("32768 colours: blue, red, green, blue") << 32768 << 4;
+    QTest::newRow("2049 colours: full precision") << 2049 << 0 << 0;
+    QTest::newRow("2050 colours: blue") << 2050 << 0 << 1;
+    QTest::newRow("4096 colours: blue") << 4096 << 0 << 1;
+    QTest::newRow("4098 colours: blue, 2049 left") << 4098 << 0 << 1;
+    QTest::newRow("4099 colours: blue, red") << 4099 << 0 << 2;
+    QTest::newRow("8192 colours: blue, red") << 8192 << 0 << 2;
+    QTest::newRow("16384 colours: blue, red, green") << 16384 << 0 << 3;
+    QTest::newRow("32768 colours: blue, red, green, blue") << 32768 << 0 << 4;
+    QTest::newRow("4096 colours, low nibbles unused: 12 cuts merge none, then blue") << 4096 << 4 << 1;
+    QTest::newRow("8192 colours, 3 low bits unused: 9 cuts merge none, then blue, red") << 8192 << 3 << 2;
 }
 
-// One pixel of each dealt colour in a row: after k cuts the colours 2^k apart are the distinct cut
-// colours, all of equal count, so the entries are the first 256 of them in meeting order. The
-// colours past those take the entry nearest to their cut colour, which clears the low k bits of i.
+// One pixel of each dealt colour in a row: after k cuts past the unused bits the colours 2^k apart
+// are the distinct cut colours, all of equal count, so the entries are the first 256 of them in
+// meeting order. The colours past those take the entry nearest to their cut colour, which clears
+// the low k bits of i.
 void TestExportPalette::cutsChannelsInTurn()
 {
     QFETCH(int, colours);
+    QFETCH(int, unusedBits);
     QFETCH(int, cuts);
     QImage image(colours, 1, QImage::Format_RGB32);
     for (int i = 0; i < colours; ++i)
-        image.setPixel(i, 0, dealt(i));
+        image.setPixel(i, 0, dealt(i, unusedBits));
 
     const IndexedPicture indexed = indexByPopularity(image);
     for (int entry = 0; entry < IndexedPicture::PaletteSize; ++entry)
-        QCOMPARE(indexed.palette[entry], dealt(entry << cuts));
+        QCOMPARE(indexed.palette[entry], dealt(entry << cuts, unusedBits));
     for (int i = 0; i < colours; ++i) {
         const int cutNumber = i >> cuts;
-        const int expected = cutNumber < IndexedPicture::PaletteSize ? cutNumber
-                                                                    : nearest(dealt(cutNumber << cuts), indexed.palette);
+        const int expected = cutNumber < IndexedPicture::PaletteSize
+                                 ? cutNumber
+                                 : nearest(dealt(cutNumber << cuts, unusedBits), indexed.palette);
         QCOMPARE(int(indexed.index(i, 0)), expected);
     }
 }
