@@ -36,10 +36,14 @@ std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
 std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
 {
     // Opening a folder for reading succeeds on some systems and then reads nothing, which would
-    // look like an empty result file.
+    // look like an empty result file; a pipe or a device would keep the window waiting for bytes
+    // that may never come.
     std::error_code statusError;
-    if (std::filesystem::is_directory(path, statusError))
+    const std::filesystem::file_status status = std::filesystem::status(path, statusError);
+    if (std::filesystem::is_directory(status))
         return cannotOpen(std::make_error_code(std::errc::is_a_directory).message());
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
+        return cannotOpen("Not a regular file");
 
     errno = 0;
     const File file(std::fopen(path.c_str(), "rb"));

@@ -1,6 +1,7 @@
 #include "Numbers.h"
 
 #include <charconv>
+#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -137,8 +138,13 @@ std::optional<double> parseFloat(std::string_view text, char decimalSeparator)
     double value = 0;
     const char *end = normalised.data() + normalised.size();
     const auto [stop, error] = std::from_chars(normalised.data(), end, value);
-    // A magnitude beyond what a double holds is no number the chart could place.
-    if (error != std::errc() || stop != end)
-        return std::nullopt;
-    return value;
+    if (error == std::errc() && stop == end)
+        return value;
+    // Out of a double's range: a magnitude too small to hold is that number rounded (to zero),
+    // one too large is no number the chart could place.
+    long double wide = 0;
+    const auto [wideStop, wideError] = std::from_chars(normalised.data(), end, wide);
+    if (wideError == std::errc() && wideStop == end && std::fabs(wide) < 1)
+        return static_cast<double>(wide);
+    return std::nullopt;
 }

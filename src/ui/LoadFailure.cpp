@@ -30,7 +30,10 @@ QString readFailureText(const QString &path, const ReadError &error)
         return QStringLiteral("%1 не удалось открыть: %2.")
             .arg(fileNamed(path), QString::fromLocal8Bit(error.reason));
     case ReadError::Kind::TooLarge:
-        return QStringLiteral("%1 слишком велик для файла результатов: допускается не более %2 байт.")
+        // The limit counts the text with every line break made CR LF, which may exceed the
+        // file's own size.
+        return QStringLiteral("%1 слишком велик для файла результатов: его текст с переводами строк "
+                              "CR LF не может быть длиннее %2 байт.")
             .arg(fileNamed(path), QLocale().toString(qulonglong(DecodeBuffer::MaxContentSize)));
     }
     Q_UNREACHABLE();

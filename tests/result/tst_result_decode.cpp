@@ -10,6 +10,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 #include <cerrno>
 #include <cstring>
 #include <system_error>
@@ -152,6 +154,8 @@ void TestDecodeBuffer::cannotOpen_data()
     QTest::newRow("missing folder") << "missing/result.krp" << QString::fromLocal8Bit(std::strerror(ENOENT));
     QTest::newRow("a folder") << "folder"
                               << QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
+    // Reading a pipe that no program writes to would wait for ever.
+    QTest::newRow("a pipe") << "pipe" << QStringLiteral("Not a regular file");
 }
 
 void TestDecodeBuffer::cannotOpen()
@@ -162,6 +166,7 @@ void TestDecodeBuffer::cannotOpen()
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QVERIFY(QDir(dir.path()).mkdir("folder"));
+    QCOMPARE(mkfifo(QFile::encodeName(dir.filePath("pipe")).constData(), 0600), 0);
 
     DecodeBuffer buffer;
     QVERIFY(!buffer.loadBytes(view(scrambled("before"))));

@@ -106,6 +106,8 @@ void TestNumbers::floatAccepted_data()
     QTest::newRow("1e3") << QByteArray("1e3") << '.' << 1000.0;
     QTest::newRow("1E+3") << QByteArray("1E+3") << '.' << 1000.0;
     QTest::newRow("2,5e-1 under comma") << QByteArray("2,5e-1") << ',' << 0.25;
+    QTest::newRow("too small for a double rounds to zero") << QByteArray("1e-400") << '.' << 0.0;
+    QTest::newRow("smallest subnormal") << QByteArray("5e-324") << '.' << 5e-324;
     QTest::newRow("long fraction") << QByteArray("3.14159265358979") << '.' << 3.14159265358979;
 }
 
@@ -147,6 +149,7 @@ void TestNumbers::floatRefused_data()
     QTest::newRow("nan") << QByteArray("nan") << '.';
     QTest::newRow("trailing letter") << QByteArray("25.5a") << '.';
     QTest::newRow("beyond a double") << QByteArray("1e400") << '.';
+    QTest::newRow("beyond a double, negative") << QByteArray("-2e308") << '.';
 }
 
 void TestNumbers::floatRefused()
