@@ -5,20 +5,15 @@
 #include <QPixmap>
 #include <QScreen>
 
-namespace {
-
-// Platforms that draw no real screen, or do not let a program read it.
-bool screenIsReadable()
+bool screenPixelsReadable()
 {
     const QString platform = QGuiApplication::platformName();
     return platform != u"offscreen" && platform != u"minimal" && !platform.startsWith(u"wayland");
 }
 
-} // namespace
-
 QImage CaptureScreenRect(const QRect &screenRect)
 {
-    if (screenRect.isEmpty() || !screenIsReadable())
+    if (screenRect.isEmpty() || !screenPixelsReadable())
         return QImage();
     QScreen *screen = QGuiApplication::screenAt(screenRect.center());
     if (!screen)

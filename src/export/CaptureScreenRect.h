@@ -9,7 +9,9 @@
 // as an RGB32 image of exactly screenRect.width() by screenRect.height() pixels. Where the screen
 // is scaled (device pixel ratio above 1) the larger device-pixel grab is sampled down, each picture
 // pixel a copy of one screen pixel; parts of the rectangle that lie outside every screen are black.
-// Returns a null image where the platform gives no access to the screen's pixels (the offscreen
-// and minimal platforms, Wayland) or the rectangle is empty: the caller then draws the picture
-// itself. Needs a QGuiApplication.
+// Returns a null image where the copy fails or the rectangle is empty. Needs a QGuiApplication.
 QImage CaptureScreenRect(const QRect &screenRect);
+
+// Whether the platform lets a program read the screen's pixels at all: not on the offscreen and
+// minimal platforms nor under Wayland, where the caller draws the picture itself instead.
+bool screenPixelsReadable();

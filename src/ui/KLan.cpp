@@ -272,7 +272,12 @@ void TForm1::btSaveClick()
         return;
     // After every dialog, so that what the dialogs covered is drawn again before the copy.
     handleWaitingMessages();
-    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(chartPicture()));
+    const QImage picture = chartPicture();
+    if (picture.isNull()) {
+        dialogs_.showFailure(this, windowTitle(), screenCopyFailureText(path));
+        return;
+    }
+    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(picture));
     if (const auto *failure = std::get_if<GifError>(&gif)) {
         dialogs_.showFailure(this, windowTitle(), gifFailureText(path, *failure));
         return;
@@ -304,12 +309,11 @@ QString TForm1::proposedExportName(const QString &suffix) const
 
 QImage TForm1::chartPicture() const
 {
-    QImage picture = CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
-    if (!picture.isNull())
-        return picture;
+    if (screenPixelsReadable())
+        return CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
     // Only where the platform lets no program read the screen (the offscreen platform, a Wayland
     // session): the chart as it draws itself, at one picture pixel per chart pixel at any scale.
-    picture = QImage(Chart5sec->size(), QImage::Format_RGB32);
+    QImage picture(Chart5sec->size(), QImage::Format_RGB32);
     Chart5sec->render(&picture);
     return picture;
 }

@@ -86,6 +86,7 @@ private:
     QString proposedExportName(const QString &suffix) const;
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
     // the screen cannot be read.
+    // The chart as the screen shows it; a null image when the screen could not be copied.
     QImage chartPicture() const;
     // Writes the file whole or not at all; a failure is told to the user.
     void writeExport(const QString &path, const QByteArray &bytes);

@@ -33,6 +33,12 @@ QString gifFailureText(const QString &path, const GifError &error)
         .arg(path, error.step, QString::number(error.code), error.reason);
 }
 
+QString screenCopyFailureText(const QString &path)
+{
+    return QStringLiteral("Файл \"%1\" не записан: изображение графика не удалось скопировать с экрана.")
+        .arg(path);
+}
+
 QString analysisTextFailureText(const QString &path, const TextEncodeError &error)
 {
     return QStringLiteral("Файл \"%1\" не записан: символ %2 в строке %3 (позиция %4) нельзя записать "

@@ -10,6 +10,8 @@
 
 QString saveFailureText(const SaveError &error);
 QString gifFailureText(const QString &path, const GifError &error);
+// The screen could not be copied, so no picture of the chart was made.
+QString screenCopyFailureText(const QString &path);
 QString analysisTextFailureText(const QString &path, const TextEncodeError &error);
 // The question before a chart picture replaces a file whose name the dialog did not show: the
 // chosen name with ".gif" appended.

@@ -51,8 +51,11 @@ std::optional<QString> SystemDialogs::saveFile(QWidget *parent, const SaveDialog
     dialog.setSizeGripEnabled(settings.resizable);
     if (!settings.resizable)
         dialog.setFixedSize(dialog.sizeHint());
-    if (!settings.filter.isEmpty())
+    if (!settings.filter.isEmpty()) {
+        // The entry reads as its description alone; the mask after it only selects the files.
+        dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilter(settings.filter);
+    }
     startAt(dialog, settings.initialFolder, settings.fileName);
     return chosenPath(dialog);
 }

@@ -8,7 +8,9 @@
 #include "TallyscopeStyle.h"
 
 #include <QIcon>
+#include <QLibraryInfo>
 #include <QPixmap>
+#include <QTranslator>
 
 int main(int argc, char **argv)
 {
@@ -19,6 +21,11 @@ int main(int argc, char **argv)
     TallyscopeApplication::setDesktopFileName(QStringLiteral("ORSA.Tallyscope"));
     TallyscopeApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     TallyscopeApplication::setStyle(new TallyscopeStyle);
+    // Every text the program shows is Russian, so the toolkit's own are too: dialog buttons and
+    // the reasons it gives when a file cannot be written. Without them it speaks English.
+    QTranslator toolkitTexts;
+    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        TallyscopeApplication::installTranslator(&toolkitTexts);
 
     TForm1 form(dialogs);
     TAboutBox aboutBox;
