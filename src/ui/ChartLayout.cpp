@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace {
 
@@ -23,7 +24,9 @@ std::vector<double> multiplesWithin(const AxisScale &axis, double step)
 }
 
 // Chooses the smallest step of 1, 2, 5, 10, 20, 50 ... whose labels lie at least
-// `room(labels)` pixels apart, and labels its multiples.
+// `room(labels)` pixels apart, and labels its multiples. `room` is at least one pixel, so a step
+// whose multiples lie closer crowds for certain and is passed over unbuilt: no more labels are
+// ever built than about one per pixel of the axis, however long its range.
 template <typename Room>
 void chooseLabels(AxisScale &axis, Room room)
 {
@@ -31,10 +34,15 @@ void chooseLabels(AxisScale &axis, Room room)
     const double pixelsPerValue = range > 0 ? std::abs(axis.maximumPixel - axis.minimumPixel) / range : 0;
     for (double decade = 1;; decade *= 10) {
         for (const double factor : {1.0, 2.0, 5.0}) {
-            axis.step = decade * factor;
-            axis.labels = multiplesWithin(axis, axis.step);
-            // A step as long as the range leaves one or two labels, and no coarser one fewer.
-            if (axis.step >= range || axis.step * pixelsPerValue >= room(axis.labels))
+            const double step = decade * factor;
+            // A step as long as the range leaves one or two labels, and no coarser one fewer; the
+            // next step is at most 2.5 times this one, and past the largest double there is none.
+            const bool coarsest = step >= range || step > std::numeric_limits<double>::max() / 2.5;
+            if (!coarsest && step * pixelsPerValue < 1)
+                continue;
+            axis.step = step;
+            axis.labels = multiplesWithin(axis, step);
+            if (coarsest || step * pixelsPerValue >= room(axis.labels))
                 return;
         }
     }
@@ -48,7 +56,8 @@ int widestLabel(const std::vector<double> &labels, const QFontMetrics &metrics)
     return widest;
 }
 
-// The smallest and largest x, and the largest y, of all points of all series.
+// The smallest and largest x, and the largest y, of all points of all series. A coordinate that
+// is not finite (mean + 2 SD beyond the largest double) has no place on an axis and is left out.
 struct ValueRange {
     double minimumX = 0;
     double maximumX = 0;
@@ -58,13 +67,16 @@ struct ValueRange {
 ValueRange valueRange(const ChartContent &content)
 {
     ValueRange range;
-    bool first = true;
+    bool firstX = true;
     for (const auto &series : content.series) {
         for (const auto &point : series) {
-            range.minimumX = first ? point.x : std::min(range.minimumX, point.x);
-            range.maximumX = first ? point.x : std::max(range.maximumX, point.x);
-            range.maximumY = std::max(range.maximumY, point.y);
-            first = false;
+            if (std::isfinite(point.x)) {
+                range.minimumX = firstX ? point.x : std::min(range.minimumX, point.x);
+                range.maximumX = firstX ? point.x : std::max(range.maximumX, point.x);
+                firstX = false;
+            }
+            if (std::isfinite(point.y))
+                range.maximumY = std::max(range.maximumY, point.y);
         }
     }
     return range;
@@ -74,7 +86,11 @@ ValueRange valueRange(const ChartContent &content)
 
 QString axisLabelText(double value)
 {
-    return QString::number(std::llround(value));
+    // Past what a whole number of 18 digits holds, the digits would not fit beside the axis and
+    // most of them would be noise; such a value is written with its exponent.
+    if (std::abs(value) < 1e18)
+        return QString::number(std::llround(value));
+    return QString::number(value, 'g', 15);
 }
 
 QPoint ChartLayout::pixelOf(const SeriesPoint &point) const

@@ -39,7 +39,8 @@ inline constexpr int LabelGap = 2;
 // Free pixels between the title and the plot, and between the bottom axis and the foot.
 inline constexpr int TitleGap = 4;
 
-// An axis label's text: the value rounded to a whole number, without separators.
+// An axis label's text: the value rounded to a whole number, without separators; from 1e18 in
+// size on, the value with its exponent ("1e+20").
 QString axisLabelText(double value);
 // The left axis's maximum lies this far below the top of the plot, the outer x values at least
 // this far inside it: room for half a marker and one pixel more.

@@ -5,6 +5,7 @@
 #include <QtTest>
 
 #include <cmath>
+#include <limits>
 
 Q_DECLARE_METATYPE(ChartContent)
 
@@ -14,6 +15,10 @@ private slots:
     void layout_data();
     void layout();
     void emptyBottomTitleGivesItsRowToThePlot();
+    void hugeValuesGetFewLabels_data();
+    void hugeValuesGetFewLabels();
+    void farValuesStayNearThePlot_data();
+    void farValuesStayNearThePlot();
 };
 
 void ChartLayoutTest::layout_data()
@@ -96,6 +101,66 @@ void ChartLayoutTest::emptyBottomTitleGivesItsRowToThePlot()
     QCOMPARE(untitled.plotRect.topLeft(), titled.plotRect.topLeft());
     QCOMPARE(untitled.plotRect.right(), titled.plotRect.right());
     QCOMPARE(untitled.footRect, titled.footRect);
+}
+
+void ChartLayoutTest::hugeValuesGetFewLabels_data()
+{
+    QTest::addColumn<ChartContent>("content");
+    QTest::addColumn<double>("leftMaximum");
+    QTest::addColumn<double>("leftStep");
+    QTest::addColumn<int>("leftLabels");
+    QTest::addColumn<QString>("topLabel");
+
+    // Values a result may hold, each far too many labels apart at step 1 for the axis's pixels.
+    const auto &solutions = TypicalResult.solutions;
+    const auto &errors = TypicalResult.errors;
+    QTest::newRow("mean 1e10") << contentOf({solutions, errors, 1e10, 2.9}) << 1e10 + 5.8 << 1e9 << 11
+                               << "10000000000";
+    QTest::newRow("solutions of 7 digits") << contentOf({{9999999, 34, 28, 36, 0, 31, 33, 29}, errors, 1250000, 3e6})
+                                           << 9999999.0 << 1e6 << 10 << "9000000";
+    // Mean + 2 SD overflows to infinity and mean - 2 SD to minus infinity; the mean stays.
+    QTest::newRow("2 SD beyond the largest double") << contentOf({solutions, errors, 1e308, 1e308}) << 1e308 << 1e307
+                                                    << 11 << "1e+308";
+}
+
+void ChartLayoutTest::hugeValuesGetFewLabels()
+{
+    QFETCH(ChartContent, content);
+    const ChartLayout layout = layOutChart(content, {1023, 369}, ChartFonts::standard());
+    const auto &labels = layout.leftAxis.labels;
+
+    QTEST(layout.leftAxis.maximum, "leftMaximum");
+    QTEST(layout.leftAxis.step, "leftStep");
+    QTEST(int(labels.size()), "leftLabels");
+    QCOMPARE(labels.front(), 0.0);
+    QTEST(axisLabelText(labels.back()), "topLabel");
+    QCOMPARE(layout.leftAxis.pixelOf(layout.leftAxis.maximum), layout.plotRect.top() + 5);
+    QCOMPARE(QList<double>(layout.bottomAxis.labels.begin(), layout.bottomAxis.labels.end()),
+             (QList<double>{1, 2, 3, 4, 5, 6, 7, 8}));
+}
+
+void ChartLayoutTest::farValuesStayNearThePlot_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<int>("row");
+
+    const double infinity = std::numeric_limits<double>::infinity();
+    QTest::newRow("within the range") << 37.0 << 10;
+    QTest::newRow("far above") << 1e300 << -PixelLimit;
+    QTest::newRow("far below") << -1e300 << PixelLimit;
+    QTest::newRow("infinity") << infinity << -PixelLimit;
+    QTest::newRow("minus infinity") << -infinity << PixelLimit;
+    QTest::newRow("no number") << std::numeric_limits<double>::quiet_NaN() << -PixelLimit;
+}
+
+void ChartLayoutTest::farValuesStayNearThePlot()
+{
+    QFETCH(double, value);
+    AxisScale rows;
+    rows.maximum = 37;
+    rows.minimumPixel = 300;
+    rows.maximumPixel = 10;
+    QTEST(rows.pixelOf(value), "row");
 }
 
 QTEST_MAIN(ChartLayoutTest)
