@@ -7,13 +7,14 @@
 
 namespace {
 
-// A shown chart with the typical result, painted once so that its layout is known.
+// A shown chart with a result, the typical one unless named, painted once so that its layout is
+// known.
 class ShownChart {
 public:
-    ShownChart()
+    explicit ShownChart(const ChartResult &result = TypicalResult)
     {
         chart.setGeometry(0, 0, 1023, 369);
-        addResult(chart, TypicalResult);
+        addResult(chart, result);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
         QTRY_VERIFY(!chart.PlotRect().isEmpty());
@@ -42,6 +43,8 @@ private slots:
     void doubleClickIsTwoPresses();
     void everyMoveIsReported();
     void barUnderPointerReadsTheCurrentPointer();
+    void hugeValuesPaintAndHit_data();
+    void hugeValuesPaintAndHit();
 };
 
 void ChartWidgetTest::paintsColoursWhereTheyBelong()
@@ -155,6 +158,32 @@ void ChartWidgetTest::barUnderPointerReadsTheCurrentPointer()
     QTRY_COMPARE(shown.chart.BarUnderPointer(), 5);
     QCursor::setPos(shown.chart.mapToGlobal(shown.markerCentre(1)));
     QTRY_COMPARE(shown.chart.BarUnderPointer(), -1);
+}
+
+void ChartWidgetTest::hugeValuesPaintAndHit_data()
+{
+    QTest::addColumn<double>("mean");
+    QTest::addColumn<double>("sd");
+
+    QTest::newRow("mean 1e10") << 1e10 << 1e9;
+    QTest::newRow("2 SD beyond the largest double") << 1e308 << 1e308;
+}
+
+void ChartWidgetTest::hugeValuesPaintAndHit()
+{
+    QFETCH(double, mean);
+    QFETCH(double, sd);
+    ShownChart shown({TypicalResult.solutions, TypicalResult.errors, mean, sd});
+    QSignalSpy clicks(&shown.chart, &ResultChart::OnClickSeries);
+    const auto &means = shown.chart.content().series[Series5secAv];
+    // Between intervals 4 and 5, where the solutions and the bars lie far below the mean.
+    const QPoint onMean = (shown.chart.layout().pixelOf(means[3]) + shown.chart.layout().pixelOf(means[4])) / 2;
+
+    QCOMPARE(shown.chart.grab().toImage().pixelColor(onMean), QColor(Qt::blue));
+    QTest::mouseClick(&shown.chart, Qt::LeftButton, {}, onMean);
+    QCOMPARE(clicks.size(), 1);
+    QCOMPARE(clicks.first().at(0).value<SeriesIndex>(), Series5secAv);
+    QCOMPARE(clicks.first().at(1).toInt(), 3);
 }
 
 QTEST_MAIN(ChartWidgetTest)
