@@ -6,6 +6,7 @@
 // read back with giflib from memory, must hold exactly that palette and those indices in the
 // file layout the viewer writes.
 #include "FuzzCheck.h"
+#include "GifFromMemory.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
 
@@ -132,24 +133,6 @@ PlainPalette palettePlainly(const QImage &picture)
     return plain;
 }
 
-struct MemoryReader {
-    const QByteArray *bytes;
-    qsizetype at = 0;
-};
-
-int readFromMemory(GifFileType *gif, GifByteType *into, int wanted)
-{
-    auto *reader = static_cast<MemoryReader *>(gif->UserData);
-    const int given = int(std::min<qsizetype>(wanted, reader->bytes->size() - reader->at));
-    std::memcpy(into, reader->bytes->constData() + reader->at, std::size_t(given));
-    reader->at += given;
-    return given;
-}
-
-struct GifCloser {
-    void operator()(GifFileType *gif) const { DGifCloseFile(gif, nullptr); }
-};
-
 void checkGif(const QByteArray &file, const IndexedPicture &indexed)
 {
     const auto byte = [&](int i) { return std::uint8_t(file.at(i)); };
@@ -158,9 +141,9 @@ void checkGif(const QByteArray &file, const IndexedPicture &indexed)
     check(byte(781) == 0x2C && byte(790) == 0x00 && byte(791) == 8, "image descriptor right after the colour table");
     check(byte(int(file.size()) - 1) == 0x3B, "trailer");
 
-    MemoryReader reader{&file};
+    GifMemorySource source{&file};
     int error = 0;
-    const std::unique_ptr<GifFileType, GifCloser> gif(DGifOpen(&reader, readFromMemory, &error));
+    const GifDecoder gif = openGifFromMemory(source, &error);
     check(gif != nullptr, "giflib opens the file");
     check(DGifSlurp(gif.get()) == GIF_OK, "giflib reads the whole file");
     check(gif->SWidth == indexed.width && gif->SHeight == indexed.height, "screen size");

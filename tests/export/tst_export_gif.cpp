@@ -1,6 +1,7 @@
 // The GIF writer: the file's bytes against the GIF87a layout (header, screen descriptor, global
 // table, image descriptor, sub-blocks, trailer, no extension) and pictures decoded back by giflib
 // into the palette and indices they were written from.
+#include "GifFromMemory.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
 
@@ -18,24 +19,6 @@
 Q_DECLARE_METATYPE(IndexedPicture)
 
 namespace {
-
-struct Reader {
-    const QByteArray *bytes;
-    qsizetype at = 0;
-};
-
-int readFromBuffer(GifFileType *gif, GifByteType *into, int length)
-{
-    auto *reader = static_cast<Reader *>(gif->UserData);
-    const int n = int(std::min<qsizetype>(length, reader->bytes->size() - reader->at));
-    std::memcpy(into, reader->bytes->constData() + reader->at, std::size_t(n));
-    reader->at += n;
-    return n;
-}
-
-struct GifDecoderCloser {
-    void operator()(GifFileType *gif) const { DGifCloseFile(gif, nullptr); }
-};
 
 QByteArray littleEndian16(int value)
 {
@@ -195,9 +178,9 @@ void TestExportGif::decodesBack()
     QFETCH(IndexedPicture, picture);
     const QByteArray file = encoded(picture);
 
-    Reader reader{&file};
+    GifMemorySource source{&file};
     int error = 0;
-    const std::unique_ptr<GifFileType, GifDecoderCloser> gif(DGifOpen(&reader, readFromBuffer, &error));
+    const GifDecoder gif = openGifFromMemory(source, &error);
     QVERIFY2(gif, GifErrorString(error));
     QVERIFY2(DGifSlurp(gif.get()) == GIF_OK, GifErrorString(gif->Error));
 
