@@ -1,15 +1,15 @@
 #include "ChartPicture.h"
 
-#include "LoadedWindow.h"
+#include "WindowFixture.h"
 
 #include <random>
 
 QImage chartPicture(const std::filesystem::path &resultFile)
 {
-    LoadedWindow window(QString::fromStdString(resultFile.string()));
-    if (!window.failure().isEmpty())
+    WindowFixture window;
+    if (!window.showLoaded(QString::fromStdString(resultFile.string())).isEmpty())
         return {};
-    return window.chart().grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return window.form.Chart5sec->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage noisyPicture()

@@ -1,12 +1,11 @@
 #include "StartupCase.h"
 
-#include "About.h"
 #include "AnsweringDialogs.h"
-#include "ChartFixture.h"
-#include "KLan.h"
-#include "TallyscopeStyle.h"
+#include "PaintCounter.h"
+#include "Startup.h"
+#include "TallyscopeApplication.h"
 
-#include <QApplication>
+#include <QAction>
 #include <QElapsedTimer>
 #include <QMainWindow>
 #include <QTest>
@@ -46,7 +45,8 @@ const char *startupCaseName(StartupCase which)
 
 int runStartupCase(const std::string &name, int argc, char **argv)
 {
-    QApplication app(argc, argv);
+    AnsweringDialogs dialogs;
+    TallyscopeApplication app(argc, argv, dialogs);
     QElapsedTimer timer;
     if (name == startupCaseName(StartupCase::BareWindow)) {
         timer.start();
@@ -57,12 +57,11 @@ int runStartupCase(const std::string &name, int argc, char **argv)
         return 0;
     }
 
-    // As the program starts: its style, the main window, and the About window made hidden.
-    QApplication::setStyle(new TallyscopeStyle);
-    AnsweringDialogs dialogs(QStringLiteral(TALLYSCOPE_DATA "/typical.krp"));
+    // As the program starts.
+    prepareApplication(app);
     timer.start();
-    TForm1 form(dialogs);
-    TAboutBox aboutBox;
+    ViewerWindows windows(dialogs);
+    TForm1 &form = windows.form;
     if (!showUntilPainted(form))
         return 1;
     printSeconds(timer);
@@ -72,9 +71,10 @@ int runStartupCase(const std::string &name, int argc, char **argv)
         return 2;
 
     PaintCounter chartPaints(*form.Chart5sec);
+    dialogs.openAnswers.push_back(QStringLiteral(TALLYSCOPE_DATA "/typical.krp"));
     form.mmOpenClick();
-    if (!dialogs.failure().isEmpty()) {
-        std::fprintf(stderr, "%s\n", qPrintable(dialogs.failure()));
+    if (!dialogs.failures.empty()) {
+        std::fprintf(stderr, "%s\n", qPrintable(dialogs.failures.front().text));
         return 1;
     }
     return QTest::qWaitFor([&] { return chartPaints.count > 0; }) ? 0 : 1;

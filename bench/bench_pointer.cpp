@@ -4,8 +4,8 @@
 // asked for happens and is counted. The time is that of delivering the moves (the chart's move
 // event and the window's handler), not of the repaints.
 #include "BenchmarkMain.h"
-#include "ChartFixture.h"
-#include "LoadedWindow.h"
+#include "PaintCounter.h"
+#include "WindowFixture.h"
 
 #include <QApplication>
 #include <QCursor>
@@ -84,14 +84,15 @@ using Path = std::vector<QPoint> (*)(const ResultChart &);
 
 void BM_Moves(benchmark::State &state, Path path)
 {
-    LoadedWindow window(QStringLiteral(TALLYSCOPE_DATA "/typical.krp"));
-    if (!window.failure().isEmpty()) {
-        state.SkipWithError(qPrintable(window.failure()));
+    WindowFixture window;
+    if (const QString failure = window.showLoaded(QStringLiteral(TALLYSCOPE_DATA "/typical.krp")); !failure.isEmpty()) {
+        state.SkipWithError(qPrintable(failure));
         return;
     }
+    ResultChart &chart = *window.form.Chart5sec;
     for (auto _ : state) {
-        restAbovePlot(window.chart());
-        const Sweep moves = sweep(window.chart(), path(window.chart()));
+        restAbovePlot(chart);
+        const Sweep moves = sweep(chart, path(chart));
         state.SetIterationTime(double(moves.deliveryNanoseconds) / 1e9);
         state.counters["repaints"] = moves.repaints;
         state.counters["label_changes"] = moves.labelChanges;

@@ -6,7 +6,7 @@
 // read back with giflib from memory, must hold exactly that palette and those indices in the
 // file layout the viewer writes.
 #include "FuzzCheck.h"
-#include "GifFromMemory.h"
+#include "GifReader.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
 

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the viewer with the sample results in its Data folder.
+# Installs what is missing, builds the viewer and its sample results (not the tests), and starts
+# it with the samples in its Data folder.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
-scripts/build.sh
+BUILD_TARGETS="tallyscope samples" scripts/build.sh
 build_dir=${BUILD_DIR:-build}
 # The viewer creates no folders: it expects Data (filled by the build) and Results beside it.
 mkdir -p "$build_dir/Data" "$build_dir/Results"

@@ -16,7 +16,7 @@ flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined -fno-omit-fr
 CC=clang CXX=clang++ cmake -S . -B "$build_dir" -G Ninja \
   -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DCMAKE_CXX_FLAGS="$flags" -DCMAKE_EXE_LINKER_FLAGS="-fsanitize=address,undefined" \
-  -DTALLYSCOPE_FUZZ=ON >/dev/null
+  -DTALLYSCOPE_FUZZ=ON -DTALLYSCOPE_WERROR="${TALLYSCOPE_WERROR:-OFF}" >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)"
 echo "sanitize: build done after $((SECONDS - started)) s"
 
@@ -27,11 +27,7 @@ export LSAN_OPTIONS=suppressions=$root/scripts/lsan.supp:print_suppressions=0
 export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 
 run_tests=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@")
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${run_tests[@]}"
-else
-  "${run_tests[@]}"
-fi
+scripts/with-display.sh "${run_tests[@]}"
 echo "sanitize: tests done after $((SECONDS - started)) s"
 
 # Each target starts from its seeds and keeps what it finds in its own corpus folder; a crash,

@@ -9,8 +9,4 @@ scripts/build.sh
 build_dir=${BUILD_DIR:-build}
 
 run_tests=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@")
-if [ -z "${DISPLAY:-}" ] && [ -z "${WAYLAND_DISPLAY:-}" ]; then
-  xvfb-run -a -s "-screen 0 1280x1024x24" "${run_tests[@]}"
-else
-  "${run_tests[@]}"
-fi
+scripts/with-display.sh "${run_tests[@]}"

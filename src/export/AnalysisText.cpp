@@ -1,7 +1,7 @@
 #include "AnalysisText.h"
 
-#include <QStringDecoder>
-#include <QStringEncoder>
+#include "Windows1251.h"
+
 #include <QtGlobal>
 
 #include <vector>
@@ -67,18 +67,14 @@ TextEncodeError errorAt(const std::vector<char32_t> &codePoints, std::size_t at)
 std::variant<QByteArray, TextEncodeError> encodeAnalysisText(const QString &text)
 {
     const QString normalised = withCrLf(text);
-    QStringEncoder encoder("windows-1251");
-    // Without ICU Qt knows no Windows-1251, and no result file could have been read either.
-    if (!encoder.isValid())
-        qFatal("Qt offers no Windows-1251 converter");
+    QStringEncoder encoder = windows1251Encoder();
     const QByteArray bytes = encoder.encode(normalised);
 
     // The encoder puts a substitute in place of what it cannot hold (and might map a character to
     // a look-alike), so every byte is decoded back and compared with its character: the code page
     // is single-byte, one byte per character.
     const std::vector<char32_t> codePoints = codePointsOf(normalised);
-    QStringDecoder decoder("windows-1251");
-    const std::vector<char32_t> decoded = codePointsOf(decoder.decode(bytes));
+    const std::vector<char32_t> decoded = codePointsOf(windows1251Decoder().decode(bytes));
     for (std::size_t i = 0; i < codePoints.size(); ++i) {
         if (i >= decoded.size() || decoded[i] != codePoints[i])
             return errorAt(codePoints, i);

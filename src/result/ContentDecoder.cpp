@@ -31,8 +31,8 @@ bool ContentDecoder::feed(std::string_view bytes)
     while (at < bytes.size() && !contentEnded_) {
         if (pendingCr_) {
             pendingCr_ = false;
-            emit('\r');
-            emit('\n');
+            put('\r');
+            put('\n');
             if (bytes[at] == '\n') {
                 ++at;
                 continue;
@@ -42,7 +42,7 @@ bool ContentDecoder::feed(std::string_view bytes)
         std::size_t end = at;
         while (end < bytes.size() && !RunEnders[static_cast<unsigned char>(bytes[end])])
             ++end;
-        emitRun(bytes.substr(at, end - at));
+        putRun(bytes.substr(at, end - at));
         if (end == bytes.size())
             break;
         const char byte = bytes[end];
@@ -52,10 +52,10 @@ bool ContentDecoder::feed(std::string_view bytes)
         } else if (byte == '\r') {
             pendingCr_ = true;
         } else if (byte == '\n') {
-            emit('\r');
-            emit('\n');
+            put('\r');
+            put('\n');
         } else {
-            emit(byte);
+            put(byte);
         }
     }
     return !contentEnded_ && !tooLarge();
@@ -65,12 +65,12 @@ void ContentDecoder::finish()
 {
     if (pendingCr_) {
         pendingCr_ = false;
-        emit('\r');
-        emit('\n');
+        put('\r');
+        put('\n');
     }
 }
 
-void ContentDecoder::emit(char normalised)
+void ContentDecoder::put(char normalised)
 {
     ++normalisedSize_;
     // The size limit counts the whole normalised content, also the part after a decoded zero.
@@ -83,7 +83,7 @@ void ContentDecoder::emit(char normalised)
         decoded_.push_back(decoded);
 }
 
-void ContentDecoder::emitRun(std::string_view run)
+void ContentDecoder::putRun(std::string_view run)
 {
     // The run holds no key byte, so none of it decodes to zero.
     const std::size_t room = decodedEnded_ || tooLarge() ? 0 : maxContentSize_ - normalisedSize_;

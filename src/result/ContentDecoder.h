@@ -23,9 +23,9 @@ public:
     std::string takeText() { return std::move(decoded_); }
 
 private:
-    void emit(char normalised);
+    void put(char normalised);
     // Emits bytes that are neither zero, CR, LF nor the key.
-    void emitRun(std::string_view run);
+    void putRun(std::string_view run);
 
     std::size_t maxContentSize_;
     std::size_t normalisedSize_ = 0;

@@ -1,7 +1,7 @@
 // The GIF writer: the file's bytes against the GIF87a layout (header, screen descriptor, global
 // table, image descriptor, sub-blocks, trailer, no extension) and pictures decoded back by giflib
 // into the palette and indices they were written from.
-#include "GifFromMemory.h"
+#include "GifReader.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
 

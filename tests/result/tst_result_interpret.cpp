@@ -1,6 +1,7 @@
 // Interpretation of decoded result lines: the analysis text, the points of the five series with
 // the error details given out to the intervals, the title and foot, and the errors it reports.
 #include "ByteText.h"
+#include "Windows1251.h"
 #include "InterpretResult.h"
 
 #include <QTest>

@@ -1,6 +1,7 @@
 // The sample results as the build writes them into Data (Windows-1251, CR LF, scrambled with the
 // configured key): each one opens under its decimal separator and reads as the samples intend.
 #include "ByteText.h"
+#include "Windows1251.h"
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
 

@@ -1,0 +1,51 @@
+// The About window: names the program, the method it serves and its version. It lives hidden
+// from the start to the end of the run; its OK is what makes the "Data" command available.
+#pragma once
+
+#include <QDialog>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+class ShadowLabel;
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+public:
+    explicit TAboutBox(QWidget *parent = nullptr);
+    ~TAboutBox() override;
+
+    // Shown for the first time it is centred on the primary screen; afterwards it opens where it
+    // was left. Showing it while it is shown changes nothing: it is neither moved nor raised.
+    void setVisible(bool visible) override;
+
+    QPushButton *OKButton;
+    QFrame *Panel2;
+    ShadowLabel *WebLabel;
+    QLabel *AppIcon;
+    QLabel *Label1;
+    QLabel *Label2;
+    QFrame *Bevel1;
+    QLabel *Label4;
+    QLabel *Label5;
+    QLabel *Label6;
+    QLabel *Label3;
+
+    // Hides the window and announces the OK.
+    void OKButtonClick();
+
+signals:
+    // The user has confirmed the window with OK; the main window makes "Data" available on it.
+    void confirmed();
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    bool placed_ = false;
+};
+
+namespace About {
+// The one About window of the run; null while there is none.
+inline TAboutBox *AboutBox = nullptr;
+} // namespace About

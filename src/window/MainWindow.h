@@ -1,0 +1,118 @@
+// The main window module KLan: the main window TForm1 and the program-wide state around it. The window moves through three states,
+// each a setting of three switches: Initial ("Data", "Save" disabled, work panel hidden), Ready
+// ("Data" enabled) and Loaded (all enabled and shown). Once on, a switch never goes off again.
+#pragma once
+
+#include "DecodeBuffer.h"
+#include "DialogSettings.h"
+#include "ResultChart.h"
+#include "ResultRecord.h"
+#include "UserDialogs.h"
+
+#include <QImage>
+#include <QMainWindow>
+#include <QString>
+
+#include <memory>
+#include <optional>
+
+class QAction;
+class QFrame;
+class QMenu;
+class QMenuBar;
+class QPlainTextEdit;
+class QToolButton;
+
+// The window-menu entry that shows the About window.
+inline constexpr int AboutCommandId = 1025;
+
+// The window commands of the window menu, by the numbers the window system gives them.
+enum SystemCommand {
+    ScMinimize = 61472,
+    ScMaximize = 61488,
+    ScClose = 61536,
+    ScRestore = 61728,
+};
+
+class TForm1 : public QMainWindow {
+    Q_OBJECT
+public:
+    // The dialogs are asked through `dialogs`, which must outlive the window.
+    explicit TForm1(UserDialogs &dialogs, QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    QMenuBar *MainMenu1;
+    QAction *mmOpen;
+    QAction *mmSave;
+    QFrame *Bevel1;
+    OpenDialogSettings OpenDialog1;
+    QAction *mmSaveChart5sec;
+    SaveDialogSettings SaveDialog;
+    QAction *mmSaveAnalysis;
+    QWidget *paWork;
+    ResultChart *Chart5sec;
+    QPlainTextEdit *meAnalysis;
+
+    // The menu that the button at the left of the menu bar and Alt+Space open.
+    QMenu *windowMenu() const { return windowMenu_; }
+
+    // The About window's OK: makes "Data" available.
+    void aboutConfirmed();
+
+    // Shows the About window for AboutCommandId, then carries out the window commands (restore,
+    // minimise, maximise, close); any other number does nothing more.
+    void WMSysCommand(int command);
+    // "Data": asks for a result file and shows it. A file that cannot be shown is told to the
+    // user and leaves every part of the previous result as it was.
+    void mmOpenClick();
+    // "Chart": asks for a file and writes the chart as a GIF picture of what the screen shows over
+    // its area. The dialog settings are made first and stay, even when the user cancels.
+    void btSaveClick();
+    // "Analysis": asks for a file and writes the analysis text as it stands, the user's edits
+    // included, in Windows-1251 with CR LF line ends.
+    void mmSaveAnalysisClick();
+    void Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
+                              Qt::KeyboardModifiers shift, int x, int y);
+    void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+
+protected:
+    void changeEvent(QEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    void FormCreate();
+    void createWindowMenu();
+    // Reads and shows the file; on failure gives what to tell the user and has changed nothing.
+    std::optional<QString> showResultFile(const QString &path);
+    void applyResult(const ResultRecord &record);
+    // The proposed full path of an export: the stem of the result shown, made safe, in "Results".
+    QString proposedExportName(const QString &suffix) const;
+    // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
+    // no program may read the screen; a null image when the screen could not be copied.
+    QImage chartPicture() const;
+    // Writes the file whole or not at all; a failure is told to the user.
+    void writeExport(const QString &path, const QByteArray &bytes);
+    // Restored, the client area keeps its size; maximised, it takes what the window gets.
+    void holdRestoredSize(bool hold);
+
+    UserDialogs &dialogs_;
+    QWidget *client_;
+    QMenu *saveMenu_;
+    QMenu *windowMenu_ = nullptr;
+    QToolButton *windowMenuButton_ = nullptr;
+    QSize restoredClientSize_;
+    // What numbers in result files are read with: the user's decimal separator, as last announced.
+    char decimalSeparator_ = '.';
+};
+
+namespace KLan {
+// The one main window of the run; null while there is none.
+inline TForm1 *Form1 = nullptr;
+// The folder of the program file, ending with "/".
+inline QString AppDir;
+// Lines 1 and 2 of the result last shown; empty before the first.
+inline QString SubjectLine;
+inline QString ExportStem;
+// The text of the result file last read, from the main window's creation to its closing.
+inline std::unique_ptr<::DecodeBuffer> DecodeBuffer;
+} // namespace KLan

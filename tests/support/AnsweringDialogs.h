@@ -1,0 +1,66 @@
+// Dialogs that a test, benchmark or fuzz target answers in place of the user, so that no command
+// ever waits for a person.
+#pragma once
+
+#include "UserDialogs.h"
+
+#include <QApplication>
+
+#include <deque>
+#include <vector>
+
+// Answers each open and save dialog with the next queued path, an empty one cancelling (as does
+// an empty queue), and each yes-or-no question with the next queued answer (none: no); keeps what
+// every dialog was shown with, every question asked and every failure message told.
+class AnsweringDialogs : public UserDialogs {
+public:
+    struct Failure {
+        QString title;
+        QString text;
+        bool pointerBusy = false;   // whether an override pointer was set while it was shown
+    };
+
+    std::deque<QString> openAnswers;
+    std::vector<OpenDialogSettings> openShown;
+    std::deque<QString> saveAnswers;
+    std::vector<SaveDialogSettings> saveShown;
+    std::deque<bool> questionAnswers;
+    std::vector<QString> questions;
+    std::vector<Failure> failures;
+
+    std::optional<QString> openFile(QWidget *, const OpenDialogSettings &settings) override
+    {
+        openShown.push_back(settings);
+        return nextPath(openAnswers);
+    }
+    std::optional<QString> saveFile(QWidget *, const SaveDialogSettings &settings) override
+    {
+        saveShown.push_back(settings);
+        return nextPath(saveAnswers);
+    }
+    void showFailure(QWidget *, const QString &title, const QString &text) override
+    {
+        failures.push_back({title, text, QApplication::overrideCursor() != nullptr});
+    }
+    bool askYesNo(QWidget *, const QString &, const QString &question) override
+    {
+        questions.push_back(question);
+        if (questionAnswers.empty())
+            return false;
+        const bool answer = questionAnswers.front();
+        questionAnswers.pop_front();
+        return answer;
+    }
+
+private:
+    static std::optional<QString> nextPath(std::deque<QString> &answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        const QString answer = answers.front();
+        answers.pop_front();
+        if (answer.isEmpty())
+            return std::nullopt;
+        return answer;
+    }
+};

@@ -1,0 +1,40 @@
+// Pictures compared as a saved chart must match them: what a GIF of a picture decodes to, a
+// widget's own drawing, and where two pictures differ.
+#pragma once
+
+#include "PopularityPalette.h"
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+// The picture with each pixel in the colour of its popularity palette entry: what a GIF of it
+// decodes to.
+inline QImage throughPalette(const QImage &picture)
+{
+    const IndexedPicture indexed = indexByPopularity(picture);
+    QImage out(indexed.width, indexed.height, QImage::Format_RGB32);
+    for (int y = 0; y < indexed.height; ++y)
+        for (int x = 0; x < indexed.width; ++x)
+            out.setPixel(x, y, indexed.palette[indexed.index(x, y)]);
+    return out;
+}
+
+// The widget drawn on its own into a picture of its size.
+inline QImage drawingOf(QWidget &widget)
+{
+    QImage picture(widget.size(), QImage::Format_RGB32);
+    widget.render(&picture);
+    return picture;
+}
+
+// Where two pictures of one size differ first, or nothing when they are the same.
+inline std::optional<QPoint> firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
+}

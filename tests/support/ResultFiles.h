@@ -1,0 +1,56 @@
+// Result files written the way the test program writes them, from the samples' plain text, and
+// plain files read and written whole.
+#pragma once
+
+#include "ScrambleKey.h"
+#include "Windows1251.h"
+
+#include <QFile>
+#include <QStringList>
+#include <QTemporaryDir>
+
+// The plain text of a sample result (UTF-8, LF line ends), split into its lines.
+inline QStringList sampleLines(const QString &name)
+{
+    QFile file(QStringLiteral(TALLYSCOPE_EXAMPLES "/%1.txt").arg(name));
+    if (!file.open(QIODevice::ReadOnly))
+        qFatal("missing sample %s", qPrintable(name));
+    QStringList lines = QString::fromUtf8(file.readAll()).split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// Writes the lines as a result file: Windows-1251, each line ended by CR LF, scrambled.
+inline QString writeResultFile(const QTemporaryDir &dir, const QString &name, const QStringList &lines)
+{
+    const QByteArray plain = windows1251Encoder().encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const std::string scrambled = scramble(std::string_view(plain.constData(), std::size_t(plain.size())));
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(scrambled.data(), qint64(scrambled.size())) != qint64(scrambled.size()))
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+// The lines with line `index` replaced by `text`.
+inline QStringList withLine(QStringList lines, int index, const QString &text)
+{
+    lines[index] = text;
+    return lines;
+}
+
+// A file's whole content; "<unreadable>" when it cannot be read, so that a comparison fails.
+inline QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+inline QString writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}

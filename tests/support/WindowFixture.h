@@ -1,0 +1,54 @@
+// Both windows of a run as the program creates them, with dialogs that the test answers, and the
+// steps by which a user reaches a shown result.
+#pragma once
+
+#include "AnsweringDialogs.h"
+#include "Startup.h"
+
+#include <QAction>
+#include <QPushButton>
+#include <QTest>
+
+struct WindowFixture {
+    AnsweringDialogs dialogs;
+    ViewerWindows windows{dialogs};
+    TForm1 &form = windows.form;
+    TAboutBox &about = windows.about;
+
+    // The About window shown and confirmed with OK, which makes "Data" available.
+    void confirmAbout()
+    {
+        form.WMSysCommand(AboutCommandId);
+        about.OKButton->click();
+    }
+    // "Data", its dialog answered with `path` (an empty one cancels).
+    void open(const QString &path)
+    {
+        dialogs.openAnswers.push_back(path);
+        form.mmOpen->trigger();
+    }
+    // About confirmed, then `path` opened; the result must show.
+    void load(const QString &path)
+    {
+        confirmAbout();
+        open(path);
+        if (!dialogs.failures.empty())
+            qFatal("%s", qPrintable(dialogs.failures.front().text));
+    }
+
+    // Shown maximised, `path` loaded through "Data" and the chart painted once, so that its
+    // layout is known. Why the result is not shown; empty when it is.
+    QString showLoaded(const QString &path)
+    {
+        form.showMaximized();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return QStringLiteral("the main window was never shown");
+        confirmAbout();
+        open(path);
+        if (!dialogs.failures.empty())
+            return dialogs.failures.front().text;
+        if (!QTest::qWaitFor([this] { return !form.Chart5sec->PlotRect().isEmpty(); }))
+            return QStringLiteral("the chart was never painted");
+        return {};
+    }
+};

@@ -1,0 +1,272 @@
+// The main window through its dialog seam: the state table, the window commands, the pictures
+// and the keyboard paths.
+#include "ResultFiles.h"
+#include "WindowFixture.h"
+
+#include "Pictures.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QtTest>
+
+#include <algorithm>
+
+namespace {
+
+const QString Caption = QStringLiteral("ОРСА - Методика \"Кольца Ландольта\"");
+const QString OpenTitle = QStringLiteral("Данные по методике \"Счет по Крепелину\"");
+
+// The three switches of the state table.
+struct Shown {
+    bool data = false;
+    bool save = false;
+    bool work = false;
+
+    explicit Shown(const TForm1 &form)
+        : data(form.mmOpen->isEnabled())
+        , save(form.mmSave->isEnabled())
+        , work(!form.paWork->isHidden())
+    {
+    }
+};
+
+} // namespace
+
+class TestWindowMain : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        typical_ = writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical")));
+        broken_ = writeResultFile(dir_, QStringLiteral("broken.krp"),
+                                  withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("сорок")));
+    }
+    void init()
+    {
+        QLocale::setDefault(QLocale::c());
+        KLan::SubjectLine.clear();
+        KLan::ExportStem.clear();
+    }
+
+    void stateTable_data()
+    {
+        QTest::addColumn<QStringList>("events");
+        QTest::addColumn<bool>("data");
+        QTest::addColumn<bool>("save");
+        QTest::addColumn<bool>("work");
+        QTest::addColumn<bool>("aboutShown");
+        QTest::addColumn<int>("openDialogs");
+        QTest::addColumn<int>("failures");
+
+        const auto row = [](const char *name, const char *events, bool data, bool save, bool work, bool about,
+                            int openDialogs, int failures) {
+            QTest::newRow(name) << QString::fromLatin1(events).split(QLatin1Char(' '), Qt::SkipEmptyParts) << data
+                                << save << work << about << openDialogs << failures;
+        };
+        row("start", "", false, false, false, false, 0, 0);
+        row("about", "about", false, false, false, true, 0, 0);
+        row("about twice", "about about", false, false, false, true, 0, 0);
+        row("ok enables data", "about ok", true, false, false, false, 0, 0);
+        row("close box leaves data disabled", "about close", false, false, false, false, 0, 0);
+        row("ok after close box", "about close about ok", true, false, false, false, 0, 0);
+        row("second ok", "about ok about ok", true, false, false, false, 0, 0);
+        row("data before ok does nothing", "load", false, false, false, false, 0, 0);
+        row("cancel", "about ok cancel", true, false, false, false, 1, 0);
+        row("load", "about ok load", true, true, true, false, 1, 0);
+        row("failed load in ready", "about ok fail", true, false, false, false, 1, 1);
+        row("failed load in loaded", "about ok load fail", true, true, true, false, 2, 1);
+        row("cancel in loaded", "about ok load cancel", true, true, true, false, 2, 0);
+        row("second load", "about ok load load", true, true, true, false, 2, 0);
+        row("ok in loaded", "about ok load about ok", true, true, true, false, 1, 0);
+        row("close box in loaded", "about ok load about close", true, true, true, false, 1, 0);
+    }
+    void stateTable()
+    {
+        QFETCH(QStringList, events);
+        WindowFixture windows;
+        for (const QString &event : events) {
+            if (event == u"about") {
+                windows.form.WMSysCommand(AboutCommandId);
+            } else if (event == u"ok") {
+                windows.about.OKButton->click();
+            } else if (event == u"close") {
+                windows.about.close();
+            } else {
+                windows.dialogs.openAnswers.push_back(event == u"load"   ? typical_
+                                                      : event == u"fail" ? broken_
+                                                                         : QString());
+                windows.form.mmOpen->trigger();
+                QVERIFY(!QApplication::overrideCursor());
+            }
+        }
+        const Shown shown(windows.form);
+        QTEST(shown.data, "data");
+        QTEST(shown.save, "save");
+        QTEST(shown.work, "work");
+        QTEST(windows.about.isVisible(), "aboutShown");
+        QTEST(int(windows.dialogs.openShown.size()), "openDialogs");
+        QTEST(int(windows.dialogs.failures.size()), "failures");
+    }
+
+    void systemCommands_data()
+    {
+        QTest::addColumn<int>("command");
+        QTest::addColumn<bool>("aboutShown");
+        QTest::addColumn<int>("state");   // Qt::WindowStates of the main window afterwards
+        QTest::addColumn<bool>("formShown");
+
+        QTest::newRow("1024") << 1024 << false << int(Qt::WindowNoState) << true;
+        QTest::newRow("1025 shows about") << AboutCommandId << true << int(Qt::WindowNoState) << true;
+        QTest::newRow("1026") << 1026 << false << int(Qt::WindowNoState) << true;
+        QTest::newRow("maximise") << int(ScMaximize) << false << int(Qt::WindowMaximized) << true;
+        QTest::newRow("minimise") << int(ScMinimize) << false << int(Qt::WindowMinimized) << true;
+        QTest::newRow("close") << int(ScClose) << false << int(Qt::WindowNoState) << false;
+    }
+    void systemCommands()
+    {
+        QFETCH(int, command);
+        QFETCH(int, state);
+        WindowFixture windows;
+        windows.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        windows.form.WMSysCommand(command);
+        QTEST(windows.about.isVisible(), "aboutShown");
+        QTRY_COMPARE(int(windows.form.windowState()), state);
+        QTEST(windows.form.isVisible(), "formShown");
+        QCOMPARE(windows.form.windowTitle(), Caption);
+    }
+
+    void restoredSizeIsHeld()
+    {
+        WindowFixture windows;
+        windows.form.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        QMenu *menu = windows.form.windowMenu();
+        QAction *restore = menu->actions().at(0);
+        QAction *maximise = menu->actions().at(2);
+
+        emit menu->aboutToShow();
+        QVERIFY(restore->isEnabled());
+        QVERIFY(!maximise->isEnabled());
+        QCOMPARE(windows.form.maximumWidth(), QWIDGETSIZE_MAX);
+
+        restore->trigger();
+        QTRY_VERIFY(!windows.form.isMaximized());
+        QTRY_COMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
+        QTRY_COMPARE(windows.form.minimumSize(), windows.form.maximumSize());
+        emit menu->aboutToShow();
+        QVERIFY(!restore->isEnabled());
+        QVERIFY(maximise->isEnabled());
+
+        maximise->trigger();
+        QTRY_VERIFY(windows.form.isMaximized());
+        QCOMPARE(windows.form.maximumWidth(), QWIDGETSIZE_MAX);
+        // Whatever size the window takes, the chart and the text keep theirs.
+        QCOMPARE(windows.form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
+        QCOMPARE(windows.form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
+    }
+
+    void menuPictures_data()
+    {
+        QTest::addColumn<QImage>("picture");
+        QTest::addColumn<QSize>("size");
+        QTest::addColumn<QString>("entry");
+
+        QTest::newRow("data") << dataPictureImage() << QSize(16, 14) << QStringLiteral("&Data");
+        QTest::newRow("save") << savePictureImage() << QSize(15, 15) << QStringLiteral("&Save");
+        QTest::newRow("analysis") << analysisPictureImage() << QSize(18, 18) << QStringLiteral("&Analysis");
+        QTest::newRow("chart") << chartPictureImage() << QSize(16, 16) << QStringLiteral("&Chart");
+    }
+    void menuPictures()
+    {
+        QFETCH(QImage, picture);
+        QFETCH(QString, entry);
+        QTEST(picture.size(), "size");
+        QCOMPARE(picture.pixel(0, picture.height() - 1), PictureBackground);
+
+        const QImage shown = menuPicture(picture).pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        QCOMPARE(shown.size(), QSize(16, 16));
+        int opaque = 0;
+        for (int y = 0; y < 16; ++y) {
+            for (int x = 0; x < 16; ++x) {
+                const QRgb pixel = shown.pixel(x, y);
+                QVERIFY2(qAlpha(pixel) == 0 || (pixel | 0xFF000000) != PictureBackground,
+                         qPrintable(QStringLiteral("background shows at %1, %2").arg(x).arg(y)));
+                opaque += qAlpha(pixel) == 255;
+            }
+        }
+        QVERIFY(opaque > 0);
+
+        WindowFixture windows;
+        QList<QAction *> actions = windows.form.MainMenu1->actions();
+        actions += windows.form.mmSave->menu()->actions();
+        const auto found = std::find_if(actions.begin(), actions.end(), [&entry](QAction *a) { return a->text() == entry; });
+        QVERIFY(found != actions.end());
+        QVERIFY(!(*found)->icon().isNull());
+        QVERIFY((*found)->shortcut().isEmpty());
+    }
+
+    void iconsDiffer()
+    {
+        const QImage program = programIconImage();
+        const QImage about = aboutIconImage();
+        QCOMPARE(program.size(), QSize(32, 32));
+        QCOMPARE(about.size(), QSize(32, 32));
+        QVERIFY(!program.hasAlphaChannel());
+        QVERIFY(program != about);
+    }
+
+    void keyboardPaths()
+    {
+        WindowFixture windows;
+        windows.form.show();
+        windows.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+
+        // Alt+Space, then up to the last entry of the window menu.
+        QTest::keyClick(&windows.form, Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(windows.form.windowMenu()->isVisible());
+        QCOMPARE(windows.form.windowMenu()->actions().constLast()->text(), QStringLiteral("О программе"));
+        QTest::keyClick(windows.form.windowMenu(), Qt::Key_Up);
+        QTest::keyClick(windows.form.windowMenu(), Qt::Key_Return);
+        QTRY_VERIFY(windows.about.isVisible());
+
+        windows.about.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.about));
+        QTest::keyClick(&windows.about, Qt::Key_Return);
+        QVERIFY(!windows.about.isVisible());
+        QVERIFY(windows.form.mmOpen->isEnabled());
+
+        windows.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        windows.dialogs.openAnswers.push_back(typical_);
+        QTest::keyClick(&windows.form, Qt::Key_D, Qt::AltModifier);
+        QTRY_COMPARE(windows.dialogs.openShown.size(), 1u);
+        QTRY_VERIFY(windows.form.mmSave->isEnabled());
+
+        QSignalSpy analysis(windows.form.mmSaveAnalysis, &QAction::triggered);
+        QSignalSpy chart(windows.form.mmSaveChart5sec, &QAction::triggered);
+        QTest::keyClick(&windows.form, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(windows.form.mmSave->menu()->isVisible());
+        QTest::keyClick(windows.form.mmSave->menu(), Qt::Key_A);
+        QTRY_COMPARE(analysis.count(), 1);
+        QTest::keyClick(&windows.form, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(windows.form.mmSave->menu()->isVisible());
+        QTest::keyClick(windows.form.mmSave->menu(), Qt::Key_C);
+        QTRY_COMPARE(chart.count(), 1);
+    }
+
+private:
+    QTemporaryDir dir_;
+    QString typical_;
+    QString broken_;
+};
+
+QTEST_MAIN(TestWindowMain)
+#include "tst_window_main.moc"
