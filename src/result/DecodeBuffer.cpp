@@ -8,6 +8,9 @@
 #include <cstring>
 #include <memory>
 #include <system_error>
+#ifdef _WIN32
+#include <share.h>
+#endif
 
 namespace {
 
@@ -15,6 +18,18 @@ struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
 };
 using File = std::unique_ptr<std::FILE, FileCloser>;
+
+// Opens the file for reading bytes. Windows takes the name as UTF-16, since its paths hold wchar_t,
+// so that a name in any script opens, and denies other programs write access while it is read;
+// POSIX takes the name's bytes as they are and has no such denial.
+File openForReading(const std::filesystem::path &path)
+{
+#ifdef _WIN32
+    return File(_wfsopen(path.c_str(), L"rb", _SH_DENYWR));
+#else
+    return File(std::fopen(path.c_str(), "rb"));
+#endif
+}
 
 ReadError cannotOpen(std::string reason)
 {
@@ -46,7 +61,7 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
         return cannotOpen("Not a regular file");
 
     errno = 0;
-    const File file(std::fopen(path.c_str(), "rb"));
+    const File file = openForReading(path);
     if (!file)
         return cannotOpen(std::strerror(errno));
 
