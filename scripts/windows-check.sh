@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# Cross-builds the reading core and resultdump for Windows with mingw-w64, runs that build under
+# wine over the samples (one of them with a Cyrillic, spaced name) and the read fuzz target's
+# seeds, and fails unless its output equals the Linux build's byte for byte. Skips, without
+# failing, only where wine cannot start. BUILD_DIR (default: build) is the Linux build,
+# WINDOWS_BUILD_DIR (default: build-windows) the cross build.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+scripts/install-deps.sh
+started=$SECONDS
+linux_build=${BUILD_DIR:-build}
+windows_build=${WINDOWS_BUILD_DIR:-build-windows}
+
+# Both builds read with one key: the Linux build's.
+BUILD_DIR=$linux_build scripts/build.sh
+key=$(sed -n 's/^TALLYSCOPE_SCRAMBLE_KEY:STRING=//p' "$linux_build/CMakeCache.txt")
+cmake --no-warn-unused-cli -S . -B "$windows_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
+  -DTALLYSCOPE_CORE_ONLY=ON -DTALLYSCOPE_SCRAMBLE_KEY="$key" >/dev/null
+cmake --build "$windows_build" --parallel "$(nproc)"
+linux_dump=$PWD/$linux_build/tools/resultdump
+windows_dump=$PWD/$windows_build/tools/resultdump.exe
+echo "windows-check: builds done after $((SECONDS - started)) s"
+
+work=$(mktemp -d)
+# A prefix of its own, silent, and without the offers to fetch Mono and Gecko that would wait for
+# a click. Wine takes the arguments' bytes in the locale's character set: UTF-8, as the names are.
+export WINEPREFIX=$work/wine WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=" LC_ALL=C.UTF-8
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+if ! command -v wine >/dev/null || ! wine cmd /c echo started 2>/dev/null | grep -q started; then
+  echo "windows-check: skipped: wine cannot start on this machine, so the Windows build was not run"
+  exit 0
+fi
+
+# The inputs, each read by both programs under the same relative name.
+mkdir -p "$work/Data" "$work/seeds"
+cp "$linux_build"/Data/*.krp "$work/Data/"
+# The seeds as the fuzz build makes them (fuzz/CMakeLists.txt): every sample and every fixture,
+# once with a point and once with a comma. A seed is its separator, a feeding byte, then the file.
+c++ -std=c++20 -O1 -o "$work/make_read_seed" fuzz/make_read_seed.cpp
+for file in "$work"/Data/*.krp tests/fixtures/*; do
+  [ -f "$file" ] || continue
+  "$work/make_read_seed" . "$file" "$work/seeds/$(basename "$file")-point"
+  "$work/make_read_seed" , "$file" "$work/seeds/$(basename "$file")-comma"
+done
+# Each seed is read as the fuzz target reads it: its content under its separator.
+mkdir -p "$work/seed-point" "$work/seed-comma"
+for seed in "$work"/seeds/*; do
+  case $(head -c 1 "$seed") in
+    .) folder=seed-point ;;
+    ,) folder=seed-comma ;;
+    *) echo "windows-check: $seed starts with no separator this check reads" >&2; exit 1 ;;
+  esac
+  tail -c +3 "$seed" >"$work/$folder/$(basename "$seed")"
+done
+
+cd "$work"
+compared=0
+# Runs both programs over FILES with the decimal separator SEPARATOR and compares their output
+# and exit status.
+compare() {
+  local separator=$1
+  shift
+  local linux_status=0 windows_status=0
+  "$linux_dump" --separator="$separator" "$@" >linux.out || linux_status=$?
+  wine "$windows_dump" --separator="$separator" "$@" >windows.out || windows_status=$?
+  if ! cmp -s linux.out windows.out || [ "$linux_status" != "$windows_status" ]; then
+    echo "windows-check: the Windows build differs from the Linux build (exit status $windows_status, Linux $linux_status):"
+    cmp linux.out windows.out || true
+    diff -u --label linux --label windows linux.out windows.out | head -n 60 || true
+    exit 1
+  fi
+  compared=$((compared + $#))
+}
+compare . Data/*.krp
+compare . seed-point/*
+compare , seed-comma/*
+echo "windows-check: $compared files compared, the Windows build's output equals the Linux build's byte for byte ($((SECONDS - started)) s)"
