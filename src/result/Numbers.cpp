@@ -1,7 +1,7 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -69,6 +69,38 @@ std::size_t digitRun(std::string_view text)
     while (n < text.size() && isDigit(text[n]))
         ++n;
     return n;
+}
+
+// Whether a nonzero number written as from_chars reads it ([-]digits[.digits][e[+|-]digits]) lies
+// below 1 in magnitude. Decided from the digits alone, since no wider floating type reads the same
+// on every platform, and exact for any length of digits and exponent.
+bool belowOne(std::string_view number)
+{
+    if (number.starts_with('-'))
+        number.remove_prefix(1);
+    const std::size_t e = number.find('e');
+    const std::string_view mantissa = number.substr(0, e);
+    std::string_view exponent = e == std::string_view::npos ? std::string_view() : number.substr(e + 1);
+    const std::size_t point = mantissa.find('.');
+    const std::string_view integer = mantissa.substr(0, point);
+    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
+
+    // The power of ten of the leading nonzero digit, before the exponent; within a line's length.
+    std::int64_t power = 0;
+    if (const std::size_t first = integer.find_first_not_of('0'); first != std::string_view::npos)
+        power = static_cast<std::int64_t>(integer.size() - first) - 1;
+    else
+        power = -static_cast<std::int64_t>(fraction.find_first_not_of('0')) - 1;
+
+    const bool negativeExponent = exponent.starts_with('-');
+    if (negativeExponent || exponent.starts_with('+'))
+        exponent.remove_prefix(1);
+    // An exponent far beyond any line's length decides alone, so it is held there.
+    constexpr std::int64_t ExponentCap = 1'000'000;
+    std::int64_t exponentValue = 0;
+    for (const char c : exponent)
+        exponentValue = std::min(exponentValue * 10 + (c - '0'), ExponentCap);
+    return power + (negativeExponent ? -exponentValue : exponentValue) < 0;
 }
 
 } // namespace
@@ -142,9 +174,7 @@ std::optional<double> parseFloat(std::string_view text, char decimalSeparator)
         return value;
     // Out of a double's range: a magnitude too small to hold is that number rounded (to zero),
     // one too large is no number the chart could place.
-    long double wide = 0;
-    const auto [wideStop, wideError] = std::from_chars(normalised.data(), end, wide);
-    if (wideError == std::errc() && wideStop == end && std::fabs(wide) < 1)
-        return static_cast<double>(wide);
+    if (error == std::errc::result_out_of_range && belowOne(normalised))
+        return normalised.starts_with('-') ? -0.0 : 0.0;
     return std::nullopt;
 }

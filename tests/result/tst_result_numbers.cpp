@@ -107,7 +107,13 @@ void TestNumbers::floatAccepted_data()
     QTest::newRow("1E+3") << QByteArray("1E+3") << '.' << 1000.0;
     QTest::newRow("2,5e-1 under comma") << QByteArray("2,5e-1") << ',' << 0.25;
     QTest::newRow("too small for a double rounds to zero") << QByteArray("1e-400") << '.' << 0.0;
+    QTest::newRow("too small even for a long double rounds to zero") << QByteArray("1e-5000") << '.' << 0.0;
+    QTest::newRow("too small, negative, rounds to zero") << QByteArray("-1e-400") << '.' << -0.0;
+    QTest::newRow("too small with zeros before its digit") << QByteArray("0.0001e-321") << '.' << 0.0;
+    QTest::newRow("too small with many integer digits") << QByteArray("100000e-330") << '.' << 0.0;
+    QTest::newRow("too small by an exponent of 20 digits") << QByteArray("1e-99999999999999999999") << '.' << 0.0;
     QTest::newRow("smallest subnormal") << QByteArray("5e-324") << '.' << 5e-324;
+    QTest::newRow("subnormal with many integer digits") << QByteArray("1000e-326") << '.' << 1e-323;
     QTest::newRow("long fraction") << QByteArray("3.14159265358979") << '.' << 3.14159265358979;
 }
 
@@ -150,6 +156,10 @@ void TestNumbers::floatRefused_data()
     QTest::newRow("trailing letter") << QByteArray("25.5a") << '.';
     QTest::newRow("beyond a double") << QByteArray("1e400") << '.';
     QTest::newRow("beyond a double, negative") << QByteArray("-2e308") << '.';
+    QTest::newRow("beyond a double by its digits, with a negative exponent")
+        << QByteArray("1" + QByteArray(400, '0') + "e-10") << '.';
+    QTest::newRow("beyond a double by its digits, after zeros") << QByteArray("000" + QByteArray(320, '9')) << '.';
+    QTest::newRow("beyond a double by an exponent of 20 digits") << QByteArray("0.001e99999999999999999999") << '.';
 }
 
 void TestNumbers::floatRefused()
