@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # Cross-builds the reading core and resultdump for Windows with mingw-w64, runs that build under
-# wine over the samples (one of them with a Cyrillic, spaced name) and the read fuzz target's
-# seeds, and fails unless its output equals the Linux build's byte for byte. Skips, without
-# failing, only where wine cannot start. BUILD_DIR (default: build) is the Linux build,
-# WINDOWS_BUILD_DIR (default: build-windows) the cross build.
+# wine over the samples (one of them with a Cyrillic, spaced name), the read fuzz target's seeds
+# and numbers at a double's edges, and fails unless its output equals the Linux build's byte for
+# byte. Skips, without failing, only where wine cannot start. BUILD_DIR (default: build) is the
+# Linux build, WINDOWS_BUILD_DIR (default: build-windows) the cross build.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -58,6 +58,15 @@ for seed in "$work"/seeds/*; do
   esac
   tail -c +3 "$seed" >"$work/$folder/$(basename "$seed")"
 done
+# Numbers where C runtimes part ways: beyond a double's range at either end, at its edges, with
+# blanks and signs, each standing as the mean of the typical sample.
+means=("1e-400" "-1e-5000" "1e400" "2.2250738585072011e-308" "2.4703282292062327e-324"
+       "1.7976931348623158e308" "1.7976931348623159e308" "  +39.75  " "123456789012345678901234567890" "0.1E1")
+mkdir -p "$work/numbers"
+for i in "${!means[@]}"; do
+  awk -v mean="${means[$i]}" 'NR == 9 { $0 = mean } { print }' examples/typical.txt >"$work/mean-$i.txt"
+  "$linux_build/tools/scramble" "$work/mean-$i.txt" "$work/numbers/mean-$i.krp"
+done
 
 cd "$work"
 compared=0
@@ -71,7 +80,9 @@ compare() {
   wine "$windows_dump" --separator="$separator" "$@" >windows.out || windows_status=$?
   if ! cmp -s linux.out windows.out || [ "$linux_status" != "$windows_status" ]; then
     echo "windows-check: the Windows build differs from the Linux build (exit status $windows_status, Linux $linux_status):"
-    cmp linux.out windows.out || true
+    local line
+    line=$(cmp linux.out windows.out | sed -n 's/.* line \([0-9]*\)$/\1/p' || true)
+    [ -n "$line" ] && head -n "$line" linux.out | grep '^file ' | tail -n 1 | sed 's/^file /first difference in the dump of /'
     diff -u --label linux --label windows linux.out windows.out | head -n 60 || true
     exit 1
   fi
@@ -80,4 +91,5 @@ compare() {
 compare . Data/*.krp
 compare . seed-point/*
 compare , seed-comma/*
+compare . numbers/*
 echo "windows-check: $compared files compared, the Windows build's output equals the Linux build's byte for byte ($((SECONDS - started)) s)"
