@@ -16,7 +16,7 @@ windows_build=${WINDOWS_BUILD_DIR:-build-windows}
 BUILD_DIR=$linux_build scripts/build.sh
 key=$(sed -n 's/^TALLYSCOPE_SCRAMBLE_KEY:STRING=//p' "$linux_build/CMakeCache.txt")
 cmake --no-warn-unused-cli -S . -B "$windows_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DTALLYSCOPE_CORE_ONLY=ON -DTALLYSCOPE_SCRAMBLE_KEY="$key" >/dev/null
+  -DTALLYSCOPE_CORE_ONLY=ON -DTALLYSCOPE_SCRAMBLE_KEY="$key" ${TALLYSCOPE_WERROR:+-DTALLYSCOPE_WERROR=$TALLYSCOPE_WERROR} >/dev/null
 cmake --build "$windows_build" --parallel "$(nproc)"
 linux_dump=$PWD/$linux_build/tools/resultdump
 windows_dump=$PWD/$windows_build/tools/resultdump.exe

@@ -1,9 +1,9 @@
 // resultdump, the text that the Windows build is compared by: what it prints of a sample, of a
 // file it cannot show and of a wrong command line, and its exit status.
 #include "ByteText.h"
+#include "ResultFiles.h"
 #include "ScrambleKey.h"
 
-#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
@@ -134,11 +134,8 @@ void TestResultDump::notShown()
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    if (!plain.isNull()) {
-        QFile file(dir.filePath("result.krp"));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        QVERIFY(file.write(bytes(scramble(view(plain)))) == plain.size());
-    }
+    if (!plain.isNull())
+        writeBytes(dir.filePath("result.krp"), bytes(scramble(view(plain))));
     const Run run = resultdump(options << "result.krp", dir.path());
     QCOMPARE(run.exitCode, 1);
     QCOMPARE(run.out, "file result.krp\n" + expected);
