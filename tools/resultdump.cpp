@@ -151,7 +151,11 @@ int run(const std::vector<std::filesystem::path> &arguments)
             std::fputc('\n', stdout);
         allShown = dump(files[i], decimalSeparator) && allShown;
     }
-    return std::fflush(stdout) == 0 && allShown ? 0 : 1;
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fputs("resultdump: cannot write the output\n", stderr);
+        return 1;
+    }
+    return allShown ? 0 : 1;
 }
 
 } // namespace
