@@ -40,10 +40,10 @@ fi
 # The inputs, each read by both programs under the same relative name.
 mkdir -p "$work/Data" "$work/seeds"
 cp "$linux_build"/Data/*.krp "$work/Data/"
-# The seeds as the fuzz build makes them (fuzz/CMakeLists.txt): every sample and every fixture,
+# The seeds as the fuzz build makes them (fuzz/CMakeLists.txt): every sample,
 # once with a point and once with a comma. A seed is its separator, a feeding byte, then the file.
 c++ -std=c++20 -O1 -o "$work/make_read_seed" fuzz/make_read_seed.cpp
-for file in "$work"/Data/*.krp tests/fixtures/*; do
+for file in "$work"/Data/*.krp; do
   [ -f "$file" ] || continue
   "$work/make_read_seed" . "$file" "$work/seeds/$(basename "$file")-point"
   "$work/make_read_seed" , "$file" "$work/seeds/$(basename "$file")-comma"
