@@ -12,6 +12,8 @@ packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev
   imagemagick gifsicle
+  qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
+  dpkg-dev fakeroot lintian file xdotool rofi
 )
 
 missing=()
