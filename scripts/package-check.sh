@@ -8,6 +8,8 @@
 #   removed again;
 # - the portable folder: unpacked into a temporary folder, its viewer opens a sample from its own
 #   Data and saves the analysis into its own Results.
+# TALLYSCOPE_LAUNCHER_SHOT=FILE also takes a picture of the program's entry in a launcher (rofi's
+# application list) while the package is installed, as docs/launcher.png is.
 # It changes the machine (it installs and removes the package tallyscope), so it runs as root
 # and apart from the test suite; it refuses to run where tallyscope is installed already, and
 # removes what it installed and ends what it started even when a step fails.
@@ -30,13 +32,19 @@ work=$(mktemp -d)
 installed=0
 xvfb_pid=
 viewer_pid=
+launcher_pid=
 cleanup() {
+  # Every step is tried, whatever the one before it gave.
+  set +e
   [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null && wait "$viewer_pid" 2>/dev/null
+  [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null && wait "$launcher_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
   [ "$installed" = 1 ] && dpkg -r tallyscope >/dev/null
   rm -rf "$work"
 }
 trap cleanup EXIT
+# A stop by signal goes through the same clean-up.
+trap 'exit 130' INT TERM HUP
 
 passed=0
 failed=0
@@ -147,6 +155,19 @@ dpkg-query -W -f='${Status}' tallyscope 2>/dev/null | grep -q 'install ok instal
 check "the package has the desktop entry and the icons" \
   sh -c 'dpkg -L tallyscope | grep -q "^/usr/share/applications/org.tallyscope.Tallyscope.desktop$" &&
          dpkg -L tallyscope | grep -q "^/usr/share/icons/hicolor/scalable/apps/org.tallyscope.Tallyscope.svg$"'
+
+if [ -n "${TALLYSCOPE_LAUNCHER_SHOT:-}" ]; then
+  shot=$(realpath -m "$TALLYSCOPE_LAUNCHER_SHOT")
+  rofi -show drun -show-icons -filter Tally \
+    -theme-str 'element-icon { size: 2.5em; } window { width: 560px; } listview { lines: 3; }' 2>"$work/rofi.log" &
+  launcher_pid=$!
+  wait_for xdotool search --onlyvisible --class rofi && sleep 1
+  # The screen is black but for the launcher's window.
+  check "the launcher's picture is taken" sh -c "import -window root png:- | convert - -trim +repage '$shot'"
+  kill "$launcher_pid"
+  wait "$launcher_pid" 2>/dev/null || true
+  launcher_pid=
+fi
 
 documents=$HOME/Documents/Tallyscope
 mkdir -p "$documents/Data"
