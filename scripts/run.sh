@@ -7,6 +7,4 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 BUILD_TARGETS="tallyscope samples" scripts/build.sh
 build_dir=${BUILD_DIR:-build}
-# The viewer creates no folders: it expects Data (filled by the build) and Results beside it.
-mkdir -p "$build_dir/Data" "$build_dir/Results"
 exec "$build_dir/tallyscope"

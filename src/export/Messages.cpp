@@ -4,6 +4,8 @@
 
 #include <QLocale>
 
+#include <cerrno>
+
 namespace {
 
 QString fileNamed(const QString &path)
@@ -105,4 +107,40 @@ QString replaceAppendedQuestion(const QString &path)
     return QStringLiteral("К выбранному имени добавлено расширение \".gif\", а файл \"%1\" уже существует. "
                           "Заменить его?")
         .arg(path);
+}
+
+QString createResultsQuestion(const QString &results, const QString &name, const QString &instead)
+{
+    return QStringLiteral("Папки для результатов \"%1\" нет, поэтому имя \"%2\" предложено в папке \"%3\".\n\n"
+                          "Создать папку \"%1\" и предложить имя в ней?")
+        .arg(results, name, instead);
+}
+
+QString folderCreationFailureText(const QString &folder, std::error_code error)
+{
+    QString reason;
+    switch (error.value()) {
+    case EACCES:
+    case EPERM:
+        reason = QStringLiteral("нет прав на запись в папку над ней");
+        break;
+    case EROFS:
+        reason = QStringLiteral("диск открыт только для чтения");
+        break;
+    case ENOSPC:
+    case EDQUOT:
+        reason = QStringLiteral("на диске нет места");
+        break;
+    case EEXIST:
+    case ENOTDIR:
+        reason = QStringLiteral("на её месте или на пути к ней лежит файл, а не папка");
+        break;
+    case ENAMETOOLONG:
+        reason = QStringLiteral("её имя слишком длинное");
+        break;
+    default:
+        reason = QStringLiteral("система вернула ошибку с кодом %1").arg(error.value());
+        break;
+    }
+    return QStringLiteral("Папку \"%1\" не удалось создать: %2.").arg(folder, reason);
 }

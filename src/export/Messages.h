@@ -12,6 +12,8 @@
 
 #include <QString>
 
+#include <system_error>
+
 QString readFailureText(const QString &path, const ReadError &error);
 QString interpretFailureText(const QString &path, const InterpretError &error);
 
@@ -23,3 +25,8 @@ QString analysisTextFailureText(const QString &path, const TextEncodeError &erro
 // The question before a chart picture replaces a file whose name the dialog did not show: the
 // chosen name with ".gif" appended.
 QString replaceAppendedQuestion(const QString &path);
+// The question before a save dialog when the folder for exports is missing: where the name would
+// have gone, where it goes instead, and whether the folder should be created now.
+QString createResultsQuestion(const QString &results, const QString &name, const QString &instead);
+// The folder for exports could not be created, for the system's reason `error`.
+QString folderCreationFailureText(const QString &folder, std::error_code error);

@@ -10,6 +10,7 @@
 #include "Messages.h"
 #include "Pictures.h"
 #include "PopularityPalette.h"
+#include "ResultFolders.h"
 #include "SafeSave.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
@@ -18,6 +19,7 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -27,6 +29,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QTextDocument>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -53,6 +56,11 @@ void handleWaitingMessages()
 {
     QCoreApplication::sendPostedEvents();
     QCoreApplication::processEvents();
+}
+
+bool isFolder(const QString &path)
+{
+    return QFileInfo(path).isDir();
 }
 
 std::filesystem::path localPath(const QString &path)
@@ -130,6 +138,10 @@ TForm1::~TForm1()
 void TForm1::FormCreate()
 {
     KLan::AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
+    const ResultFolders folders = resultFolders(
+        KLan::AppDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), isFolder);
+    KLan::DataFolder = folders.data;
+    KLan::ResultsFolder = folders.results;
     KLan::DecodeBuffer = std::make_unique<::DecodeBuffer>();
     meAnalysis->clear();
     Chart5sec->raise();
@@ -210,7 +222,7 @@ void TForm1::mmOpenClick()
 {
     OpenDialog1.title = QStringLiteral("Данные по методике \"Счет по Крепелину\"");
     OpenDialog1.fileName.clear();
-    OpenDialog1.initialFolder = KLan::AppDir + QStringLiteral("Data");
+    OpenDialog1.initialFolder = nearestExistingFolder(KLan::DataFolder, isFolder);
     const std::optional<QString> chosen = dialogs_.openFile(this, OpenDialog1);
     if (!chosen)
         return;
@@ -260,9 +272,9 @@ void TForm1::btSaveClick()
 {
     SaveDialog.filter = GifFilter;
     SaveDialog.confirmOverwrite = true;
-    SaveDialog.initialFolder = KLan::AppDir + QStringLiteral("Results");
     SaveDialog.title = QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл");
     SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.gif"));
+    SaveDialog.initialFolder = QFileInfo(SaveDialog.fileName).path();
     const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
     if (!chosen)
         return;
@@ -303,9 +315,21 @@ void TForm1::mmSaveAnalysisClick()
     writeExport(*chosen, std::get<QByteArray>(text));
 }
 
-QString TForm1::proposedExportName(const QString &suffix) const
+QString TForm1::proposedExportName(const QString &suffix)
 {
-    return KLan::AppDir + QStringLiteral("Results/") + exportNamePart(KLan::ExportStem) + suffix;
+    const QString name = exportNamePart(KLan::ExportStem) + suffix;
+    const QString results = KLan::ResultsFolder;
+    if (isFolder(results))
+        return results + QLatin1Char('/') + name;
+    const QString nearest = nearestExistingFolder(results, isFolder);
+    if (dialogs_.askYesNo(this, windowTitle(), createResultsQuestion(results, name, nearest))) {
+        std::error_code failure;
+        std::filesystem::create_directories(localPath(results), failure);
+        if (!failure)
+            return results + QLatin1Char('/') + name;
+        dialogs_.showFailure(this, windowTitle(), folderCreationFailureText(results, failure));
+    }
+    return QDir(nearestExistingFolder(results, isFolder)).filePath(name);
 }
 
 QImage TForm1::chartPicture() const

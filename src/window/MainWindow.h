@@ -86,7 +86,9 @@ private:
     std::optional<QString> showResultFile(const QString &path);
     void applyResult(const ResultRecord &record);
     // The proposed full path of an export: the stem of the result shown, made safe, in "Results".
-    QString proposedExportName(const QString &suffix) const;
+    // Where "Results" is missing, the user is told where the name would have gone and may have
+    // the folder created; otherwise the name goes into the nearest folder above it that exists.
+    QString proposedExportName(const QString &suffix);
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
     // no program may read the screen; a null image when the screen could not be copied.
     QImage chartPicture() const;
@@ -110,6 +112,9 @@ namespace KLan {
 inline TForm1 *Form1 = nullptr;
 // The folder of the program file, ending with "/".
 inline QString AppDir;
+// Where results are opened from and exports proposed, by the program's layout (ResultFolders.h).
+inline QString DataFolder;
+inline QString ResultsFolder;
 // Lines 1 and 2 of the result last shown; empty before the first.
 inline QString SubjectLine;
 inline QString ExportStem;

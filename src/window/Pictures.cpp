@@ -123,16 +123,22 @@ QIcon menuPicture(const QImage &picture)
     return QIcon(QPixmap::fromImage(boxed));
 }
 
-QImage programIconImage()
+void drawProgramIcon(QPainter &painter)
 {
     // A ring with a gap, the figure the subject searches for, on a blue tile.
-    QImage image = canvas(32, 32, Navy);
-    QPainter painter(&image);
+    painter.fillRect(QRectF(0, 0, ProgramIconSize, ProgramIconSize), QColor::fromRgb(Navy));
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(QColor::fromRgb(White), 5, Qt::SolidLine, Qt::FlatCap));
     // From 30 degrees round to 330: the gap opens to the right.
     painter.drawArc(QRectF(6.5, 6.5, 19, 19), 30 * 16, 300 * 16);
+}
+
+QImage programIconImage()
+{
+    QImage image = canvas(ProgramIconSize, ProgramIconSize, Navy);
+    QPainter painter(&image);
+    drawProgramIcon(painter);
     return image;
 }
 

@@ -6,6 +6,8 @@
 #include <QIcon>
 #include <QImage>
 
+class QPainter;
+
 // Each menu picture is drawn on light grey (192, 192, 192), the colour of its lower-left pixel,
 // which is its background and shows transparent.
 inline constexpr QRgb PictureBackground = 0xFFC0C0C0;
@@ -22,4 +24,8 @@ QIcon menuPicture(const QImage &picture);
 
 // Both 32 x 32, opaque, and different from each other.
 QImage programIconImage();
+// The program icon's drawing on a square of ProgramIconSize units, which programIconImage() takes
+// one pixel each; the desktop's icon files, at every size and as SVG, are drawn from it too.
+inline constexpr int ProgramIconSize = 32;
+void drawProgramIcon(QPainter &painter);
 QImage aboutIconImage();

@@ -13,7 +13,8 @@ void prepareApplication(QApplication &application)
 {
     // The name the desktop shows for the program; the main window's caption is its own.
     QApplication::setApplicationName(QStringLiteral("ORSA.Tallyscope"));
-    QApplication::setDesktopFileName(QStringLiteral("ORSA.Tallyscope"));
+    // The installed desktop entry's id, by which the desktop matches the windows to its entry.
+    QApplication::setDesktopFileName(QStringLiteral(TALLYSCOPE_APP_ID));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     QApplication::setStyle(new TallyscopeStyle);
     // Every text the program shows is Russian, so the toolkit's own are too: dialog buttons and

@@ -1,0 +1,26 @@
+// Where the viewer looks for result files and proposes its exports. A program with a "Data"
+// folder beside it is a portable one (built, or unpacked from the portable folder): "Data" and
+// "Results" are beside it. Any other, such as one installed in /usr/bin where no user may write,
+// uses "Tallyscope/Data" and "Tallyscope/Results" in the user's documents folder. Nothing here
+// creates a folder; whether one exists is asked of `exists`, so that the rules can be checked
+// from tables.
+#pragma once
+
+#include <QString>
+
+#include <functional>
+
+struct ResultFolders {
+    QString data;
+    QString results;
+    friend bool operator==(const ResultFolders &, const ResultFolders &) = default;
+};
+
+using FolderExists = std::function<bool(const QString &folder)>;
+
+// `programFolder` and `documentsFolder` are absolute, with or without a closing "/"; the folders
+// given back have none.
+ResultFolders resultFolders(const QString &programFolder, const QString &documentsFolder, const FolderExists &exists);
+
+// `folder` itself where it exists, else the nearest folder above it that does ("/" at the last).
+QString nearestExistingFolder(const QString &folder, const FolderExists &exists);

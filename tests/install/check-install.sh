@@ -1,0 +1,103 @@
+#!/usr/bin/env bash
+# check-install.sh BUILD_DIR SOURCE_DIR APP_ID VERSION WITH_EXPORT
+# Installs the build's installed layout under a DESTDIR with the prefix /usr and its portable
+# layout into a folder of its own, and checks each file list; validates the desktop entry and
+# the AppStream metadata (no error, no warning) and renders each manual page without a warning.
+# WITH_EXPORT is 1 where tallyscope-export is built, whose manual page must then name every
+# option its --help names.
+set -euo pipefail
+build=$1 source=$2 id=$3 version=$4 with_export=$5
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failed=0
+fail() { echo "FAIL: $*"; failed=1; }
+
+programs=(tallyscope)
+[ "$with_export" = 1 ] && programs+=(tallyscope-export)
+
+# Every path below ROOT, folders too, one a line and sorted.
+listing() { (cd "$1" && find . -mindepth 1 | sort); }
+compare_listing() {   # NAME ROOT EXPECTED...
+  local name=$1 root=$2
+  shift 2
+  if ! diff -u <(printf '%s\n' "$@" | sort) <(listing "$root") >"$work/diff"; then
+    fail "$name layout differs from the expected files (- expected, + installed):"
+    cat "$work/diff"
+  fi
+}
+
+# The installed layout.
+root=$work/root
+DESTDIR=$root cmake --install "$build" --prefix /usr >"$work/install.log"
+expected=(./usr ./usr/bin ./usr/share ./usr/share/applications "./usr/share/applications/$id.desktop"
+          ./usr/share/doc ./usr/share/doc/tallyscope ./usr/share/doc/tallyscope/changelog.gz
+          ./usr/share/doc/tallyscope/copyright ./usr/share/icons ./usr/share/icons/hicolor
+          ./usr/share/icons/hicolor/scalable ./usr/share/icons/hicolor/scalable/apps
+          "./usr/share/icons/hicolor/scalable/apps/$id.svg" ./usr/share/man ./usr/share/man/man1
+          ./usr/share/metainfo "./usr/share/metainfo/$id.metainfo.xml")
+for size in 16 24 32 48 64 128 256; do
+  expected+=("./usr/share/icons/hicolor/${size}x${size}" "./usr/share/icons/hicolor/${size}x${size}/apps"
+             "./usr/share/icons/hicolor/${size}x${size}/apps/$id.png")
+done
+for program in "${programs[@]}"; do
+  expected+=("./usr/bin/$program" "./usr/share/man/man1/$program.1.gz")
+done
+compare_listing installed "$root" "${expected[@]}"
+for program in "${programs[@]}"; do
+  [ -x "$root/usr/bin/$program" ] || fail "/usr/bin/$program is not executable"
+done
+
+# desktop-file-validate prints nothing for a valid entry that needs no hint either.
+desktop=$root/usr/share/applications/$id.desktop
+if ! desktop-file-validate "$desktop" >"$work/desktop.log" 2>&1 || [ -s "$work/desktop.log" ]; then
+  fail "desktop-file-validate:"
+  cat "$work/desktop.log"
+fi
+grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon $id"
+
+# appstreamcli reports errors as E:, warnings as W: (infos and pedantic notes are let through);
+# the tree check also ties the metadata to the desktop entry and its icons.
+metainfo=$root/usr/share/metainfo/$id.metainfo.xml
+for check in "validate --no-net $metainfo" "validate-tree --no-net $root/usr"; do
+  # shellcheck disable=SC2086
+  if ! appstreamcli $check >"$work/appstream.log" 2>&1 || grep -E '^ *[EW]: ' "$work/appstream.log"; then
+    fail "appstreamcli $check:"
+    cat "$work/appstream.log"
+  fi
+done
+
+# Each manual page renders with no warning from man's formatter.
+for program in "${programs[@]}"; do
+  page=$root/usr/share/man/man1/$program.1.gz
+  if ! MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/$program.man" 2>"$work/man.log" \
+      || [ -s "$work/man.log" ]; then
+    fail "man $program:"
+    cat "$work/man.log"
+  fi
+  grep -q "$program" "$work/$program.man" || fail "the manual page of $program does not name it"
+done
+if [ "$with_export" = 1 ]; then
+  QT_QPA_PLATFORM=offscreen "$build/tallyscope-export" --help >"$work/help.txt"
+  for option in $(grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u); do
+    grep -qF -- "$option" "$work/tallyscope-export.man" || fail "the manual page lacks $option from --help"
+  done
+fi
+
+# The portable layout: the programs, Data with every sample, an empty Results and the README.
+portable=$work/tallyscope-$version
+cmake --install "$build" --component Portable --prefix "$portable" >"$work/install-portable.log"
+expected=(./Data ./Results ./README.txt)
+for program in "${programs[@]}"; do
+  expected+=("./$program")
+done
+for sample in "$source"/examples/*.txt; do
+  [ "$(basename "$sample")" = CMakeLists.txt ] && continue
+  expected+=("./Data/$(basename "$sample" .txt).krp")
+done
+compare_listing portable "$portable" "${expected[@]}"
+cmp -s "$portable/Data/typical.krp" "$build/Data/typical.krp" || fail "Data/typical.krp is not the built sample"
+for package in libqt6widgets6 qt6-qpa-plugins fonts-liberation; do
+  grep -q "$package" "$portable/README.txt" || fail "the portable README does not list $package"
+done
+
+exit "$failed"
