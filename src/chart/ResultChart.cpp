@@ -130,7 +130,11 @@ void ResultChart::keyPressEvent(QKeyEvent *event)
 
 void ResultChart::focusOutEvent(QFocusEvent *event)
 {
-    unmark();
+    // A menu or a dialog that takes the keys for a while leaves the chart the focus of its window,
+    // and the mark on it: "Save" and "Chart" save the picture that the keys left.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
+        unmark();
     QWidget::focusOutEvent(event);
 }
 

@@ -1,8 +1,8 @@
 // The result chart Chart5sec: a fixed-size widget that paints its content by the layout of its
 // last drawing and answers the pointer from that same layout. With the focus it answers the keys
 // too: Left, Right, Home and End select an interval, which is marked on the chart until the
-// pointer moves over the plot or the focus goes. A chart that no key has reached paints as
-// if there were no keyboard.
+// pointer moves over the plot or the focus moves to another widget. A chart that no key has
+// reached paints as if there were no keyboard.
 #pragma once
 
 #include "ChartContent.h"
@@ -42,7 +42,8 @@ public:
     // were cleared.
     int selectedBar() const { return selectedBar_; }
     // The bar whose interval is marked on the chart: the selected one while the keys, not the
-    // pointer, had the last word and the chart has kept the focus since; -1 for none.
+    // pointer, had the last word and the focus has stayed with the chart in its window (a menu or
+    // a dialog may have the keys meanwhile); -1 for none.
     int markedBar() const { return marked_ ? selectedBar_ : -1; }
 
 signals:
