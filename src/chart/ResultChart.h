@@ -52,7 +52,8 @@ signals:
                        Qt::KeyboardModifiers shift, int x, int y);
     // The pointer moved to (x, y) in the chart's client pixels.
     void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
-    // A key selected the interval of bar `index`, also when it was selected already.
+    // A key selected the interval of bar `index`: moved the selection there, or marked it again
+    // after the pointer or another widget had taken the mark away.
     void OnSelectInterval(int index);
 
 protected:
