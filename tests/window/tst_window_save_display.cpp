@@ -38,13 +38,9 @@ private slots:
     {
         AnsweringDialogs dialogs;
         TForm1 form(dialogs);
-        dialogs.openAnswers.push_back(writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
-        form.mmOpenClick();
-        QVERIFY(dialogs.failures.empty());
-        form.move(0, 0);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(!form.Chart5sec->PlotRect().isEmpty());
+        showTypical(dialogs, form);
+        if (QTest::currentTestFailed())
+            return;
 
         // Over the chart's lower right part and beyond its bottom edge, into the analysis text.
         const QRect chart(form.Chart5sec->mapToGlobal(QPoint(0, 0)), form.Chart5sec->size());
@@ -78,16 +74,14 @@ private slots:
     {
         AnsweringDialogs dialogs;
         TForm1 form(dialogs);
-        dialogs.openAnswers.push_back(writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
-        form.mmOpenClick();
-        QVERIFY(dialogs.failures.empty());
-        form.move(0, 0);
-        form.show();
+        showTypical(dialogs, form);
+        if (QTest::currentTestFailed())
+            return;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         ResultChart &chart = *form.Chart5sec;
         chart.setFocus(Qt::TabFocusReason);
-        QTRY_VERIFY(chart.hasFocus() && !chart.PlotRect().isEmpty());
+        QTRY_VERIFY(chart.hasFocus());
         QTest::keyClick(&chart, Qt::Key_End);
         QCOMPARE(chart.markedBar(), 7);
 
@@ -108,6 +102,19 @@ private slots:
     }
 
 private:
+    // The typical result loaded through "Data" and shown at the screen's top left corner, its
+    // chart painted once.
+    void showTypical(AnsweringDialogs &dialogs, TForm1 &form)
+    {
+        dialogs.openAnswers.push_back(writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
+        form.mmOpenClick();
+        QVERIFY(dialogs.failures.empty());
+        form.move(0, 0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.Chart5sec->PlotRect().isEmpty());
+    }
+
     QTemporaryDir dir_;
 };
 
