@@ -9,6 +9,7 @@ packages=(
   libgif-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  dbus at-spi2-core python3-pyatspi
   clang libclang-rt-14-dev
   libbenchmark-dev
   imagemagick gifsicle

@@ -59,3 +59,9 @@ std::optional<SeriesHit> seriesAt(const ChartLayout &layout, const ChartContent 
     }
     return std::nullopt;
 }
+
+bool pointerInsidePlot(const QRect &plot, QPoint pixel)
+{
+    return pixel.x() >= plot.left() && pixel.x() < plot.right() && pixel.y() >= plot.top()
+           && pixel.y() < plot.bottom();
+}

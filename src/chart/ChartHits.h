@@ -19,5 +19,9 @@ int barAt(const ChartLayout &layout, const std::vector<SeriesPoint> &bars, QPoin
 // of its centre, or a segment, which reports the index of its first point; -1 for none.
 int lineAt(const ChartLayout &layout, SeriesIndex series, const std::vector<SeriesPoint> &points, QPoint pixel);
 
+// Whether the pointer at `pixel` is over the plot for the bottom-axis title: the left and top
+// frame lines of `plot` count as inside, the right and bottom ones as outside.
+bool pointerInsidePlot(const QRect &plot, QPoint pixel);
+
 // The series a press at `pixel` hits: the one drawn last wins, as it lies on top.
 std::optional<SeriesHit> seriesAt(const ChartLayout &layout, const ChartContent &content, QPoint pixel);

@@ -132,3 +132,16 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
         layout.bottomTitleRect = QRect(plotLeft, bottomTitleTop, layout.plotRect.width(), bottomTitleHeight);
     return layout;
 }
+
+int bottomLabelsTop(const ChartLayout &layout)
+{
+    return layout.plotRect.bottom() + AxisLineWidth + TickLength + LabelGap;
+}
+
+QRect intervalMarkOf(const ChartLayout &layout, const SeriesPoint &bar, const ChartFonts &fonts)
+{
+    const QFontMetrics metrics(fonts.label);
+    const int width = metrics.horizontalAdvance(axisLabelText(bar.x));
+    const QRect label(layout.bottomAxis.pixelOf(bar.x) - width / 2, bottomLabelsTop(layout), width, metrics.height());
+    return label.adjusted(-MarkPadding, 0, MarkPadding, 0);
+}

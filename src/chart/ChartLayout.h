@@ -31,6 +31,13 @@ struct ChartLayout {
 
 ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFonts &fonts);
 
+// The first row of the bottom axis's labels.
+int bottomLabelsTop(const ChartLayout &layout);
+
+// The mark of the interval of `bar` selected by keyboard: the interval's number on the bottom
+// axis where its label stands, with room at both sides for the highlight behind it.
+QRect intervalMarkOf(const ChartLayout &layout, const SeriesPoint &bar, const ChartFonts &fonts);
+
 // Length of the tick marks outside the axes; the axis lines are two pixels wide.
 inline constexpr int TickLength = 4;
 inline constexpr int AxisLineWidth = 2;
@@ -38,6 +45,8 @@ inline constexpr int AxisLineWidth = 2;
 inline constexpr int LabelGap = 2;
 // Free pixels between the title and the plot, and between the bottom axis and the foot.
 inline constexpr int TitleGap = 4;
+// Highlighted pixels at each side of a marked interval's number.
+inline constexpr int MarkPadding = 3;
 
 // The left axis's maximum lies this far below the top of the plot, the outer x values at least
 // this far inside it: room for half a marker and one pixel more.

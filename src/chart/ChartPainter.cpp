@@ -89,7 +89,7 @@ void paintAxes(QPainter &painter, const ChartContent &content, const ChartLayout
     painter.setFont(fonts.label);
     painter.setPen(Qt::black);
     const QFontMetrics metrics = painter.fontMetrics();
-    const int labelTop = plot.bottom() + AxisLineWidth + TickLength + LabelGap;
+    const int labelTop = bottomLabelsTop(layout);
     for (const double value : layout.bottomAxis.labels) {
         const QString text = axisLabelText(value);
         const int width = metrics.horizontalAdvance(text);
@@ -164,10 +164,21 @@ void paintSeries(QPainter &painter, const ChartContent &content, const ChartLayo
     }
 }
 
+// The interval's number in the highlight colours over its own label.
+void paintIntervalMark(QPainter &painter, const SeriesPoint &bar, const ChartLayout &layout, const ChartFonts &fonts,
+                       const QPalette &palette)
+{
+    const QRect mark = intervalMarkOf(layout, bar, fonts);
+    painter.fillRect(mark, palette.color(QPalette::Highlight));
+    painter.setFont(fonts.label);
+    painter.setPen(palette.color(QPalette::HighlightedText));
+    painter.drawText(mark, Qt::AlignCenter | Qt::TextDontClip, axisLabelText(bar.x));
+}
+
 } // namespace
 
 void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
-                const ChartFonts &fonts, const QPalette &palette)
+                const ChartFonts &fonts, const QPalette &palette, int markedBar)
 {
     const SavedPainter saved(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -177,4 +188,7 @@ void paintChart(QPainter &painter, const ChartContent &content, const ChartLayou
     paintPlotArea(painter, layout);
     paintAxes(painter, content, layout, fonts);
     paintSeries(painter, content, layout);
+    const auto &bars = content.series[Series5secNpl];
+    if (markedBar >= 0 && markedBar < int(bars.size()))
+        paintIntervalMark(painter, bars[markedBar], layout, fonts, palette);
 }

@@ -9,6 +9,7 @@
 class QPainter;
 
 // Paints the whole chart, layout.size pixels from the painter's origin. `palette` gives the
-// button face of the background and the two shades of the raised border.
+// button face of the background, the two shades of the raised border and the highlight of the
+// interval of bar `markedBar`, marked when it is one of the bars.
 void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
-                const ChartFonts &fonts, const QPalette &palette);
+                const ChartFonts &fonts, const QPalette &palette, int markedBar);

@@ -1,9 +1,13 @@
 #include "ResultChart.h"
 
+#include "ChartAccessible.h"
 #include "ChartHits.h"
 #include "ChartPainter.h"
+#include "IntervalKeys.h"
 
+#include <QAccessible>
 #include <QCursor>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -15,11 +19,17 @@ ResultChart::ResultChart(QWidget *parent)
     content_.bottomAxisTitle = IntervalAxisTitle;
     content_.leftAxisTitle = QStringLiteral("Число решений за 30 сек [Mean+/-2SD]");
     setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    installChartAccessibility();
 }
 
 void ResultChart::ClearPoints(SeriesIndex series)
 {
     content_.series[series].clear();
+    if (series == Series5secNpl) {
+        selectedBar_ = -1;
+        marked_ = false;
+    }
     update();
 }
 
@@ -69,14 +79,16 @@ void ResultChart::paintEvent(QPaintEvent *)
 {
     layout_ = layOutChart(content_, size(), fonts_);
     QPainter painter(this);
-    paintChart(painter, content_, layout_, fonts_, palette());
+    paintChart(painter, content_, layout_, fonts_, palette(), markedBar());
 }
 
 void ResultChart::mousePressEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
-    if (const auto hit = seriesAt(layout_, content_, at))
+    if (const auto hit = seriesAt(layout_, content_, at)) {
+        unmark();
         emit OnClickSeries(hit->series, hit->index, event->button(), event->modifiers(), at.x(), at.y());
+    }
 }
 
 void ResultChart::mouseDoubleClickEvent(QMouseEvent *event)
@@ -88,5 +100,54 @@ void ResultChart::mouseDoubleClickEvent(QMouseEvent *event)
 void ResultChart::mouseMoveEvent(QMouseEvent *event)
 {
     const QPoint at = event->position().toPoint();
+    // Over the plot the pointer's rules decide the bottom-axis title again.
+    if (pointerInsidePlot(layout_.plotRect, at))
+        unmark();
     emit OnMouseMove(event->modifiers(), at.x(), at.y());
+}
+
+void ResultChart::keyPressEvent(QKeyEvent *event)
+{
+    const std::optional<int> bar = barSelectedByKey(event->key(), event->modifiers(), selectedBar_,
+                                                    int(content_.series[Series5secNpl].size()));
+    if (!bar) {
+        QWidget::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+    if (marked_ && *bar == selectedBar_)
+        return;
+    // Only the mark's pixels: the rest changes with the title, which repaints only for a new text.
+    update(markRect(markedBar()));
+    selectedBar_ = *bar;
+    marked_ = true;
+    update(markRect(selectedBar_));
+    emit OnSelectInterval(selectedBar_);
+    QAccessibleEvent focus(this, QAccessible::Focus);
+    focus.setChild(selectedBar_);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void ResultChart::focusOutEvent(QFocusEvent *event)
+{
+    // A menu or a dialog that takes the keys for a while leaves the chart the focus of its window,
+    // and the mark on it: "Save" and "Chart" save the picture that the keys left.
+    const Qt::FocusReason reason = event->reason();
+    if (reason != Qt::PopupFocusReason && reason != Qt::ActiveWindowFocusReason && reason != Qt::MenuBarFocusReason)
+        unmark();
+    QWidget::focusOutEvent(event);
+}
+
+void ResultChart::unmark()
+{
+    if (!marked_)
+        return;
+    update(markRect(selectedBar_));
+    marked_ = false;
+}
+
+QRect ResultChart::markRect(int bar) const
+{
+    const auto &bars = content_.series[Series5secNpl];
+    return bar >= 0 && bar < int(bars.size()) ? intervalMarkOf(layout_, bars[bar], fonts_) : QRect();
 }

@@ -1,5 +1,8 @@
 // The result chart Chart5sec: a fixed-size widget that paints its content by the layout of its
-// last drawing and answers the pointer from that same layout.
+// last drawing and answers the pointer from that same layout. With the focus it answers the keys
+// too: Left, Right, Home and End select an interval, which is marked on the chart until the
+// pointer moves over the plot or the focus moves to another widget. A chart that no key has
+// reached paints as if there were no keyboard.
 #pragma once
 
 #include "ChartContent.h"
@@ -35,21 +38,41 @@ public:
     // event being handled found it); -1 for none.
     int BarUnderPointer() const;
 
+    // The bar of the interval the keys selected last; -1 before the first key and after the bars
+    // were cleared.
+    int selectedBar() const { return selectedBar_; }
+    // The bar whose interval is marked on the chart: the selected one while the keys, not the
+    // pointer, had the last word and the focus has stayed with the chart in its window (a menu or
+    // a dialog may have the keys meanwhile); -1 for none.
+    int markedBar() const { return marked_ ? selectedBar_ : -1; }
+
 signals:
     // A press hit `series` at point `valueIndex`.
     void OnClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
                        Qt::KeyboardModifiers shift, int x, int y);
     // The pointer moved to (x, y) in the chart's client pixels.
     void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // A key selected the interval of bar `index`: moved the selection there, or marked it again
+    // after the pointer or another widget had taken the mark away.
+    void OnSelectInterval(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Removes the mark, and repaints where it was.
+    void unmark();
+    // The pixels of the mark of `bar`; empty for no bar.
+    QRect markRect(int bar) const;
+
     ChartContent content_;
     ChartFonts fonts_ = ChartFonts::standard();
     ChartLayout layout_;
+    int selectedBar_ = -1;
+    bool marked_ = false;
 };

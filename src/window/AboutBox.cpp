@@ -50,6 +50,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     place(Panel2, 8, 8, 281, 185);
     Panel2->setFrameStyle(QFrame::Box | QFrame::Sunken);   // lowered outside, raised inside
     Panel2->setLineWidth(1);
+    Panel2->setAccessibleName(QStringLiteral("Сведения о программе"));
 
     WebLabel = new ShadowLabel(QStringLiteral("ORSA-Крепелин"), Panel2);
     place(WebLabel, 56, 10, 185, 15);
@@ -66,6 +67,7 @@ TAboutBox::TAboutBox(QWidget *parent)
     AppIcon->move(scaled(12, scale), scaled(8, scale));
     AppIcon->adjustSize();
     AppIcon->setToolTip(QStringLiteral("Click twice here!"));
+    AppIcon->setAccessibleName(QStringLiteral("Значок программы"));
     AppIcon->setToolTipDuration(ToolTipDuration);
 
     Label1 = new QLabel(QStringLiteral(" Version 3.01 "), Panel2);

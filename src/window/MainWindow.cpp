@@ -4,6 +4,7 @@
 #include "AnalysisText.h"
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
+#include "ChartHits.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
 #include "InterpretResult.h"
@@ -107,6 +108,7 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
     connect(Chart5sec, &ResultChart::OnClickSeries, this, &TForm1::Chart5secClickSeries);
     connect(Chart5sec, &ResultChart::OnMouseMove, this, &TForm1::ChartTimeMouseMove);
+    connect(Chart5sec, &ResultChart::OnSelectInterval, this, &TForm1::Chart5secSelectInterval);
 
     meAnalysis = new QPlainTextEdit(paWork);
     meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
@@ -118,6 +120,7 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     meAnalysis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    meAnalysis->setAccessibleName(QStringLiteral("Анализ результатов"));
 
     createWindowMenu();
     // The restored size is where the window returns from maximised.
@@ -176,6 +179,7 @@ void TForm1::createWindowMenu()
     // Where a title bar would show it: the program icon at the left, opening the window menu.
     windowMenuButton_ = new QToolButton(MainMenu1);
     windowMenuButton_->setIcon(windowIcon());
+    windowMenuButton_->setAccessibleName(QStringLiteral("Меню окна"));
     windowMenuButton_->setAutoRaise(true);
     windowMenuButton_->setFocusPolicy(Qt::NoFocus);
     windowMenuButton_->setPopupMode(QToolButton::InstantPopup);
@@ -362,6 +366,11 @@ void TForm1::ChartTimeMouseMove(Qt::KeyboardModifiers, int x, int y)
         return;
     const int bar = Chart5sec->BarUnderPointer();
     Chart5sec->setBottomAxisTitle(bar == -1 ? IntervalAxisTitle : Chart5sec->PointLabel(Series5secNpl, bar));
+}
+
+void TForm1::Chart5secSelectInterval(int index)
+{
+    Chart5sec->setBottomAxisTitle(Chart5sec->PointLabel(Series5secNpl, index));
 }
 
 void TForm1::changeEvent(QEvent *event)

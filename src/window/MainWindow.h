@@ -74,6 +74,8 @@ public:
     void Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
                               Qt::KeyboardModifiers shift, int x, int y);
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    // A key selected the interval of bar `index`: its label shows as when the pointer is on it.
+    void Chart5secSelectInterval(int index);
 
 protected:
     void changeEvent(QEvent *event) override;

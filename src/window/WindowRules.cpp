@@ -8,9 +8,3 @@ WindowCommandsEnabled windowCommandsEnabled(Qt::WindowStates state)
         .maximise = !(state & Qt::WindowMaximized),
     };
 }
-
-bool pointerInsidePlot(const QRect &plot, QPoint pixel)
-{
-    return pixel.x() >= plot.left() && pixel.x() < plot.right() && pixel.y() >= plot.top()
-           && pixel.y() < plot.bottom();
-}

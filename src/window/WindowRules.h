@@ -2,8 +2,6 @@
 // checked from tables.
 #pragma once
 
-#include <QPoint>
-#include <QRect>
 #include <Qt>
 
 // Which window commands of the window menu can be chosen in a window state: restore from
@@ -15,7 +13,3 @@ struct WindowCommandsEnabled {
     friend bool operator==(const WindowCommandsEnabled &, const WindowCommandsEnabled &) = default;
 };
 WindowCommandsEnabled windowCommandsEnabled(Qt::WindowStates state);
-
-// Whether the pointer at `pixel` is over the plot for the bottom-axis title: the left and top
-// frame lines of `plot` count as inside, the right and bottom ones as outside.
-bool pointerInsidePlot(const QRect &plot, QPoint pixel);

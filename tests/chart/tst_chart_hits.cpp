@@ -1,4 +1,5 @@
-// What a pixel of the chart hits: bars for pointing, every series for presses.
+// What a pixel of the chart hits: bars for pointing, every series for presses, and the plot for
+// the pointer's rules.
 #include "ChartFixture.h"
 
 #include "ChartHits.h"
@@ -35,6 +36,8 @@ private slots:
     void hits_data();
     void hits();
     void seriesWithoutPointsHitNothing();
+    void insidePlot_data();
+    void insidePlot();
 };
 
 void TestChartHits::hits_data()
@@ -102,6 +105,29 @@ void TestChartHits::seriesWithoutPointsHitNothing()
     const QPoint middle = layout.plotRect.center();
     QCOMPARE(barAt(layout, empty.series[Series5secNpl], middle), -1);
     QVERIFY(!seriesAt(layout, empty, middle));
+}
+
+void TestChartHits::insidePlot_data()
+{
+    QTest::addColumn<QPoint>("pixel");
+    QTest::addColumn<bool>("inside");
+
+    // The plot's frame lines: left column 40, top row 20, right column 200, bottom row 120.
+    QTest::newRow("centre") << QPoint(120, 70) << true;
+    QTest::newRow("top left frame corner") << QPoint(40, 20) << true;
+    QTest::newRow("left of the left frame") << QPoint(39, 70) << false;
+    QTest::newRow("above the top frame") << QPoint(120, 19) << false;
+    QTest::newRow("before the right frame") << QPoint(199, 70) << true;
+    QTest::newRow("right frame") << QPoint(200, 70) << false;
+    QTest::newRow("above the bottom frame") << QPoint(120, 119) << true;
+    QTest::newRow("bottom frame") << QPoint(120, 120) << false;
+    QTest::newRow("bottom right corner") << QPoint(200, 120) << false;
+}
+
+void TestChartHits::insidePlot()
+{
+    QFETCH(QPoint, pixel);
+    QTEST(pointerInsidePlot(QRect(QPoint(40, 20), QPoint(200, 120)), pixel), "inside");
 }
 
 QTEST_MAIN(TestChartHits)

@@ -1,9 +1,16 @@
-// The chart widget on the offscreen screen: what it paints, when it repaints, and what the
-// pointer raises.
+// The chart widget on the offscreen screen: what it paints, when it repaints, what the pointer
+// and the keys raise, the mark of an interval selected by keys, and what assistive technology
+// learns of the chart.
 #include "ChartFixture.h"
 #include "PaintCounter.h"
+#include "WidgetPicture.h"
 
+#include "ChartAccessible.h"
+
+#include <QAccessible>
+#include <QLineEdit>
 #include <QSignalSpy>
+#include <QVBoxLayout>
 #include <QtTest>
 
 namespace {
@@ -32,7 +39,55 @@ public:
     }
 };
 
+// A chart with the typical result beside a line edit in one active window, the chart focused.
+class FocusedChart {
+public:
+    FocusedChart()
+    {
+        auto *layout = new QVBoxLayout(&window);
+        layout->setContentsMargins(0, 0, 0, 0);
+        chart = new ResultChart;
+        chart->setFixedSize(1023, 369);
+        layout->addWidget(chart);
+        layout->addWidget(other = new QLineEdit);
+        addResult(*chart, TypicalResult);
+        window.show();
+        window.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        chart->setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(chart->hasFocus());
+        QTRY_VERIFY(!chart->PlotRect().isEmpty());
+    }
+    QWidget window;
+    ResultChart *chart;
+    QLineEdit *other;
+
+    QPoint barCentre(int index) const
+    {
+        return chart->layout().barOf(chart->content().series[Series5secNpl][index]).center();
+    }
+    QRect markOf(int index) const
+    {
+        return intervalMarkOf(chart->layout(), chart->content().series[Series5secNpl][index], ChartFonts::standard());
+    }
+};
+
+// Every pixel of `image` within `rect` that has `colour`.
+int pixelsOf(const QImage &image, const QRect &rect, const QColor &colour)
+{
+    int found = 0;
+    for (int y = rect.top(); y <= rect.bottom(); ++y)
+        for (int x = rect.left(); x <= rect.right(); ++x)
+            found += image.pixelColor(x, y) == colour;
+    return found;
+}
+
+enum MarkEnd { FocusToAnotherWidget, WindowDeactivated, MenuOpened, PointerOverPlot, PointerOverAxisLabels,
+               PressOnBar, PressBesideTheSeries, BarsCleared };
+
 } // namespace
+
+Q_DECLARE_METATYPE(MarkEnd)
 
 class ChartWidgetTest : public QObject {
     Q_OBJECT
@@ -46,6 +101,13 @@ private slots:
     void barUnderPointerReadsTheCurrentPointer();
     void hugeValuesPaintAndHit_data();
     void hugeValuesPaintAndHit();
+    void keysSelectAndMarkTheInterval();
+    void markEnds_data();
+    void markEnds();
+    void keyOnTheMarkedIntervalDoesNothing();
+    void otherKeysGoOn();
+    void accessibleChartAndIntervals();
+    void accessibleFocusFollowsTheMark();
 };
 
 void ChartWidgetTest::paintsColoursWhereTheyBelong()
@@ -185,6 +247,192 @@ void ChartWidgetTest::hugeValuesPaintAndHit()
     QCOMPARE(clicks.size(), 1);
     QCOMPARE(clicks.first().at(0).value<SeriesIndex>(), Series5secAv);
     QCOMPARE(clicks.first().at(1).toInt(), 3);
+}
+
+void ChartWidgetTest::keysSelectAndMarkTheInterval()
+{
+    FocusedChart focused;
+    ResultChart &chart = *focused.chart;
+    QSignalSpy selections(&chart, &ResultChart::OnSelectInterval);
+    const QImage unmarked = drawingOf(chart);
+    QCOMPARE(chart.selectedBar(), -1);
+
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(selections.size(), 1);
+    QCOMPARE(selections.last().at(0).toInt(), 0);
+    QCOMPARE(chart.markedBar(), 0);
+    QTest::keyClick(&chart, Qt::Key_End);
+    QCOMPARE(selections.last().at(0).toInt(), 7);
+    QCOMPARE(chart.markedBar(), 7);
+
+    // The mark is the interval's number on the highlight, and nothing else changes.
+    const QImage marked = drawingOf(chart);
+    const QRect mark = focused.markOf(7);
+    const int highlighted = pixelsOf(marked, mark, chart.palette().color(QPalette::Highlight));
+    QVERIFY(highlighted > mark.width() * mark.height() / 2);
+    QVERIFY(highlighted < mark.width() * mark.height());   // the number on it
+    QImage outside = marked;
+    for (int y = mark.top(); y <= mark.bottom(); ++y)
+        for (int x = mark.left(); x <= mark.right(); ++x)
+            outside.setPixel(x, y, unmarked.pixel(x, y));
+    QCOMPARE(firstDifference(outside, unmarked), std::nullopt);
+    QVERIFY(firstDifference(marked, unmarked));
+}
+
+void ChartWidgetTest::markEnds_data()
+{
+    QTest::addColumn<MarkEnd>("end");
+    QTest::addColumn<bool>("markStays");
+
+    QTest::newRow("focus to another widget") << FocusToAnotherWidget << false;
+    QTest::newRow("window deactivated, as by a dialog") << WindowDeactivated << true;
+    QTest::newRow("menu opened") << MenuOpened << true;
+    QTest::newRow("pointer over the plot") << PointerOverPlot << false;
+    QTest::newRow("pointer over the axis labels") << PointerOverAxisLabels << true;
+    QTest::newRow("press on a bar") << PressOnBar << false;
+    QTest::newRow("press beside the series") << PressBesideTheSeries << true;
+    QTest::newRow("bars cleared") << BarsCleared << false;
+}
+
+void ChartWidgetTest::markEnds()
+{
+    QFETCH(MarkEnd, end);
+    FocusedChart focused;
+    ResultChart &chart = *focused.chart;
+    const QImage unmarked = drawingOf(chart);
+    QTest::keyClick(&chart, Qt::Key_Home);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.markedBar(), 1);
+    QCoreApplication::processEvents();
+    PaintCounter paints(chart);
+
+    const QPoint belowBar(focused.barCentre(3).x(), chart.PlotRect().bottom() + 10);
+    switch (end) {
+    case FocusToAnotherWidget: focused.other->setFocus(Qt::TabFocusReason); break;
+    case WindowDeactivated: {
+        QFocusEvent out(QEvent::FocusOut, Qt::ActiveWindowFocusReason);
+        QCoreApplication::sendEvent(&chart, &out);
+        break;
+    }
+    case MenuOpened: {
+        QFocusEvent out(QEvent::FocusOut, Qt::PopupFocusReason);
+        QCoreApplication::sendEvent(&chart, &out);
+        break;
+    }
+    case PointerOverPlot: QTest::mouseMove(&chart, focused.barCentre(5)); break;
+    case PointerOverAxisLabels: QTest::mouseMove(&chart, belowBar); break;
+    case PressOnBar: QTest::mouseClick(&chart, Qt::LeftButton, {}, focused.barCentre(3)); break;
+    case PressBesideTheSeries: QTest::mouseClick(&chart, Qt::LeftButton, {}, belowBar); break;
+    case BarsCleared:
+        chart.ClearPoints(Series5secNpl);
+        QCOMPARE(chart.selectedBar(), -1);
+        return;
+    }
+    QFETCH(bool, markStays);
+    QCOMPARE(chart.markedBar(), markStays ? 1 : -1);
+    QCOMPARE(chart.selectedBar(), 1);
+    if (markStays)
+        return;
+    // The mark's pixels are drawn again, unmarked; a later key marks the selection again.
+    QTRY_VERIFY(paints.painted.contains(focused.markOf(1)));
+    QCOMPARE(firstDifference(drawingOf(chart), unmarked), std::nullopt);
+    chart.setFocus(Qt::TabFocusReason);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(chart.markedBar(), 2);
+}
+
+void ChartWidgetTest::keyOnTheMarkedIntervalDoesNothing()
+{
+    FocusedChart focused;
+    ResultChart &chart = *focused.chart;
+    QTest::keyClick(&chart, Qt::Key_End);
+    QCoreApplication::processEvents();
+    QSignalSpy selections(&chart, &ResultChart::OnSelectInterval);
+    PaintCounter paints(chart);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QTest::keyClick(&chart, Qt::Key_End);
+    QCoreApplication::processEvents();
+    QCOMPARE(selections.size(), 0);
+    QCOMPARE(paints.count, 0);
+
+    // After the pointer took over, the same key marks the same interval again.
+    QTest::mouseMove(&chart, focused.barCentre(0));
+    QTest::keyClick(&chart, Qt::Key_End);
+    QCOMPARE(selections.size(), 1);
+    QCOMPARE(chart.markedBar(), 7);
+}
+
+void ChartWidgetTest::otherKeysGoOn()
+{
+    FocusedChart focused;
+    ResultChart &chart = *focused.chart;
+    QSignalSpy selections(&chart, &ResultChart::OnSelectInterval);
+    QKeyEvent ctrlRight(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
+    QCoreApplication::sendEvent(&chart, &ctrlRight);
+    QVERIFY(!ctrlRight.isAccepted());
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QCoreApplication::sendEvent(&chart, &up);
+    QVERIFY(!up.isAccepted());
+    QCOMPARE(selections.size(), 0);
+    QCOMPARE(chart.selectedBar(), -1);
+}
+
+void ChartWidgetTest::accessibleChartAndIntervals()
+{
+    FocusedChart focused;
+    ResultChart &chart = *focused.chart;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::Chart);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Счет по Крепелину"));
+    QCOMPARE(accessible->text(QAccessible::Description), QStringLiteral("Иванов И. И."));
+    QCOMPARE(accessible->childCount(), 8);
+
+    QAccessibleInterface *fourth = accessible->child(3);
+    QVERIFY(fourth);
+    QCOMPARE(fourth->parent(), accessible);
+    QCOMPARE(accessible->indexOfChild(fourth), 3);
+    QCOMPARE(accessible->child(3), fourth);
+    QCOMPARE(fourth->text(QAccessible::Name), QStringLiteral("Интервал 4: решено 36, ошибок 3"));
+    QCOMPARE(fourth->text(QAccessible::Description), barLabel(4));
+    const QRect bar = chart.layout().barOf(chart.content().series[Series5secNpl][3]);
+    QCOMPARE(fourth->rect(), QRect(chart.mapToGlobal(bar.topLeft()), bar.size()));
+    QCOMPARE(accessible->childAt(fourth->rect().center().x(), fourth->rect().center().y()), fourth);
+    QCOMPARE(accessible->childAt(chart.mapToGlobal(QPoint(2, 2)).x(), chart.mapToGlobal(QPoint(2, 2)).y()), nullptr);
+
+    // Interval 2 has no errors and no label; interval 3 has one error whose detail is missing.
+    QCOMPARE(accessible->child(1)->text(QAccessible::Name), QStringLiteral("Интервал 2: решено 34, ошибок 0"));
+    QCOMPARE(accessible->child(1)->text(QAccessible::Description), QStringLiteral("ошибок нет"));
+    QCOMPARE(accessible->child(2)->text(QAccessible::Description), QString());
+    QCOMPARE(accessible->child(8), nullptr);
+    QCOMPARE(accessible->child(-1), nullptr);
+
+    // Without bars the chart has no children, and those asked for before are no longer valid.
+    chart.ClearPoints(Series5secNpl);
+    QCOMPARE(accessible->childCount(), 0);
+    QVERIFY(!fourth->isValid());
+    QCOMPARE(accessible->indexOfChild(fourth), -1);
+}
+
+void ChartWidgetTest::accessibleFocusFollowsTheMark()
+{
+    FocusedChart focused;
+    ResultChart &chart = *focused.chart;
+    QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(&chart);
+    QCOMPARE(accessible->focusChild(), accessible);
+    QVERIFY(!accessible->child(0)->state().focused);
+
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QTest::keyClick(&chart, Qt::Key_Right);
+    QCOMPARE(accessible->focusChild(), accessible->child(1));
+    QVERIFY(accessible->child(1)->state().focused);
+    QVERIFY(accessible->child(1)->state().selected);
+    QVERIFY(!accessible->child(0)->state().focused);
+    QVERIFY(accessible->child(0)->state().focusable);
+
+    focused.other->setFocus(Qt::TabFocusReason);
+    QVERIFY(!accessible->child(1)->state().focused);
+    QVERIFY(accessible->child(1)->state().selected);
 }
 
 QTEST_MAIN(ChartWidgetTest)

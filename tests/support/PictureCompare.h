@@ -1,13 +1,11 @@
-// Pictures compared as a saved chart must match them: what a GIF of a picture decodes to, a
-// widget's own drawing, and where two pictures differ.
+// Pictures compared as a saved chart must match them: what a GIF of a picture decodes to, besides
+// a widget's own drawing and where two pictures differ.
 #pragma once
 
 #include "PopularityPalette.h"
+#include "WidgetPicture.h"
 
 #include <QImage>
-#include <QWidget>
-
-#include <optional>
 
 // The picture with each pixel in the colour of its popularity palette entry: what a GIF of it
 // decodes to.
@@ -19,22 +17,4 @@ inline QImage throughPalette(const QImage &picture)
         for (int x = 0; x < indexed.width; ++x)
             out.setPixel(x, y, indexed.palette[indexed.index(x, y)]);
     return out;
-}
-
-// The widget drawn on its own into a picture of its size.
-inline QImage drawingOf(QWidget &widget)
-{
-    QImage picture(widget.size(), QImage::Format_RGB32);
-    widget.render(&picture);
-    return picture;
-}
-
-// Where two pictures of one size differ first, or nothing when they are the same.
-inline std::optional<QPoint> firstDifference(const QImage &a, const QImage &b)
-{
-    for (int y = 0; y < a.height(); ++y)
-        for (int x = 0; x < a.width(); ++x)
-            if (a.pixel(x, y) != b.pixel(x, y))
-                return QPoint(x, y);
-    return std::nullopt;
 }

@@ -1,6 +1,5 @@
 // The main window's plain decisions: which window commands can be chosen in each window state,
-// which pixels count as over the plot for the bottom-axis title, and where results are opened from
-// and exports proposed in each layout of the program.
+// and where results are opened from and exports proposed in each layout of the program.
 #include "ResultFolders.h"
 #include "WindowRules.h"
 
@@ -42,28 +41,6 @@ private slots:
         QFETCH(bool, maximise);
         const WindowCommandsEnabled expected{restore, minimise, maximise};
         QCOMPARE(windowCommandsEnabled(Qt::WindowStates(state)), expected);
-    }
-
-    void insidePlot_data()
-    {
-        QTest::addColumn<QPoint>("pixel");
-        QTest::addColumn<bool>("inside");
-
-        // The plot's frame lines: left column 40, top row 20, right column 200, bottom row 120.
-        QTest::newRow("centre") << QPoint(120, 70) << true;
-        QTest::newRow("top left frame corner") << QPoint(40, 20) << true;
-        QTest::newRow("left of the left frame") << QPoint(39, 70) << false;
-        QTest::newRow("above the top frame") << QPoint(120, 19) << false;
-        QTest::newRow("before the right frame") << QPoint(199, 70) << true;
-        QTest::newRow("right frame") << QPoint(200, 70) << false;
-        QTest::newRow("above the bottom frame") << QPoint(120, 119) << true;
-        QTest::newRow("bottom frame") << QPoint(120, 120) << false;
-        QTest::newRow("bottom right corner") << QPoint(200, 120) << false;
-    }
-    void insidePlot()
-    {
-        QFETCH(QPoint, pixel);
-        QTEST(pointerInsidePlot(QRect(QPoint(40, 20), QPoint(200, 120)), pixel), "inside");
     }
 
     void resultFolders_data()

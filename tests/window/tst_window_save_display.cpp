@@ -1,6 +1,7 @@
 // The "Chart" command on a real display: the picture is the screen over the chart's area, so a
-// window lying over part of the chart is in it and the chart shows everywhere else. No window
-// manager is assumed: windows are placed and shown, never activated.
+// window lying over part of the chart is in it and the chart shows everywhere else, and an
+// interval marked by the keys is in it after "Save" and "Chart" were chosen with the keys. No
+// window manager is assumed: windows are placed and shown, and activated only by the program.
 #include "AnsweringDialogs.h"
 #include "GifReader.h"
 #include "PictureCompare.h"
@@ -10,6 +11,7 @@
 #include "MainWindow.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QPainter>
 #include <QtTest>
 
@@ -36,13 +38,9 @@ private slots:
     {
         AnsweringDialogs dialogs;
         TForm1 form(dialogs);
-        dialogs.openAnswers.push_back(writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
-        form.mmOpenClick();
-        QVERIFY(dialogs.failures.empty());
-        form.move(0, 0);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(!form.Chart5sec->PlotRect().isEmpty());
+        showTypical(dialogs, form);
+        if (QTest::currentTestFailed())
+            return;
 
         // Over the chart's lower right part and beyond its bottom edge, into the analysis text.
         const QRect chart(form.Chart5sec->mapToGlobal(QPoint(0, 0)), form.Chart5sec->size());
@@ -72,7 +70,51 @@ private slots:
         QVERIFY2(!differs, differs ? qPrintable(QStringLiteral("differs at %1, %2").arg(differs->x()).arg(differs->y())) : "");
     }
 
+    void markedIntervalIsInPicture()
+    {
+        AnsweringDialogs dialogs;
+        TForm1 form(dialogs);
+        showTypical(dialogs, form);
+        if (QTest::currentTestFailed())
+            return;
+        form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ResultChart &chart = *form.Chart5sec;
+        chart.setFocus(Qt::TabFocusReason);
+        QTRY_VERIFY(chart.hasFocus());
+        QTest::keyClick(&chart, Qt::Key_End);
+        QCOMPARE(chart.markedBar(), 7);
+
+        // The menu takes the keys from the chart while it is open; the mark stays for the copy.
+        const QString path = dir_.filePath(QStringLiteral("marked.gif"));
+        dialogs.saveAnswers.push_back(path);
+        QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(form.mmSave->menu()->isVisible());
+        QTest::keyClick(form.mmSave->menu(), Qt::Key_C);
+        QTRY_VERIFY(QFileInfo::exists(path));
+        QVERIFY(dialogs.failures.empty());
+
+        const QImage decoded = decodedGif(contentOf(path));
+        const QRect mark = intervalMarkOf(chart.layout(), chart.content().series[Series5secNpl][7], ChartFonts::standard());
+        QCOMPARE(decoded.pixelColor(mark.topLeft()), chart.palette().color(QPalette::Highlight));
+        const std::optional<QPoint> differs = firstDifference(decoded, throughPalette(drawingOf(chart)));
+        QVERIFY2(!differs, differs ? qPrintable(QStringLiteral("differs at %1, %2").arg(differs->x()).arg(differs->y())) : "");
+    }
+
 private:
+    // The typical result loaded through "Data" and shown at the screen's top left corner, its
+    // chart painted once.
+    void showTypical(AnsweringDialogs &dialogs, TForm1 &form)
+    {
+        dialogs.openAnswers.push_back(writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
+        form.mmOpenClick();
+        QVERIFY(dialogs.failures.empty());
+        form.move(0, 0);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QTRY_VERIFY(!form.Chart5sec->PlotRect().isEmpty());
+    }
+
     QTemporaryDir dir_;
 };
 

@@ -1,0 +1,25 @@
+// A widget's own drawing as a picture, and where two pictures differ.
+#pragma once
+
+#include <QImage>
+#include <QWidget>
+
+#include <optional>
+
+// The widget drawn on its own into a picture of its size.
+inline QImage drawingOf(QWidget &widget)
+{
+    QImage picture(widget.size(), QImage::Format_RGB32);
+    widget.render(&picture);
+    return picture;
+}
+
+// Where two pictures of one size differ first, or nothing when they are the same.
+inline std::optional<QPoint> firstDifference(const QImage &a, const QImage &b)
+{
+    for (int y = 0; y < a.height(); ++y)
+        for (int x = 0; x < a.width(); ++x)
+            if (a.pixel(x, y) != b.pixel(x, y))
+                return QPoint(x, y);
+    return std::nullopt;
+}
