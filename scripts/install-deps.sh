@@ -12,6 +12,7 @@ packages=(
   clang libclang-rt-14-dev
   libbenchmark-dev
   imagemagick gifsicle
+  poppler-utils
 )
 
 missing=()

@@ -1,0 +1,115 @@
+#include "SummaryTable.h"
+
+#include "Windows1251.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+
+namespace {
+
+// The shortest text that reads back as the same double.
+QString shortest(double value, QChar decimal)
+{
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
+    return QString::fromLatin1(text, end - text).replace(u'.', decimal);
+}
+
+QString threeDecimals(double value, QChar decimal)
+{
+    char text[64];
+    // A slope that rounds to zero is written without a sign.
+    const double rounded = std::round(value * 1000) / 1000;
+    const auto end = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 3).ptr;
+    return QString::fromLatin1(text, end - text).replace(u'.', decimal);
+}
+
+QString field(const QString &text, QChar separator)
+{
+    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
+        return text;
+    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+}
+
+QStringList headerRow()
+{
+    QStringList header{QStringLiteral("Файл"), QStringLiteral("Испытуемый"), QStringLiteral("Основа имени"),
+                       QStringLiteral("Среднее"), QStringLiteral("Стандартное отклонение")};
+    for (int k = 1; k <= IntervalCount; ++k)
+        header += QStringLiteral("Решено %1").arg(k);
+    for (int k = 1; k <= IntervalCount; ++k)
+        header += QStringLiteral("Ошибок %1").arg(k);
+    header += {QStringLiteral("Всего решено"), QStringLiteral("Всего ошибок"), QStringLiteral("Наименьшее решено"),
+               QStringLiteral("Наибольшее решено"), QStringLiteral("Размах"), QStringLiteral("Наклон решений"),
+               QStringLiteral("Состояние")};
+    return header;
+}
+
+QStringList figureFields(const ResultFigures &figures, QChar decimal)
+{
+    QStringList fields{figures.subjectLine, figures.exportStem, shortest(figures.mean, decimal),
+                       shortest(figures.standardDeviation, decimal)};
+    for (const long long count : figures.solutions)
+        fields += QString::number(count);
+    for (const long long count : figures.errors)
+        fields += QString::number(count);
+    const auto [least, most] = std::minmax_element(figures.solutions.begin(), figures.solutions.end());
+    fields += {QString::number(std::accumulate(figures.solutions.begin(), figures.solutions.end(), 0LL)),
+               QString::number(std::accumulate(figures.errors.begin(), figures.errors.end(), 0LL)),
+               QString::number(*least), QString::number(*most), QString::number(*most - *least),
+               threeDecimals(solutionsSlope(figures.solutions), decimal)};
+    return fields;
+}
+
+} // namespace
+
+ResultFigures figuresOf(const ResultRecord &record)
+{
+    ResultFigures figures;
+    figures.subjectLine = fromWindows1251(record.subjectLine);
+    figures.exportStem = fromWindows1251(record.exportStem);
+    figures.mean = record.mean;
+    figures.standardDeviation = record.standardDeviation;
+    for (int k = 0; k < IntervalCount; ++k) {
+        figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
+        figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);
+    }
+    return figures;
+}
+
+double solutionsSlope(const std::array<long long, IntervalCount> &solutions)
+{
+    // Over k = 1 to 8 the mean of k is 4.5 and the sum of (k - 4.5)^2 is 42.
+    double sum = 0;
+    for (int k = 1; k <= IntervalCount; ++k)
+        sum += (k - 4.5) * double(solutions[k - 1]);
+    return sum / 42.0;
+}
+
+QByteArray summaryCsv(const std::vector<SummaryRow> &rows, QChar separator, QChar decimal)
+{
+    const QStringList header = headerRow();
+    QString text = QChar(0xFEFF);
+    const auto addRow = [&](const QStringList &fields) {
+        QStringList quoted;
+        for (const QString &f : fields)
+            quoted += field(f, separator);
+        text += quoted.join(separator) + QStringLiteral("\r\n");
+    };
+    addRow(header);
+    for (const SummaryRow &row : rows) {
+        QStringList fields{row.source};
+        if (row.figures)
+            fields += figureFields(*row.figures, decimal);
+        else
+            while (fields.size() < header.size() - 1)
+                fields += QString();
+        fields += row.status;
+        addRow(fields);
+    }
+    return text.toUtf8();
+}
