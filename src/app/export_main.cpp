@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QHashSeed>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QThread>
@@ -55,6 +56,9 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
+    // The report's fonts go into the document in the order of a hash table: with the one seed
+    // for every run, the same result gives the same bytes whatever the run or the number of jobs.
+    QHashSeed::setDeterministicGlobalSeed();
     QCoreApplication::setApplicationName(QStringLiteral("tallyscope-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLYSCOPE_VERSION));
     const auto parsed = parseCommandLine(argumentsOf(argc, argv), int(std::max(1u, std::thread::hardware_concurrency())),

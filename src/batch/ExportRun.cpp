@@ -90,8 +90,9 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 break;
             const QString &source = files[index];
             SummaryRow row{source, std::nullopt, {}};
-            const std::variant<ResultRecord, QString> read = readResult(source, decimalSeparator);
-            const auto *record = std::get_if<ResultRecord>(&read);
+            const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
+            const auto *loaded = std::get_if<ReadResult>(&read);
+            const ResultRecord *record = loaded ? &loaded->record : nullptr;
             const NameBook::Entry name
                 = names.take(index, record ? std::optional(exportNamePart(fromWindows1251(record->exportStem))) : std::nullopt);
             if (!record) {
@@ -99,7 +100,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 console.message(row.status);
                 ++failed;
             } else {
-                row.figures = figuresOf(*record);
+                row.figures = loaded->figures;
                 QStringList status;
                 if (!name.takenBy.isEmpty()) {
                     status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")

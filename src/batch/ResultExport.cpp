@@ -18,15 +18,18 @@
 #include <filesystem>
 #include <functional>
 
-std::variant<ResultRecord, QString> readResult(const QString &path, char decimalSeparator)
+std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
 {
     DecodeBuffer buffer;
     if (const std::optional<ReadError> failure = buffer.load(std::filesystem::path(QFile::encodeName(path).toStdString())))
         return readFailureText(path, *failure);
-    auto interpreted = interpretResult(buffer.lines(), decimalSeparator);
+    const ResultLines lines = buffer.lines();
+    auto interpreted = interpretResult(lines, decimalSeparator);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
         return interpretFailureText(path, *failure);
-    return std::get<ResultRecord>(std::move(interpreted));
+    ReadResult read{std::get<ResultRecord>(std::move(interpreted)), {}};
+    read.figures = figuresOf(read.record, lines, decimalSeparator);
+    return read;
 }
 
 OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report)

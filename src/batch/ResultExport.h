@@ -3,14 +3,20 @@
 #pragma once
 
 #include "ResultRecord.h"
+#include "SummaryTable.h"
 
 #include <QString>
 #include <QStringList>
 
 #include <variant>
 
+struct ReadResult {
+    ResultRecord record;
+    ResultFigures figures;
+};
+
 // The interpreted result, or the viewer's message why the file cannot be shown.
-std::variant<ResultRecord, QString> readResult(const QString &path, char decimalSeparator);
+std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator);
 
 struct OutputPaths {
     QString analysis;

@@ -11,14 +11,6 @@
 
 namespace {
 
-// The shortest text that reads back as the same double.
-QString shortest(double value, QChar decimal)
-{
-    char text[64];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return QString::fromLatin1(text, end - text).replace(u'.', decimal);
-}
-
 QString threeDecimals(double value, QChar decimal)
 {
     char text[64];
@@ -51,8 +43,8 @@ QStringList headerRow()
 
 QStringList figureFields(const ResultFigures &figures, QChar decimal)
 {
-    QStringList fields{figures.subjectLine, figures.exportStem, shortest(figures.mean, decimal),
-                       shortest(figures.standardDeviation, decimal)};
+    QStringList fields{figures.subjectLine, figures.exportStem, QString(figures.mean).replace(u'.', decimal),
+                       QString(figures.standardDeviation).replace(u'.', decimal)};
     for (const long long count : figures.solutions)
         fields += QString::number(count);
     for (const long long count : figures.errors)
@@ -67,13 +59,17 @@ QStringList figureFields(const ResultFigures &figures, QChar decimal)
 
 } // namespace
 
-ResultFigures figuresOf(const ResultRecord &record)
+ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, char decimalSeparator)
 {
+    // Lines 8 and 9 passed the number rules, so they hold a number between blanks alone.
+    const auto asWritten = [&](int line) {
+        return fromWindows1251(lines.line(line)).trimmed().replace(QChar::fromLatin1(decimalSeparator), u'.');
+    };
     ResultFigures figures;
     figures.subjectLine = fromWindows1251(record.subjectLine);
     figures.exportStem = fromWindows1251(record.exportStem);
-    figures.mean = record.mean;
-    figures.standardDeviation = record.standardDeviation;
+    figures.mean = asWritten(8);
+    figures.standardDeviation = asWritten(9);
     for (int k = 0; k < IntervalCount; ++k) {
         figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
         figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);

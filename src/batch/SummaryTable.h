@@ -2,6 +2,7 @@
 // opened by double-click reads right (UTF-8 with a byte-order mark, quoting as RFC 4180, CR LF).
 #pragma once
 
+#include "ResultLines.h"
 #include "ResultRecord.h"
 
 #include <QByteArray>
@@ -18,13 +19,14 @@ inline constexpr int IntervalCount = 8;
 struct ResultFigures {
     QString subjectLine;
     QString exportStem;
-    double mean = 0;
-    double standardDeviation = 0;
+    QString mean;                // as written, with "." for its decimal separator
+    QString standardDeviation;   // likewise
     std::array<long long, IntervalCount> solutions{};
     std::array<long long, IntervalCount> errors{};
 };
 
-ResultFigures figuresOf(const ResultRecord &record);
+// The figures of a record interpreted from `lines`, whose numbers were read with `decimalSeparator`.
+ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, char decimalSeparator);
 
 struct SummaryRow {
     QString source;                         // the input as it was found

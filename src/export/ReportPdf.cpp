@@ -109,7 +109,8 @@ QByteArray reportPdf(const ChartContent &chart, const QString &analysis, const Q
         writer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
                               QPageLayout::Millimeter);
         writer.setTitle(sourceName);
-        writer.setCreator(QGuiApplication::applicationName());
+        // The same for the viewer and the companion, so that both write the same bytes.
+        writer.setCreator(QStringLiteral("ORSA.Tallyscope"));
         // Without metadata of its own, Qt's would carry the moment of writing.
         writer.setDocumentXmpMetadata(QByteArrayLiteral(
             "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
