@@ -8,8 +8,8 @@
 #include "ExportRun.h"
 #include "InputFiles.h"
 #include "OutputFolder.h"
-#include "SafeSave.h"
 #include "Messages.h"
+#include "SafeSave.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -17,13 +17,13 @@
 #include <QHashSeed>
 #include <QLibraryInfo>
 #include <QLocale>
-#include <QThread>
 #include <QTranslator>
 
+#include <algorithm>
 #include <atomic>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
+#include <thread>
 #include <unistd.h>
 
 namespace {
@@ -87,6 +87,8 @@ int main(int argc, char **argv)
 
     struct sigaction onInterrupt = {};
     onInterrupt.sa_handler = requestStop;
+    // A write under way when Ctrl+C comes goes on instead of failing.
+    onInterrupt.sa_flags = SA_RESTART;
     sigemptyset(&onInterrupt.sa_mask);
     sigaction(SIGINT, &onInterrupt, nullptr);
 
@@ -95,13 +97,13 @@ int main(int argc, char **argv)
 
     int status = run.failed > 0 ? SomeNotWritten : AllWritten;
     if (const std::optional<SaveError> failure
-        = saveFileSafely(options.summaryPath, summaryCsv(run.rows, options.separator, options.decimal))) {
+        = saveFileSafely(options.summaryPath, run.summary)) {
         console.message(saveFailureText(*failure));
         status = SomeNotWritten;
     }
     if (run.stopped) {
         console.message(QStringLiteral("прервано: обработано %1 из %2 файлов, таблица записана для них")
-                            .arg(run.rows.size())
+                            .arg(run.rows)
                             .arg(files.size()));
         return Interrupted;
     }

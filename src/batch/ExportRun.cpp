@@ -37,10 +37,10 @@ public:
             entry.namePart = *stem;
             for (int n = 2; holders_.contains(entry.namePart); ++n) {
                 if (entry.takenBy.isEmpty())
-                    entry.takenBy = holders_.value(entry.namePart);
+                    entry.takenBy = files_[holders_.value(entry.namePart)];
                 entry.namePart = QStringLiteral("%1 (%2)").arg(*stem).arg(n);
             }
-            holders_.insert(entry.namePart, sourceOf(index));
+            holders_.insert(entry.namePart, index);
         }
         ++next_;
         lock.unlock();
@@ -51,13 +51,11 @@ public:
     explicit NameBook(const QStringList &files) : files_(files) {}
 
 private:
-    QString sourceOf(int index) const { return files_[index]; }
-
     const QStringList &files_;
     std::mutex mutex_;
     std::condition_variable turn_;
     int next_ = 0;
-    QHash<QString, QString> holders_;
+    QHash<QString, int> holders_;   // name part -> the index of the file that took it
 };
 
 QString keptText(const QStringList &kept)
@@ -74,8 +72,9 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     const std::atomic<bool> &stop, Console &console)
 {
     const int total = int(files.size());
-    std::vector<SummaryRow> rows(std::size_t(files.size()));
-    std::vector<char> worked(std::size_t(files.size()), 0);
+    // Each row kept as its line of the table alone, so that a study of many files costs little
+    // memory; a file not worked on has none.
+    std::vector<QByteArray> lines(std::size_t(files.size()));
     std::atomic<int> next = 0;
     std::atomic<int> done = 0;
     std::atomic<int> failed = 0;
@@ -121,8 +120,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     ++failed;
                 row.status = status.join(QStringLiteral("; "));
             }
-            rows[std::size_t(index)] = std::move(row);
-            worked[std::size_t(index)] = 1;
+            lines[std::size_t(index)] = summaryLine(row, options.separator, options.decimal);
             ++done;
             progressed.notify_all();
         }
@@ -151,9 +149,17 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     RunResult result;
     result.failed = failed;
     result.stopped = done < total;
-    for (std::size_t i = 0; i < rows.size(); ++i) {
-        if (worked[i])
-            result.rows.push_back(std::move(rows[i]));
+    qsizetype size = 0;
+    for (const QByteArray &line : lines)
+        size += line.size();
+    result.summary = summaryHead(options.separator);
+    result.summary.reserve(result.summary.size() + size);
+    for (QByteArray &line : lines) {
+        if (line.isEmpty())
+            continue;
+        result.summary += line;
+        ++result.rows;
+        line = QByteArray();
     }
     return result;
 }

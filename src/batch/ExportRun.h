@@ -6,13 +6,14 @@
 #include "ExportOptions.h"
 #include "SummaryTable.h"
 
+#include <QByteArray>
 #include <QStringList>
 
 #include <atomic>
-#include <vector>
 
 struct RunResult {
-    std::vector<SummaryRow> rows;   // of the files worked on, in input order
+    QByteArray summary;             // the whole table: a row for each file worked on, in input order
+    int rows = 0;
     int failed = 0;                 // files with a failure, or with an output kept back
     bool stopped = false;           // `stop` came before every file was taken
 };

@@ -12,7 +12,8 @@ void addFolder(QStringList &files, const QDir &folder, bool recursive)
         files += file.filePath();
     if (!recursive)
         return;
-    for (const QFileInfo &sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | hidden, QDir::Name))
+    // Linked folders are left out: one may lead back to where it stands.
+    for (const QFileInfo &sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | hidden, QDir::Name))
         addFolder(files, QDir(sub.filePath()), recursive);
 }
 

@@ -27,6 +27,17 @@ QString field(const QString &text, QChar separator)
     return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
 }
 
+QByteArray csvLine(const QStringList &fields, QChar separator)
+{
+    QStringList quoted;
+    for (const QString &f : fields)
+        quoted += field(f, separator);
+    return (quoted.join(separator) + QStringLiteral("\r\n")).toUtf8();
+}
+
+// The source, 26 figures and the status.
+constexpr qsizetype ColumnCount = 28;
+
 QStringList headerRow()
 {
     QStringList header{QStringLiteral("Файл"), QStringLiteral("Испытуемый"), QStringLiteral("Основа имени"),
@@ -38,6 +49,7 @@ QStringList headerRow()
     header += {QStringLiteral("Всего решено"), QStringLiteral("Всего ошибок"), QStringLiteral("Наименьшее решено"),
                QStringLiteral("Наибольшее решено"), QStringLiteral("Размах"), QStringLiteral("Наклон решений"),
                QStringLiteral("Состояние")};
+    Q_ASSERT(header.size() == ColumnCount);
     return header;
 }
 
@@ -86,26 +98,19 @@ double solutionsSlope(const std::array<long long, IntervalCount> &solutions)
     return sum / 42.0;
 }
 
-QByteArray summaryCsv(const std::vector<SummaryRow> &rows, QChar separator, QChar decimal)
+QByteArray summaryHead(QChar separator)
 {
-    const QStringList header = headerRow();
-    QString text = QChar(0xFEFF);
-    const auto addRow = [&](const QStringList &fields) {
-        QStringList quoted;
-        for (const QString &f : fields)
-            quoted += field(f, separator);
-        text += quoted.join(separator) + QStringLiteral("\r\n");
-    };
-    addRow(header);
-    for (const SummaryRow &row : rows) {
-        QStringList fields{row.source};
-        if (row.figures)
-            fields += figureFields(*row.figures, decimal);
-        else
-            while (fields.size() < header.size() - 1)
-                fields += QString();
-        fields += row.status;
-        addRow(fields);
-    }
-    return text.toUtf8();
+    return QByteArrayLiteral("\xEF\xBB\xBF") + csvLine(headerRow(), separator);
+}
+
+QByteArray summaryLine(const SummaryRow &row, QChar separator, QChar decimal)
+{
+    QStringList fields{row.source};
+    if (row.figures)
+        fields += figureFields(*row.figures, decimal);
+    else
+        while (fields.size() < ColumnCount - 1)
+            fields += QString();
+    fields += row.status;
+    return csvLine(fields, separator);
 }

@@ -11,7 +11,6 @@
 
 #include <array>
 #include <optional>
-#include <vector>
 
 inline constexpr int IntervalCount = 8;
 
@@ -37,5 +36,7 @@ struct SummaryRow {
 // The least-squares slope of the solutions over the interval numbers 1 to 8.
 double solutionsSlope(const std::array<long long, IntervalCount> &solutions);
 
-// The whole file: the header and the rows. Numbers with a fraction take `decimal`.
-QByteArray summaryCsv(const std::vector<SummaryRow> &rows, QChar separator, QChar decimal);
+// The file's start: the byte-order mark and the header line.
+QByteArray summaryHead(QChar separator);
+// One row's line, CR LF included. Numbers with a fraction take `decimal`.
+QByteArray summaryLine(const SummaryRow &row, QChar separator, QChar decimal);

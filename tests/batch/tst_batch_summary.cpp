@@ -4,6 +4,8 @@
 
 #include <QTest>
 
+#include <vector>
+
 namespace {
 
 ResultFigures figures(std::array<long long, IntervalCount> solutions, std::array<long long, IntervalCount> errors)
@@ -16,6 +18,15 @@ ResultFigures figures(std::array<long long, IntervalCount> solutions, std::array
     f.solutions = solutions;
     f.errors = errors;
     return f;
+}
+
+// The table of these rows, as a run writes it.
+QByteArray summaryCsv(const std::vector<SummaryRow> &rows, QChar separator, QChar decimal)
+{
+    QByteArray csv = summaryHead(separator);
+    for (const SummaryRow &row : rows)
+        csv += summaryLine(row, separator, decimal);
+    return csv;
 }
 
 // The data row's fields, split at the separator (the test rows hold no quoted separator).

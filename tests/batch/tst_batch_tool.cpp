@@ -2,6 +2,7 @@
 // that fail or are kept back, its exit status, the same outputs for any number of jobs, the
 // report through poppler's tools, and its behaviour on a terminal (progress line, Ctrl+C).
 #include "ExportTool.h"
+#include "SampleData.h"
 #include "GeneratedResults.h"
 #include "GifReader.h"
 #include "ResultFiles.h"
@@ -14,10 +15,6 @@
 
 namespace {
 
-QString dataPath(const QString &sample)
-{
-    return QStringLiteral(TALLYSCOPE_DATA "/") + sample + QStringLiteral(".krp");
-}
 
 // A CSV line's fields, quotes as RFC 4180 writes them taken off.
 QStringList csvFields(const QString &line)
@@ -97,13 +94,13 @@ private slots:
     {
         QFETCH(QString, sample);
         const QString out = dir_.filePath(QStringLiteral("numbers-") + sample);
-        const ToolRun run = runExportTool({QStringLiteral("-o"), out, dataPath(sample)});
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(sample)});
         QCOMPARE(run.exitCode, 0);
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 1);
         const QStringList &row = rows.front();
         const QStringList lines = sampleLines(sample);
-        QCOMPARE(row.mid(0, 5), QStringList({dataPath(sample), lines[1], lines[2], lines[8], lines[9]}));
+        QCOMPARE(row.mid(0, 5), QStringList({sampleDataPath(sample), lines[1], lines[2], lines[8], lines[9]}));
         for (int k = 1; k <= 8; ++k) {
             QCOMPARE(row[4 + k], lines[13 + k].mid(3, 7).trimmed());
             QCOMPARE(row[12 + k], lines[13 + k].mid(10, 7).trimmed());
@@ -120,8 +117,8 @@ private slots:
         const QString missing = dir_.filePath(QStringLiteral("missing.krp"));
         const QString notResult = writeResultFile(dir_, QStringLiteral("not-a-number.krp"),
                                                   withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
-        const ToolRun run = runExportTool({QStringLiteral("-o"), out, dataPath(QStringLiteral("typical")), missing,
-                                           notResult, dataPath(QStringLiteral("falling"))});
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), missing,
+                                           notResult, sampleDataPath(QStringLiteral("falling"))});
         QCOMPARE(run.exitCode, 1);
         const QString told = QString::fromUtf8(run.output);
         QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
@@ -141,11 +138,11 @@ private slots:
     {
         // Under a regular file no folder can be made, whoever asks.
         const QString file = writeBytes(dir_.filePath(QStringLiteral("plain-file")), "x");
-        const ToolRun run = runExportTool({QStringLiteral("-o"), file + QStringLiteral("/out"), dataPath(QStringLiteral("typical"))});
+        const ToolRun run = runExportTool({QStringLiteral("-o"), file + QStringLiteral("/out"), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(run.exitCode, 2);
         QVERIFY(QString::fromUtf8(run.output).contains(file + QStringLiteral("/out")));
         const ToolRun summary = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("fine")), QStringLiteral("--summary"),
-                                               file + QStringLiteral("/summary.csv"), dataPath(QStringLiteral("typical"))});
+                                               file + QStringLiteral("/summary.csv"), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(summary.exitCode, 2);
         QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("fine/P0412_2026-12-01 Krepelin.txt"))));
     }
@@ -155,8 +152,8 @@ private slots:
         QTemporaryDir in;
         QDir(in.path()).mkpath(QStringLiteral("a"));
         QDir(in.path()).mkpath(QStringLiteral("b"));
-        const QString first = writeBytes(in.filePath(QStringLiteral("a/typical.krp")), contentOf(dataPath(QStringLiteral("typical"))));
-        const QString second = writeBytes(in.filePath(QStringLiteral("b/typical.krp")), contentOf(dataPath(QStringLiteral("typical"))));
+        const QString first = writeBytes(in.filePath(QStringLiteral("a/typical.krp")), contentOf(sampleDataPath(QStringLiteral("typical"))));
+        const QString second = writeBytes(in.filePath(QStringLiteral("b/typical.krp")), contentOf(sampleDataPath(QStringLiteral("typical"))));
         const QString out = dir_.filePath(QStringLiteral("collision"));
         const ToolRun run = runExportTool({QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"), out,
                                            QStringLiteral("--recursive"), in.path()});
@@ -185,7 +182,7 @@ private slots:
         const QString out = dir_.filePath(QStringLiteral("existing-%1").arg(overwrite));
         QDir().mkpath(out);
         const QString text = writeBytes(out + QStringLiteral("/P0412_2026-12-01 Krepelin.txt"), "earlier");
-        QStringList arguments{QStringLiteral("-o"), out, dataPath(QStringLiteral("typical"))};
+        QStringList arguments{QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical"))};
         if (overwrite)
             arguments += QStringLiteral("--overwrite");
         const ToolRun run = runExportTool(arguments);
@@ -239,7 +236,7 @@ private slots:
         const QString summary = dir_.filePath(QStringLiteral("tab.csv"));
         const ToolRun run = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("tab")), QStringLiteral("--summary"), summary,
                                            QStringLiteral("--separator"), QStringLiteral("tab"), QStringLiteral("--decimal"),
-                                           QStringLiteral(","), dataPath(QStringLiteral("typical"))});
+                                           QStringLiteral(","), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(run.exitCode, 0);
         QVERIFY(QString::fromUtf8(contentOf(summary)).contains(QStringLiteral("\tP0412_2026-12-01\t39,75\t1,49\t38\t")));
     }
@@ -247,7 +244,7 @@ private slots:
     void reportThroughPoppler()
     {
         const QString out = dir_.filePath(QStringLiteral("report"));
-        QVERIFY(runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, dataPath(QStringLiteral("typical"))}).exitCode == 0);
+        QVERIFY(runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical"))}).exitCode == 0);
         const QString pdf = out + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf");
         QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
 
@@ -310,7 +307,7 @@ private slots:
         QFETCH(bool, quiet);
         QFETCH(bool, shown);
         QStringList arguments{QStringLiteral("-o"), dir_.filePath(QStringLiteral("progress")), QStringLiteral("--overwrite"),
-                              dataPath(QStringLiteral("typical")), dataPath(QStringLiteral("falling"))};
+                              sampleDataPath(QStringLiteral("typical")), sampleDataPath(QStringLiteral("falling"))};
         if (quiet)
             arguments += QStringLiteral("--quiet");
         const ToolRun run = terminal ? runExportToolOnTerminal(arguments) : runExportTool(arguments);

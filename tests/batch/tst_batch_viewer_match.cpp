@@ -2,6 +2,7 @@
 // chart picture and report are the very bytes that the viewer's "Save" entries write for the file
 // as loaded, with the chart unobstructed and the pointer never over it.
 #include "ExportTool.h"
+#include "SampleData.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
 
@@ -10,15 +11,6 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QtTest>
-
-namespace {
-
-QString dataPath(const QString &sample)
-{
-    return QStringLiteral(TALLYSCOPE_DATA "/") + sample + QStringLiteral(".krp");
-}
-
-} // namespace
 
 class TestBatchViewerMatch : public QObject {
     Q_OBJECT
@@ -54,13 +46,13 @@ private slots:
         QFETCH(QString, locale);
         QFETCH(QString, stem);
         const QString out = dir_.filePath(sample);
-        const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, dataPath(sample)},
+        const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, sampleDataPath(sample)},
                                           {QStringLiteral("LC_ALL=") + locale});
         QVERIFY2(run.exitCode == 0, run.output.constData());
 
         QLocale::setDefault(QLocale(locale == u"C" ? QStringLiteral("C") : QStringLiteral("ru_RU")));
         WindowFixture window;
-        const QString why = window.showLoaded(dataPath(sample));
+        const QString why = window.showLoaded(sampleDataPath(sample));
         QLocale::setDefault(QLocale::c());
         QVERIFY2(why.isEmpty(), qPrintable(why));
         const QString base = out + u'/' + stem;
@@ -82,7 +74,7 @@ private slots:
     void reportTakesEditedText()
     {
         WindowFixture window;
-        QVERIFY(window.showLoaded(dataPath(QStringLiteral("typical"))).isEmpty());
+        QVERIFY(window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty());
         window.form.meAnalysis->appendPlainText(QStringLiteral("Заключение психолога: норма"));
         const QString path = dir_.filePath(QStringLiteral("edited.pdf"));
         window.dialogs.saveAnswers = {path};
