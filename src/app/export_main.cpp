@@ -22,6 +22,7 @@
 #include <algorithm>
 #include <atomic>
 #include <csignal>
+#include <malloc.h>
 #include <cstdio>
 #include <thread>
 #include <unistd.h>
@@ -71,6 +72,12 @@ int main(int argc, char **argv)
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Each file's picture takes about 1.5 MB. Left to itself, the allocator hands such blocks back
+    // to the system after every file and the next file faults them in again page by page, which
+    // costs a quarter of the time and makes the threads queue for the process's memory map; kept,
+    // they are reused.
+    mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
+    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     QGuiApplication application(argc, argv);
     // The reasons the toolkit gives when a file cannot be written, in the viewer's language.
     QTranslator toolkitTexts;
