@@ -58,6 +58,38 @@ private:
     QHash<QString, int> holders_;   // name part -> the index of the file that took it
 };
 
+// The table grows row by row in input order while the files are worked on: a row that is ready
+// before an earlier one waits here only until that one comes, so a large study never has all its
+// rows apart from the table.
+class SummaryCollector {
+public:
+    SummaryCollector(qsizetype files, QChar separator)
+        : waiting_(std::size_t(files))
+        , table_(summaryHead(separator))
+    {
+    }
+
+    void add(int index, QByteArray line)
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_[std::size_t(index)] = std::move(line);
+        for (; next_ < waiting_.size() && !waiting_[next_].isEmpty(); ++next_) {
+            table_ += waiting_[next_];
+            waiting_[next_] = QByteArray();
+        }
+    }
+
+    // The rows of the files from the first on, up to the first one not worked on.
+    QByteArray table() const { return table_; }
+    int rows() const { return int(next_); }
+
+private:
+    std::mutex mutex_;
+    std::vector<QByteArray> waiting_;
+    std::size_t next_ = 0;
+    QByteArray table_;
+};
+
 QString keptText(const QStringList &kept)
 {
     QStringList names;
@@ -72,9 +104,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     const std::atomic<bool> &stop, Console &console)
 {
     const int total = int(files.size());
-    // Each row kept as its line of the table alone, so that a study of many files costs little
-    // memory; a file not worked on has none.
-    std::vector<QByteArray> lines(std::size_t(files.size()));
+    SummaryCollector summary(files.size(), options.separator);
     std::atomic<int> next = 0;
     std::atomic<int> done = 0;
     std::atomic<int> failed = 0;
@@ -120,7 +150,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     ++failed;
                 row.status = status.join(QStringLiteral("; "));
             }
-            lines[std::size_t(index)] = summaryLine(row, options.separator, options.decimal);
+            summary.add(index, summaryLine(row, options.separator, options.decimal));
             ++done;
             progressed.notify_all();
         }
@@ -149,17 +179,9 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     RunResult result;
     result.failed = failed;
     result.stopped = done < total;
-    qsizetype size = 0;
-    for (const QByteArray &line : lines)
-        size += line.size();
-    result.summary = summaryHead(options.separator);
-    result.summary.reserve(result.summary.size() + size);
-    for (QByteArray &line : lines) {
-        if (line.isEmpty())
-            continue;
-        result.summary += line;
-        ++result.rows;
-        line = QByteArray();
-    }
+    // Files are taken in input order and every one taken is finished, so those worked on are the
+    // first ones without a gap.
+    result.summary = summary.table();
+    result.rows = summary.rows();
     return result;
 }

@@ -1,20 +1,34 @@
 #include "InputFiles.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFileInfo>
+
+#include <algorithm>
 
 namespace {
 
+// A folder's entries of one kind, sorted by name as QDir::Name sorts them. Only the paths are
+// kept: a study's folder may hold tens of thousands of files.
+QStringList entriesOf(const QDir &folder, QDir::Filters filters)
+{
+    QStringList paths;
+    for (QDirIterator it(folder.path(), filters | QDir::Hidden | QDir::System); it.hasNext();)
+        paths += it.next();
+    std::sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
+        return QStringView(a).sliced(a.lastIndexOf(u'/') + 1) < QStringView(b).sliced(b.lastIndexOf(u'/') + 1);
+    });
+    return paths;
+}
+
 void addFolder(QStringList &files, const QDir &folder, bool recursive)
 {
-    const QDir::Filters hidden = QDir::Hidden | QDir::System;
-    for (const QFileInfo &file : folder.entryInfoList(QDir::Files | hidden, QDir::Name))
-        files += file.filePath();
+    files += entriesOf(folder, QDir::Files);
     if (!recursive)
         return;
     // Linked folders are left out: one may lead back to where it stands.
-    for (const QFileInfo &sub : folder.entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | hidden, QDir::Name))
-        addFolder(files, QDir(sub.filePath()), recursive);
+    for (const QString &sub : entriesOf(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
+        addFolder(files, QDir(sub), recursive);
 }
 
 } // namespace
