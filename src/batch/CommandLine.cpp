@@ -51,8 +51,17 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
 
     if (!parser.parse(arguments))
         return usageError(parser.errorText());
-    if (parser.isSet(help))
-        return CommandLineAnswer{parser.helpText().replace(QStringLiteral("[options]"), QStringLiteral("[параметры]")), false};
+    if (parser.isSet(help)) {
+        // The parser names the program from the application object, which does not exist yet, and
+        // heads its parts in English.
+        QString text = parser.helpText();
+        text.replace(QStringLiteral("<executable_name>"), ProgramName)
+            .replace(QStringLiteral("Usage:"), QStringLiteral("Запуск:"))
+            .replace(QStringLiteral("[options]"), QStringLiteral("[параметры]"))
+            .replace(QStringLiteral("Options:"), QStringLiteral("Параметры:"))
+            .replace(QStringLiteral("Arguments:"), QStringLiteral("Аргументы:"));
+        return CommandLineAnswer{text, false};
+    }
     if (parser.isSet(version))
         return CommandLineAnswer{QStringLiteral("%1 %2\n").arg(ProgramName, QCoreApplication::applicationVersion()), false};
 

@@ -231,6 +231,16 @@ private slots:
         QVERIFY(run.output.contains("--help"));
     }
 
+    void helpAndVersion()
+    {
+        const ToolRun help = runExportTool({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(QString::fromUtf8(help.standardOutput).startsWith(QStringLiteral("Запуск: tallyscope-export [параметры] PATH...")));
+        const ToolRun version = runExportTool({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.standardOutput.startsWith("tallyscope-export "));
+    }
+
     void summaryUnderOtherSeparators()
     {
         const QString summary = dir_.filePath(QStringLiteral("tab.csv"));
