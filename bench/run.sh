@@ -9,7 +9,7 @@ scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYSCOPE_BENCH=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" \
-  --target bench_read bench_gif make_pictures gif_from_ppm bench_pointer bench_startup >/dev/null
+  --target bench_read bench_gif make_pictures gif_from_ppm bench_pointer bench_startup bench_export >/dev/null
 bin=$build_dir/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -131,6 +131,21 @@ kib() { awk -v k="$1" 'BEGIN { printf "%.0f KiB", k }'; }
 row "Start to first paint: main window / bare QMainWindow" "$main_ms ms / $bare_ms ms = $start_ratio" "<= 1.5" "$(verdict "$start_ratio" "<=" 1.5)"
 row "Peak memory: main window with a result / bare QMainWindow" "$(kib "$loaded_rss") / $(kib "$bare_rss") = $rss_ratio" "<= 1.3" "$(verdict "$rss_ratio" "<=" 1.3)"
 row "Peak memory: main window without a result" "$(kib "$main_rss")" "" ""
+
+# The companion over a generated study, each run a process of its own.
+run_bench "$bin/bench_export" "$work/export.csv"
+jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
+export_case() { echo "BM_Export/files:$1/jobs:$2/iterations:1/manual_time"; }
+one_ms=$(csv_ms "$work/export.csv" "$(export_case 10000 1)")
+many_ms=$(csv_ms "$work/export.csv" "$(export_case 10000 "$jobs")")
+many_rss=$(csv_field "$work/export.csv" "$(export_case 10000 "$jobs")" max_rss_kib)
+few_rss=$(csv_field "$work/export.csv" "$(export_case 1000 "$jobs")" max_rss_kib)
+fps() { awk -v r="$(csv_field "$work/export.csv" "$(export_case "$1" "$2")" files_per_second)" 'BEGIN { printf "%.0f", r }'; }
+speedup=$(ratio "$one_ms" "$many_ms")
+export_rss_ratio=$(ratio "$many_rss" "$few_rss")
+row "tallyscope-export, 10,000 files: speed-up of --jobs $jobs over --jobs 1" "$one_ms ms / $many_ms ms = $speedup" ">= $(awk -v n="$jobs" 'BEGIN { print 0.7 * n }')" "$(verdict "$speedup" ">=" "$(awk -v n="$jobs" 'BEGIN { print 0.7 * n }')")"
+row "tallyscope-export: files per second, --jobs 1 / --jobs $jobs" "$(fps 10000 1) / $(fps 10000 "$jobs")" "" ""
+row "tallyscope-export --jobs $jobs: peak memory, 10,000 / 1,000 files" "$(kib "$many_rss") / $(kib "$few_rss") = $export_rss_ratio" "<= 1.1" "$(verdict "$export_rss_ratio" "<=" 1.1)"
 
 echo "Benchmarks on $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo

@@ -16,6 +16,7 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64
   qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
   dpkg-dev fakeroot lintian file xdotool rofi
+  poppler-utils
 )
 
 missing=()

@@ -4,8 +4,12 @@
 #include "SystemDialogs.h"
 #include "TallyscopeApplication.h"
 
+#include <QHashSeed>
+
 int main(int argc, char **argv)
 {
+    // As in tallyscope-export: the same report bytes for the same result in every run.
+    QHashSeed::setDeterministicGlobalSeed();
     SystemDialogs dialogs;
     TallyscopeApplication application(argc, argv, dialogs);
     prepareApplication(application);

@@ -8,6 +8,10 @@
 
 class QPainter;
 
+// No interval is marked: the chart as it shows before the keyboard selects one, and as pictures
+// drawn without a screen show it.
+inline constexpr int NoMarkedBar = -1;
+
 // Paints the whole chart, layout.size pixels from the painter's origin. `palette` gives the
 // button face of the background, the two shades of the raised border and the highlight of the
 // interval of bar `markedBar`, marked when it is one of the bars.

@@ -17,7 +17,7 @@ ResultChart::ResultChart(QWidget *parent)
     : QWidget(parent)
 {
     content_.bottomAxisTitle = IntervalAxisTitle;
-    content_.leftAxisTitle = QStringLiteral("Число решений за 30 сек [Mean+/-2SD]");
+    content_.leftAxisTitle = LeftAxisTitle;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
     installChartAccessibility();

@@ -8,10 +8,15 @@
 #include "ChartContent.h"
 #include "ChartFonts.h"
 #include "ChartLayout.h"
+#include "ChartPainter.h"
 
 #include <QWidget>
 
+// The chart's size in the main window at 96 pixels per inch.
+inline constexpr QSize ChartSize(1023, 369);
+
 inline const QString IntervalAxisTitle = QStringLiteral("30-ти секундные интервалы");
+inline const QString LeftAxisTitle = QStringLiteral("Число решений за 30 сек [Mean+/-2SD]");
 
 class ResultChart : public QWidget {
     Q_OBJECT
@@ -44,7 +49,7 @@ public:
     // The bar whose interval is marked on the chart: the selected one while the keys, not the
     // pointer, had the last word and the focus has stayed with the chart in its window (a menu or
     // a dialog may have the keys meanwhile); -1 for none.
-    int markedBar() const { return marked_ ? selectedBar_ : -1; }
+    int markedBar() const { return marked_ ? selectedBar_ : NoMarkedBar; }
 
 signals:
     // A press hit `series` at point `valueIndex`.

@@ -5,14 +5,17 @@
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
 #include "ChartHits.h"
+#include "DecimalSeparator.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
 #include "InterpretResult.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "PopularityPalette.h"
+#include "ReportPdf.h"
 #include "ResultFolders.h"
 #include "SafeSave.h"
+#include "ShownResult.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
@@ -39,14 +42,6 @@
 #include <variant>
 
 namespace {
-
-// Result files are read with the user's decimal separator; one that is not a single plain
-// character cannot stand in such a file, so the point stands in for it.
-char decimalSeparatorOf(const QLocale &locale)
-{
-    const QString separator = locale.decimalPoint();
-    return separator.size() == 1 && separator.front().unicode() < 0x80 ? char(separator.front().unicode()) : '.';
-}
 
 // One entry, described as "GIF Files (*.gif)", that lists the names ending in ".GIF".
 const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
@@ -87,9 +82,11 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     mmSave = saveMenu_->menuAction();
     mmSaveAnalysis = saveMenu_->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
     mmSaveChart5sec = saveMenu_->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
+    mmSaveReport = saveMenu_->addAction(QStringLiteral("&Report"));
     connect(mmOpen, &QAction::triggered, this, &TForm1::mmOpenClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
+    connect(mmSaveReport, &QAction::triggered, this, &TForm1::mmSaveReportClick);
 
     client_ = new QWidget(this);
     setCentralWidget(client_);
@@ -247,6 +244,7 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
         return interpretFailureText(path, *failure);
     applyResult(std::get<ResultRecord>(interpreted));
+    shownFileName_ = QFileInfo(path).fileName();
     return std::nullopt;
 }
 
@@ -256,18 +254,16 @@ void TForm1::applyResult(const ResultRecord &record)
         Chart5sec->ClearPoints(SeriesIndex(series));
     KLan::ExportStem = fromWindows1251(record.exportStem);
     KLan::SubjectLine = fromWindows1251(record.subjectLine);
-    QString analysis;
-    for (const std::string &line : record.analysisLines)
-        analysis += fromWindows1251(line) + QLatin1Char('\n');
     // Replacing the text, not appending to it, leaves the user no undo step back to the
     // previous result.
-    meAnalysis->setPlainText(analysis);
+    meAnalysis->setPlainText(analysisTextOf(record));
+    const ChartContent shown = chartContentOf(record);
     for (int series = 0; series < SeriesCount; ++series) {
-        for (const ChartPoint &point : record.series[series])
-            Chart5sec->AddPoint(SeriesIndex(series), point.x, point.y, fromWindows1251(point.label), point.colour);
+        for (const SeriesPoint &point : shown.series[series])
+            Chart5sec->AddPoint(SeriesIndex(series), point.x, point.y, point.label, point.colour);
     }
-    Chart5sec->setTitleLines({fromWindows1251(record.titleLines[0]), fromWindows1251(record.titleLines[1])});
-    Chart5sec->setFootLines({fromWindows1251(record.footLine)});
+    Chart5sec->setTitleLines(shown.titleLines);
+    Chart5sec->setFootLines(shown.footLines);
     mmSave->setEnabled(true);
     paWork->show();
 }
@@ -317,6 +313,16 @@ void TForm1::mmSaveAnalysisClick()
         return;
     }
     writeExport(*chosen, std::get<QByteArray>(text));
+}
+
+void TForm1::mmSaveReportClick()
+{
+    SaveDialog.title = QStringLiteral("Запись отчета по методике Крепелина в pdf-файл");
+    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.pdf"));
+    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    if (!chosen)
+        return;
+    writeExport(*chosen, reportPdf(Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_));
 }
 
 QString TForm1::proposedExportName(const QString &suffix)

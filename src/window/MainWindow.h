@@ -49,6 +49,7 @@ public:
     QAction *mmSaveChart5sec;
     SaveDialogSettings SaveDialog;
     QAction *mmSaveAnalysis;
+    QAction *mmSaveReport;
     QWidget *paWork;
     ResultChart *Chart5sec;
     QPlainTextEdit *meAnalysis;
@@ -71,6 +72,9 @@ public:
     // "Analysis": asks for a file and writes the analysis text as it stands, the user's edits
     // included, in Windows-1251 with CR LF line ends.
     void mmSaveAnalysisClick();
+    // "Report": asks for a file and writes the chart and the analysis text as it stands, the
+    // user's edits included, as a PDF document named after the file shown.
+    void mmSaveReportClick();
     void Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
                               Qt::KeyboardModifiers shift, int x, int y);
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -107,6 +111,8 @@ private:
     QSize restoredClientSize_;
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';
+    // The name of the result file shown, for the report's foot.
+    QString shownFileName_;
 };
 
 namespace KLan {

@@ -1,6 +1,7 @@
 // The sample results as the build writes them into Data (Windows-1251, CR LF, scrambled with the
 // configured key): each one opens under its decimal separator and reads as the samples intend.
 #include "ByteText.h"
+#include "SampleData.h"
 #include "Windows1251.h"
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
@@ -10,15 +11,6 @@
 
 #include <cmath>
 #include <numeric>
-
-namespace {
-
-QString dataPath(const QString &sample)
-{
-    return QStringLiteral(TALLYSCOPE_DATA "/") + sample + QStringLiteral(".krp");
-}
-
-} // namespace
 
 class TestSamples : public QObject {
     Q_OBJECT
@@ -67,7 +59,7 @@ void TestSamples::keyValues()
     QFETCH(QString, label);
 
     DecodeBuffer buffer;
-    QVERIFY(!buffer.load(dataPath(sample).toStdString()));
+    QVERIFY(!buffer.load(sampleDataPath(sample).toStdString()));
     const auto result = interpretResult(buffer.lines(), separator);
     QVERIFY(std::holds_alternative<ResultRecord>(result));
     const ResultRecord &record = std::get<ResultRecord>(result);
@@ -101,7 +93,7 @@ void TestSamples::everySample()
     QFETCH(QString, sample);
 
     DecodeBuffer buffer;
-    const auto error = buffer.load(dataPath(sample).toStdString());
+    const auto error = buffer.load(sampleDataPath(sample).toStdString());
     QVERIFY2(!error, error ? error->reason.c_str() : "");
     const ResultLines lines = buffer.lines();
     const auto underPoint = interpretResult(lines, '.');

@@ -21,18 +21,6 @@ inline QStringList sampleLines(const QString &name)
     return lines;
 }
 
-// Writes the lines as a result file: Windows-1251, each line ended by CR LF, scrambled.
-inline QString writeResultFile(const QTemporaryDir &dir, const QString &name, const QStringList &lines)
-{
-    const QByteArray plain = windows1251Encoder().encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    const std::string scrambled = scramble(std::string_view(plain.constData(), std::size_t(plain.size())));
-    const QString path = dir.filePath(name);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(scrambled.data(), qint64(scrambled.size())) != qint64(scrambled.size()))
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 // The lines with line `index` replaced by `text`.
 inline QStringList withLine(QStringList lines, int index, const QString &text)
 {
@@ -53,4 +41,17 @@ inline QString writeBytes(const QString &path, const QByteArray &bytes)
     if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+// The bytes of a result file with these lines: Windows-1251, each line ended by CR LF, scrambled.
+inline QByteArray resultFileBytes(const QStringList &lines)
+{
+    const QByteArray plain = windows1251Encoder().encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return QByteArray::fromStdString(scramble(std::string_view(plain.constData(), std::size_t(plain.size()))));
+}
+
+// Writes the lines as a result file named `name` in the folder.
+inline QString writeResultFile(const QTemporaryDir &dir, const QString &name, const QStringList &lines)
+{
+    return writeBytes(dir.filePath(name), resultFileBytes(lines));
 }

@@ -1,0 +1,15 @@
+// A program run as a child process to its end, for the benchmarks that measure whole processes:
+// what it printed, its exit status, its wall time and its peak memory (its maximum resident size).
+#pragma once
+
+#include <string>
+#include <vector>
+
+struct ChildRun {
+    std::string output;     // its standard output
+    int exitStatus = -1;    // -1 when it could not be started or did not exit normally
+    double seconds = 0;     // from starting it to its end, as this process saw it
+    long maxRssKib = 0;
+};
+
+ChildRun runChild(const std::vector<std::string> &argv);

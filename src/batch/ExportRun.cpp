@@ -1,0 +1,187 @@
+#include "ExportRun.h"
+
+#include "ExportNames.h"
+#include "ResultExport.h"
+#include "Windows1251.h"
+
+#include <QFileInfo>
+#include <QHash>
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+
+namespace {
+
+using namespace std::chrono_literals;
+
+// Gives out the names of the outputs in input order, each stem once: the first file of a stem
+// keeps it, a later one gets " (2)", " (3)" ... Files wait here for every earlier one.
+class NameBook {
+public:
+    struct Entry {
+        QString namePart;
+        QString takenBy;   // the earlier file that holds the stem; empty when it was free
+    };
+
+    // For the file at `index`, once every earlier index has been here; `stem` is none for a file
+    // that could not be read, which takes no name.
+    Entry take(int index, const std::optional<QString> &stem)
+    {
+        std::unique_lock lock(mutex_);
+        turn_.wait(lock, [&] { return next_ == index; });
+        Entry entry;
+        if (stem) {
+            entry.namePart = *stem;
+            for (int n = 2; holders_.contains(entry.namePart); ++n) {
+                if (entry.takenBy.isEmpty())
+                    entry.takenBy = files_[holders_.value(entry.namePart)];
+                entry.namePart = QStringLiteral("%1 (%2)").arg(*stem).arg(n);
+            }
+            holders_.insert(entry.namePart, index);
+        }
+        ++next_;
+        lock.unlock();
+        turn_.notify_all();
+        return entry;
+    }
+
+    explicit NameBook(const QStringList &files) : files_(files) {}
+
+private:
+    const QStringList &files_;
+    std::mutex mutex_;
+    std::condition_variable turn_;
+    int next_ = 0;
+    QHash<QString, int> holders_;   // name part -> the index of the file that took it
+};
+
+// The table grows row by row in input order while the files are worked on: a row that is ready
+// before an earlier one waits here only until that one comes, so a large study never has all its
+// rows apart from the table.
+class SummaryCollector {
+public:
+    SummaryCollector(qsizetype files, QChar separator)
+        : waiting_(std::size_t(files))
+        , table_(summaryHead(separator))
+    {
+    }
+
+    void add(int index, QByteArray line)
+    {
+        const std::lock_guard lock(mutex_);
+        waiting_[std::size_t(index)] = std::move(line);
+        for (; next_ < waiting_.size() && !waiting_[next_].isEmpty(); ++next_) {
+            table_ += waiting_[next_];
+            waiting_[next_] = QByteArray();
+        }
+    }
+
+    // The rows of the files from the first on, up to the first one not worked on.
+    QByteArray table() const { return table_; }
+    int rows() const { return int(next_); }
+
+private:
+    std::mutex mutex_;
+    std::vector<QByteArray> waiting_;
+    std::size_t next_ = 0;
+    QByteArray table_;
+};
+
+QString keptText(const QStringList &kept)
+{
+    QStringList names;
+    for (const QString &path : kept)
+        names += QStringLiteral("\"%1\"").arg(path);
+    return QStringLiteral("уже существует и оставлен как есть (заменить: --overwrite): %1").arg(names.join(QStringLiteral(", ")));
+}
+
+} // namespace
+
+RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
+                    const std::atomic<bool> &stop, Console &console)
+{
+    const int total = int(files.size());
+    SummaryCollector summary(files.size(), options.separator);
+    std::atomic<int> next = 0;
+    std::atomic<int> done = 0;
+    std::atomic<int> failed = 0;
+    NameBook names(files);
+    std::mutex progressMutex;
+    std::condition_variable progressed;
+
+    const auto work = [&] {
+        while (!stop) {
+            const int index = next++;
+            if (index >= total)
+                break;
+            const QString &source = files[index];
+            SummaryRow row{source, std::nullopt, {}};
+            const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
+            const auto *loaded = std::get_if<ReadResult>(&read);
+            const ResultRecord *record = loaded ? &loaded->record : nullptr;
+            const NameBook::Entry name
+                = names.take(index, record ? std::optional(exportNamePart(fromWindows1251(record->exportStem))) : std::nullopt);
+            if (!record) {
+                row.status = std::get<QString>(read);
+                console.message(row.status);
+                ++failed;
+            } else {
+                row.figures = loaded->figures;
+                QStringList status;
+                if (!name.takenBy.isEmpty()) {
+                    status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                                  .arg(exportNamePart(row.figures->exportStem), name.takenBy, name.namePart);
+                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
+                }
+                const WriteOutcome outcome = writeOutputs(
+                    *record, QFileInfo(source).fileName(),
+                    outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite);
+                for (const QString &failure : outcome.failures)
+                    console.message(failure);
+                if (!outcome.kept.isEmpty())
+                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, keptText(outcome.kept)));
+                status += outcome.failures;
+                if (!outcome.kept.isEmpty())
+                    status += keptText(outcome.kept);
+                if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
+                    ++failed;
+                row.status = status.join(QStringLiteral("; "));
+            }
+            summary.add(index, summaryLine(row, options.separator, options.decimal));
+            ++done;
+            progressed.notify_all();
+        }
+    };
+
+    const auto started = std::chrono::steady_clock::now();
+    const auto elapsed = [&] {
+        return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
+    };
+    std::vector<std::thread> workers;
+    const int threads = std::max(1, std::min(options.jobs, total));
+    for (int i = 0; i < threads; ++i)
+        workers.emplace_back(work);
+    {
+        std::unique_lock lock(progressMutex);
+        while (done < total && !stop) {
+            console.progress(done, total, elapsed());
+            progressed.wait_for(lock, 200ms);
+        }
+    }
+    for (std::thread &worker : workers)
+        worker.join();
+    console.progress(done, total, elapsed());
+    console.finish();
+
+    RunResult result;
+    result.failed = failed;
+    result.stopped = done < total;
+    // Files are taken in input order and every one taken is finished, so those worked on are the
+    // first ones without a gap.
+    result.summary = summary.table();
+    result.rows = summary.rows();
+    return result;
+}

@@ -1,0 +1,92 @@
+#include "ResultExport.h"
+
+#include "AnalysisText.h"
+#include "ChartDrawing.h"
+#include "DecodeBuffer.h"
+#include "GifWriter.h"
+#include "InterpretResult.h"
+#include "Messages.h"
+#include "PopularityPalette.h"
+#include "ReportPdf.h"
+#include "SafeSave.h"
+#include "ShownResult.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <filesystem>
+#include <functional>
+
+std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
+{
+    DecodeBuffer buffer;
+    if (const std::optional<ReadError> failure = buffer.load(std::filesystem::path(QFile::encodeName(path).toStdString())))
+        return readFailureText(path, *failure);
+    const ResultLines lines = buffer.lines();
+    auto interpreted = interpretResult(lines, decimalSeparator);
+    if (const auto *failure = std::get_if<InterpretError>(&interpreted))
+        return interpretFailureText(path, *failure);
+    ReadResult read{std::get<ResultRecord>(std::move(interpreted)), {}};
+    read.figures = figuresOf(read.record, lines, decimalSeparator);
+    return read;
+}
+
+OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report)
+{
+    const QDir dir(folder);
+    return OutputPaths{dir.filePath(namePart + QStringLiteral(" Krepelin.txt")),
+                       dir.filePath(namePart + QStringLiteral(" Krepelin.gif")),
+                       report ? dir.filePath(namePart + QStringLiteral(" Krepelin.pdf")) : QString()};
+}
+
+namespace {
+
+// The bytes of one output, or the viewer's message why there are none.
+using Output = std::variant<QByteArray, QString>;
+
+Output analysisOutput(const QString &analysis, const QString &path)
+{
+    const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(analysis);
+    if (const auto *failure = std::get_if<TextEncodeError>(&text))
+        return analysisTextFailureText(path, *failure);
+    return std::get<QByteArray>(text);
+}
+
+Output chartOutput(const ChartContent &chart, const QString &path)
+{
+    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(chartDrawing(chart)));
+    if (const auto *failure = std::get_if<GifError>(&gif))
+        return gifFailureText(path, *failure);
+    return std::get<QByteArray>(gif);
+}
+
+} // namespace
+
+WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName, const OutputPaths &paths,
+                          bool overwrite)
+{
+    const QString analysis = analysisTextOf(record);
+    const ChartContent chart = chartContentOf(record);
+    WriteOutcome outcome;
+    // Each output is made only when it is to be written.
+    const auto write = [&](const QString &path, const std::function<Output()> &make) {
+        if (path.isEmpty())
+            return;
+        if (!overwrite && QFileInfo::exists(path)) {
+            outcome.kept += path;
+            return;
+        }
+        const Output output = make();
+        if (const auto *failure = std::get_if<QString>(&output)) {
+            outcome.failures += *failure;
+            return;
+        }
+        if (const std::optional<SaveError> failure = saveFileSafely(path, std::get<QByteArray>(output)))
+            outcome.failures += saveFailureText(*failure);
+    };
+    write(paths.analysis, [&] { return analysisOutput(analysis, paths.analysis); });
+    write(paths.chart, [&] { return chartOutput(chart, paths.chart); });
+    write(paths.report, [&] { return Output(reportPdf(chart, analysis, sourceName)); });
+    return outcome;
+}

@@ -1,0 +1,171 @@
+#include "ReportPdf.h"
+
+#include "ChartFonts.h"
+#include "ChartPainter.h"
+#include "ResultChart.h"
+
+#include <QBuffer>
+#include <QCryptographicHash>
+#include <QFontMetricsF>
+#include <QGuiApplication>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QRegularExpression>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+constexpr qreal MarginMillimetres = 15;
+constexpr qreal GapMillimetres = 5;
+constexpr qreal TextPoints = 9;
+constexpr qreal LeastTextPoints = 6;
+constexpr qreal FootPoints = 8;
+
+QFont faceOf(const QString &family, QFont::StyleHint hint, qreal points)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    return font;
+}
+
+// The text's own lines, whatever their line ends; the break after the last line opens no line.
+QStringList linesOf(const QString &text)
+{
+    static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
+    QStringList lines = text.split(lineEnd);
+    if (!lines.isEmpty() && lines.constLast().isEmpty())
+        lines.removeLast();
+    return lines;
+}
+
+// The monospace face at the largest size up to TextPoints at which the longest line fits the
+// width, but not below LeastTextPoints.
+QFont textFaceFor(const QStringList &lines, qreal width, QPaintDevice *device)
+{
+    QFont font = faceOf(QStringLiteral("Liberation Mono"), QFont::TypeWriter, TextPoints);
+    qreal widest = 0;
+    const QFontMetricsF metrics(font, device);
+    for (const QString &line : lines)
+        widest = std::max(widest, metrics.horizontalAdvance(line));
+    if (widest > width)
+        font.setPointSizeF(std::max(LeastTextPoints, std::floor(TextPoints * width / widest * 10) / 10));
+    return font;
+}
+
+// Lines too wide even at the least size, in pieces that fit: the face is monospace, so a piece
+// is as many characters as fit.
+QStringList fitted(const QStringList &lines, const QFontMetricsF &metrics, qreal width)
+{
+    const qsizetype columns = std::max<qsizetype>(1, qsizetype(width / metrics.horizontalAdvance(u'M')));
+    QStringList out;
+    for (const QString &line : lines) {
+        if (metrics.horizontalAdvance(line) <= width) {
+            out += line;
+            continue;
+        }
+        for (qsizetype at = 0; at < line.size(); at += columns)
+            out += line.mid(at, columns);
+    }
+    return out;
+}
+
+// Qt writes the moment of writing as the document's date and a random identifier; both are set
+// to fixed values of the same length, so that no offset in the file moves.
+QByteArray withFixedDateAndId(QByteArray pdf)
+{
+    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:([0-9]{14})"));
+    const QString text = QString::fromLatin1(pdf);
+    for (auto match = date.globalMatch(text); match.hasNext();) {
+        const auto found = match.next();
+        pdf.replace(found.capturedStart(1), found.capturedLength(1), QByteArrayLiteral("20000101000000"));
+    }
+    // The identifier becomes a digest of the document with the identifier left out.
+    static const QRegularExpression id(QStringLiteral("/ID \\[\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>"));
+    const auto found = id.match(QString::fromLatin1(pdf));
+    if (!found.hasMatch())
+        return pdf;
+    QByteArray withoutId = pdf;
+    withoutId.remove(found.capturedStart(), found.capturedLength());
+    const QByteArray digest = QCryptographicHash::hash(withoutId, QCryptographicHash::Md5).toHex();
+    for (int part = 1; part <= 2; ++part) {
+        const QByteArray fixed = digest.leftJustified(found.capturedLength(part), '0', true);
+        pdf.replace(found.capturedStart(part), found.capturedLength(part), fixed);
+    }
+    return pdf;
+}
+
+} // namespace
+
+QByteArray reportPdf(const ChartContent &chart, const QString &analysis, const QString &sourceName)
+{
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    {
+        QPdfWriter writer(&buffer);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
+                              QPageLayout::Millimeter);
+        writer.setTitle(sourceName);
+        // The same for the viewer and the companion, so that both write the same bytes.
+        writer.setCreator(QStringLiteral("ORSA.Tallyscope"));
+        // Without metadata of its own, Qt's would carry the moment of writing.
+        writer.setDocumentXmpMetadata(QByteArrayLiteral(
+            "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
+            "<x:xmpmeta xmlns:x='adobe:ns:meta/'></x:xmpmeta><?xpacket end='w'?>"));
+
+        const qreal perMillimetre = writer.resolution() / 25.4;
+        const qreal width = writer.width();
+        const qreal height = writer.height();
+        const qreal gap = GapMillimetres * perMillimetre;
+
+        const QFont footFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, FootPoints);
+        const QFontMetricsF footMetrics(footFace, &writer);
+        const qreal footTop = height - footMetrics.height();
+
+        const QStringList ownLines = linesOf(analysis);
+        const QFont textFace = textFaceFor(ownLines, width, &writer);
+        const QFontMetricsF textMetrics(textFace, &writer);
+        const QStringList lines = fitted(ownLines, textMetrics, width);
+        const qreal lineHeight = textMetrics.lineSpacing();
+
+        const qreal chartScale = width / ChartSize.width();
+        const qreal textTopOnFirst = ChartSize.height() * chartScale + gap;
+        const qreal textBottom = footTop - gap;
+        const auto fitting = [&](qreal top) { return std::max<qsizetype>(1, qsizetype((textBottom - top) / lineHeight)); };
+        const qsizetype onFirst = fitting(textTopOnFirst);
+        const qsizetype onOthers = fitting(0);
+        const qsizetype rest = std::max<qsizetype>(0, lines.size() - onFirst);
+        const int pages = 1 + int((rest + onOthers - 1) / onOthers);
+
+        QPainter painter(&writer);
+        qsizetype next = 0;
+        for (int page = 1; page <= pages; ++page) {
+            if (page > 1)
+                writer.newPage();
+            qreal top = 0;
+            if (page == 1) {
+                painter.save();
+                painter.scale(chartScale, chartScale);
+                const ChartFonts fonts = ChartFonts::standard();
+                paintChart(painter, chart, layOutChart(chart, ChartSize, fonts), fonts, QGuiApplication::palette(), NoMarkedBar);
+                painter.restore();
+                top = textTopOnFirst;
+            }
+            painter.setFont(textFace);
+            painter.setPen(Qt::black);
+            const qsizetype count = std::min(page == 1 ? onFirst : onOthers, lines.size() - next);
+            for (qsizetype i = 0; i < count; ++i, ++next)
+                painter.drawText(QPointF(0, top + i * lineHeight + textMetrics.ascent()), lines[next]);
+
+            painter.setFont(footFace);
+            const qreal baseline = footTop + footMetrics.ascent();
+            painter.drawText(QPointF(0, baseline), sourceName);
+            const QString number = QStringLiteral("Страница %1 из %2").arg(page).arg(pages);
+            painter.drawText(QPointF(width - footMetrics.horizontalAdvance(number), baseline), number);
+        }
+    }
+    return withFixedDateAndId(buffer.data());
+}

@@ -1,0 +1,28 @@
+#include "ShownResult.h"
+
+#include "ResultChart.h"
+#include "Windows1251.h"
+
+QString analysisTextOf(const ResultRecord &record)
+{
+    QString analysis;
+    for (const std::string &line : record.analysisLines)
+        analysis += fromWindows1251(line) + QLatin1Char('\n');
+    return analysis;
+}
+
+ChartContent chartContentOf(const ResultRecord &record)
+{
+    ChartContent content;
+    // The record holds each series in ascending x already, the order in which the chart keeps
+    // points added one by one.
+    for (int series = 0; series < SeriesCount; ++series) {
+        for (const ChartPoint &point : record.series[series])
+            content.series[series].push_back(SeriesPoint{point.x, point.y, fromWindows1251(point.label), point.colour});
+    }
+    content.titleLines = QStringList{fromWindows1251(record.titleLines[0]), fromWindows1251(record.titleLines[1])};
+    content.footLines = QStringList{fromWindows1251(record.footLine)};
+    content.bottomAxisTitle = IntervalAxisTitle;
+    content.leftAxisTitle = LeftAxisTitle;
+    return content;
+}

@@ -1,0 +1,363 @@
+// The companion run as a program: what it writes for the samples, how it tells and counts files
+// that fail or are kept back, its exit status, the same outputs for any number of jobs, the
+// report through poppler's tools, and its behaviour on a terminal (progress line, Ctrl+C).
+#include "ExportTool.h"
+#include "SampleData.h"
+#include "GeneratedResults.h"
+#include "GifReader.h"
+#include "ResultFiles.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QImage>
+#include <QRegularExpression>
+#include <QtTest>
+
+namespace {
+
+
+// A CSV line's fields, quotes as RFC 4180 writes them taken off.
+QStringList csvFields(const QString &line)
+{
+    QStringList fields{QString()};
+    bool quoted = false;
+    for (qsizetype i = 0; i < line.size(); ++i) {
+        const QChar c = line[i];
+        if (quoted && c == u'"' && i + 1 < line.size() && line[i + 1] == u'"')
+            fields.last() += line[++i];
+        else if (c == u'"')
+            quoted = !quoted;
+        else if (c == u';' && !quoted)
+            fields += QString();
+        else
+            fields.last() += c;
+    }
+    return fields;
+}
+
+// The summary's data rows, each split into its fields (no test row holds a line break).
+QList<QStringList> summaryRows(const QString &path)
+{
+    QByteArray csv = contentOf(path);
+    if (!csv.startsWith("\xEF\xBB\xBF"))
+        return {};
+    QStringList lines = QString::fromUtf8(csv.mid(3)).split(QStringLiteral("\r\n"));
+    lines.removeFirst();   // the header
+    lines.removeLast();    // after the last line end
+    QList<QStringList> rows;
+    for (const QString &line : lines)
+        rows += csvFields(line);
+    return rows;
+}
+
+// Every file below the folder, relative to it, with its content.
+QMap<QString, QByteArray> filesBelow(const QString &folder)
+{
+    QMap<QString, QByteArray> files;
+    QDirIterator it(folder, QDir::Files | QDir::Hidden, QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QString path = it.next();
+        files.insert(QDir(folder).relativeFilePath(path), contentOf(path));
+    }
+    return files;
+}
+
+QString programOutput(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished();
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+// A line's words, so that text laid out in columns compares with its source.
+QString words(const QString &line)
+{
+    return line.simplified();
+}
+
+} // namespace
+
+class TestBatchTool : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QVERIFY(dir_.isValid()); }
+
+    void summaryHoldsTheSamplesNumbers_data()
+    {
+        QTest::addColumn<QString>("sample");
+        QTest::newRow("typical") << "typical";
+        QTest::newRow("many errors") << "many-errors";
+        QTest::newRow("falling") << "falling";
+    }
+    void summaryHoldsTheSamplesNumbers()
+    {
+        QFETCH(QString, sample);
+        const QString out = dir_.filePath(QStringLiteral("numbers-") + sample);
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(sample)});
+        QCOMPARE(run.exitCode, 0);
+        const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
+        QCOMPARE(rows.size(), 1);
+        const QStringList &row = rows.front();
+        const QStringList lines = sampleLines(sample);
+        QCOMPARE(row.mid(0, 5), QStringList({sampleDataPath(sample), lines[1], lines[2], lines[8], lines[9]}));
+        for (int k = 1; k <= 8; ++k) {
+            QCOMPARE(row[4 + k], lines[13 + k].mid(3, 7).trimmed());
+            QCOMPARE(row[12 + k], lines[13 + k].mid(10, 7).trimmed());
+        }
+        // The file's own totals of solutions and errors.
+        QCOMPARE(row[21], lines[10]);
+        QCOMPARE(row[22], lines[11]);
+        QCOMPARE(row.last(), QString());
+    }
+
+    void failingFileAmongGoodOnes()
+    {
+        const QString out = dir_.filePath(QStringLiteral("failing"));
+        const QString missing = dir_.filePath(QStringLiteral("missing.krp"));
+        const QString notResult = writeResultFile(dir_, QStringLiteral("not-a-number.krp"),
+                                                  withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), missing,
+                                           notResult, sampleDataPath(QStringLiteral("falling"))});
+        QCOMPARE(run.exitCode, 1);
+        const QString told = QString::fromUtf8(run.output);
+        QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не похож на файл результатов: в строке 9 стоит \"много\"").arg(notResult)));
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0633_2026-12-08 Krepelin.txt")));
+        const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
+        QCOMPARE(rows.size(), 4);
+        QCOMPARE(rows[1].first(), missing);
+        QCOMPARE(rows[1].mid(1, 26), QStringList(26, QString()));
+        QVERIFY(rows[1].last().startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QCOMPARE(rows[2].first(), notResult);
+        QCOMPARE(rows[3][2], QStringLiteral("P0633_2026-12-08"));
+    }
+
+    void outputFolderThatCannotBeWritten()
+    {
+        // Under a regular file no folder can be made, whoever asks.
+        const QString file = writeBytes(dir_.filePath(QStringLiteral("plain-file")), "x");
+        const ToolRun run = runExportTool({QStringLiteral("-o"), file + QStringLiteral("/out"), sampleDataPath(QStringLiteral("typical"))});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(QString::fromUtf8(run.output).contains(file + QStringLiteral("/out")));
+        const ToolRun summary = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("fine")), QStringLiteral("--summary"),
+                                               file + QStringLiteral("/summary.csv"), sampleDataPath(QStringLiteral("typical"))});
+        QCOMPARE(summary.exitCode, 2);
+        QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("fine/P0412_2026-12-01 Krepelin.txt"))));
+    }
+
+    void sameStemTwice()
+    {
+        QTemporaryDir in;
+        QDir(in.path()).mkpath(QStringLiteral("a"));
+        QDir(in.path()).mkpath(QStringLiteral("b"));
+        const QString first = writeBytes(in.filePath(QStringLiteral("a/typical.krp")), contentOf(sampleDataPath(QStringLiteral("typical"))));
+        const QString second = writeBytes(in.filePath(QStringLiteral("b/typical.krp")), contentOf(sampleDataPath(QStringLiteral("typical"))));
+        const QString out = dir_.filePath(QStringLiteral("collision"));
+        const ToolRun run = runExportTool({QStringLiteral("-j"), QStringLiteral("2"), QStringLiteral("-o"), out,
+                                           QStringLiteral("--recursive"), in.path()});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(contentOf(out + QStringLiteral("/P0412_2026-12-01 (2) Krepelin.txt")),
+                 contentOf(out + QStringLiteral("/P0412_2026-12-01 Krepelin.txt")));
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 (2) Krepelin.gif")));
+        QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("Файл \"%1\": имя \"P0412_2026-12-01\" уже занято файлом \"%2\"").arg(second, first)));
+        const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows[0].last(), QString());
+        QVERIFY(rows[1].last().contains(QStringLiteral("P0412_2026-12-01 (2)")));
+    }
+
+    void existingOutputs_data()
+    {
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<int>("exitCode");
+        QTest::newRow("kept without --overwrite") << false << 1;
+        QTest::newRow("replaced with --overwrite") << true << 0;
+    }
+    void existingOutputs()
+    {
+        QFETCH(bool, overwrite);
+        QFETCH(int, exitCode);
+        const QString out = dir_.filePath(QStringLiteral("existing-%1").arg(overwrite));
+        QDir().mkpath(out);
+        const QString text = writeBytes(out + QStringLiteral("/P0412_2026-12-01 Krepelin.txt"), "earlier");
+        QStringList arguments{QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical"))};
+        if (overwrite)
+            arguments += QStringLiteral("--overwrite");
+        const ToolRun run = runExportTool(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        QCOMPARE(contentOf(text) == "earlier", !overwrite);
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
+        QCOMPARE(QString::fromUtf8(run.output).contains(text), !overwrite);
+        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).value(0).last().contains(text), !overwrite);
+    }
+
+    void sameOutputsWhateverTheJobs()
+    {
+        const QString in = dir_.filePath(QStringLiteral("study"));
+        // Every fifth stem repeats the one before it, so the " (2)" names are given out too.
+        writeGeneratedResults(in, 40, 5);
+        writeBytes(in + QStringLiteral("/broken.krp"), "not a result");
+        QMap<QString, QByteArray> first;
+        for (const QString &jobs : {QStringLiteral("1"), QStringLiteral("8")}) {
+            const QString out = dir_.filePath(QStringLiteral("jobs-") + jobs);
+            const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-j"), jobs, QStringLiteral("-o"), out, in});
+            QCOMPARE(run.exitCode, 1);
+            const QMap<QString, QByteArray> files = filesBelow(out);
+            QCOMPARE(files.size(), 40 * 3 + 1);
+            if (first.isEmpty())
+                first = files;
+            else
+                QVERIFY(files == first);
+        }
+    }
+
+    void wrongCommandLines_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("no path") << QStringList{};
+        QTest::newRow("unknown option") << QStringList{"--colour", "x"};
+        QTest::newRow("jobs not a number") << QStringList{"-j", "many", "x"};
+        QTest::newRow("no jobs") << QStringList{"-j", "0", "x"};
+        QTest::newRow("separator") << QStringList{"--separator", "|", "x"};
+        QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"};
+    }
+    void wrongCommandLines()
+    {
+        QFETCH(QStringList, arguments);
+        const ToolRun run = runExportTool(arguments);
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(run.output.contains("--help"));
+    }
+
+    void helpAndVersion()
+    {
+        const ToolRun help = runExportTool({QStringLiteral("--help")});
+        QCOMPARE(help.exitCode, 0);
+        QVERIFY(QString::fromUtf8(help.standardOutput).startsWith(QStringLiteral("Запуск: tallyscope-export [параметры] PATH...")));
+        const ToolRun version = runExportTool({QStringLiteral("--version")});
+        QCOMPARE(version.exitCode, 0);
+        QVERIFY(version.standardOutput.startsWith("tallyscope-export "));
+    }
+
+    void summaryUnderOtherSeparators()
+    {
+        const QString summary = dir_.filePath(QStringLiteral("tab.csv"));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("tab")), QStringLiteral("--summary"), summary,
+                                           QStringLiteral("--separator"), QStringLiteral("tab"), QStringLiteral("--decimal"),
+                                           QStringLiteral(","), sampleDataPath(QStringLiteral("typical"))});
+        QCOMPARE(run.exitCode, 0);
+        QVERIFY(QString::fromUtf8(contentOf(summary)).contains(QStringLiteral("\tP0412_2026-12-01\t39,75\t1,49\t38\t")));
+    }
+
+    void reportThroughPoppler()
+    {
+        const QString out = dir_.filePath(QStringLiteral("report"));
+        QVERIFY(runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical"))}).exitCode == 0);
+        const QString pdf = out + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf");
+        QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
+
+        const QStringList shown = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\n');
+        QStringList shownWords;
+        for (const QString &line : shown)
+            shownWords += words(line);
+        const QString analysis = windows1251Decoder().decode(contentOf(out + QStringLiteral("/P0412_2026-12-01 Krepelin.txt")));
+        for (const QString &line : analysis.split(QStringLiteral("\r\n"))) {
+            if (!words(line).isEmpty())
+                QVERIFY2(shownWords.contains(words(line)), qPrintable(line));
+        }
+        QVERIFY(shownWords.contains(QStringLiteral("typical.krp Страница 1 из 1")));
+
+        // The page as pixels: the chart's red bars and blue title lie in its upper part.
+        const QString page = dir_.filePath(QStringLiteral("page"));
+        programOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
+                                                  QStringLiteral("-singlefile"), pdf, page});
+        const QImage picture(page + QStringLiteral(".png"));
+        QVERIFY(!picture.isNull());
+        int red = 0;
+        int blue = 0;
+        for (int y = 0; y < picture.height() / 3; ++y) {
+            for (int x = 0; x < picture.width(); ++x) {
+                const QColor c = picture.pixelColor(x, y);
+                red += c.red() > 200 && c.green() < 60 && c.blue() < 60;
+                blue += c.blue() > 200 && c.red() < 100 && c.green() < 100;
+            }
+        }
+        QVERIFY2(red > 20 && blue > 20, qPrintable(QStringLiteral("red %1, blue %2").arg(red).arg(blue)));
+    }
+
+    void longAnalysisTakesMorePages()
+    {
+        QStringList lines = sampleLines(QStringLiteral("typical"));
+        for (int i = 0; i < 150; ++i)
+            lines += QStringLiteral("  8 9+9=17 (18); строка %1").arg(i);
+        const QString in = writeResultFile(dir_, QStringLiteral("long.krp"), lines);
+        const QString out = dir_.filePath(QStringLiteral("long"));
+        QVERIFY(runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, in}).exitCode == 0);
+        const QString pdf = out + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf");
+        QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\n"))));
+        const QString last = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"), pdf, QStringLiteral("-")});
+        QVERIFY(last.contains(QStringLiteral("строка 149")));
+        QVERIFY(last.contains(QStringLiteral("Страница 3 из 3")));
+    }
+
+    void progressLine_data()
+    {
+        QTest::addColumn<bool>("terminal");
+        QTest::addColumn<bool>("quiet");
+        QTest::addColumn<bool>("shown");
+        QTest::newRow("on a terminal") << true << false << true;
+        QTest::newRow("on a terminal, quiet") << true << true << false;
+        QTest::newRow("on a pipe") << false << false << false;
+    }
+    void progressLine()
+    {
+        QFETCH(bool, terminal);
+        QFETCH(bool, quiet);
+        QFETCH(bool, shown);
+        QStringList arguments{QStringLiteral("-o"), dir_.filePath(QStringLiteral("progress")), QStringLiteral("--overwrite"),
+                              sampleDataPath(QStringLiteral("typical")), sampleDataPath(QStringLiteral("falling"))};
+        if (quiet)
+            arguments += QStringLiteral("--quiet");
+        const ToolRun run = terminal ? runExportToolOnTerminal(arguments) : runExportTool(arguments);
+        QCOMPARE(run.exitCode, 0);
+        const QString told = QString::fromUtf8(run.output);
+        QCOMPARE(told.contains(QStringLiteral("Файлы:")), shown);
+        if (shown) {
+            // Rewritten in place, and left standing at the end with all files done.
+            QVERIFY(told.contains(QStringLiteral("\r\033[K")));
+            QVERIFY(told.contains(QRegularExpression(QStringLiteral("Файлы: 2 из 2, [0-9.]+ в секунду, осталось 0:00\r?\n"))));
+        }
+    }
+
+    void interruptedOnTerminal()
+    {
+        const QString in = dir_.filePath(QStringLiteral("many"));
+        const int total = 1500;
+        writeGeneratedResults(in, total);
+        const QString out = dir_.filePath(QStringLiteral("interrupted"));
+        const ToolRun run = runExportToolOnTerminal({QStringLiteral("--pdf"), QStringLiteral("-j"), QStringLiteral("2"),
+                                                     QStringLiteral("-o"), out, in},
+                                                    QByteArray("в секунду"));
+        QCOMPARE(run.exitCode, 130);
+        const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
+        QVERIFY2(!rows.isEmpty() && rows.size() < total, qPrintable(QString::number(rows.size())));
+        // Exactly the outputs of the files in the summary, each one whole; nothing else.
+        const QMap<QString, QByteArray> files = filesBelow(out);
+        QCOMPARE(files.size(), rows.size() * 3 + 1);
+        for (const QStringList &row : rows) {
+            QCOMPARE(row.last(), QString());
+            const QString name = row[2] + QStringLiteral(" Krepelin");
+            QCOMPARE(decodedGif(files.value(name + QStringLiteral(".gif"))).size(), QSize(1023, 369));
+            QVERIFY(files.value(name + QStringLiteral(".pdf")).endsWith("%%EOF\n"));
+            QVERIFY(files.value(name + QStringLiteral(".txt")).endsWith("\r\n"));
+        }
+    }
+
+private:
+    QTemporaryDir dir_;
+};
+
+QTEST_GUILESS_MAIN(TestBatchTool)
+#include "tst_batch_tool.moc"
