@@ -21,13 +21,17 @@ ReadError cannotOpen(std::string reason)
     return ReadError{ReadError::Kind::CannotOpen, std::move(reason)};
 }
 
-// Ends the decoding and replaces `text` with its result, unless the content was too large.
+// Ends the decoding and replaces `text` with its result, unless the content was too large or
+// has too many lines.
 std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
 {
     decoder.finish();
     if (decoder.tooLarge())
         return ReadError{ReadError::Kind::TooLarge, {}};
-    text = decoder.takeText();
+    std::string decoded = decoder.takeText();
+    if (ResultLines::countIn(decoded) > DecodeBuffer::MaxLineCount)
+        return ReadError{ReadError::Kind::TooManyLines, {}};
+    text = std::move(decoded);
     return std::nullopt;
 }
 

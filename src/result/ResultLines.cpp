@@ -16,6 +16,15 @@ int ResultLines::count() const
     return static_cast<int>(starts_.size()) - (lastLineEmpty ? 1 : 0);
 }
 
+std::size_t ResultLines::countIn(std::string_view text)
+{
+    std::size_t pairs = 0;
+    for (std::size_t at = text.find('\n', 1); at != std::string_view::npos; at = text.find('\n', at + 1))
+        pairs += text[at - 1] == '\r' ? 1 : 0;
+    const bool lastLineEmpty = text.empty() || text.ends_with("\r\n");
+    return pairs + 1 - (lastLineEmpty ? 1 : 0);
+}
+
 std::string_view ResultLines::line(std::int64_t index) const
 {
     if (index < 0 || index >= static_cast<std::int64_t>(starts_.size()))

@@ -32,6 +32,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -227,22 +228,24 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
 {
     if (const std::optional<ReadError> failure = KLan::DecodeBuffer->load(localPath(path)))
         return readFailureText(path, *failure);
-    const auto interpreted = interpretResult(KLan::DecodeBuffer->lines(), decimalSeparator_);
+    auto interpreted = interpretResult(KLan::DecodeBuffer->lines(), decimalSeparator_);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
         return interpretFailureText(path, *failure);
-    applyResult(std::get<ResultRecord>(interpreted));
+    applyResult(std::get<ResultRecord>(std::move(interpreted)));
     return std::nullopt;
 }
 
-void TForm1::applyResult(const ResultRecord &record)
+void TForm1::applyResult(ResultRecord record)
 {
     for (int series = 0; series < SeriesCount; ++series)
         Chart5sec->ClearPoints(SeriesIndex(series));
     KLan::ExportStem = fromWindows1251(record.exportStem);
     KLan::SubjectLine = fromWindows1251(record.subjectLine);
-    QString analysis;
-    for (const std::string &line : record.analysisLines)
-        analysis += fromWindows1251(line) + QLatin1Char('\n');
+    // The record's bytes are let go before the text area takes its own copy of the text.
+    const QString analysis = analysisTextForDisplay(std::exchange(record.analysisText, {}));
+    // The text area lays its text out for the width it is shown at: filled while the work panel
+    // is still hidden, it would lay every line out a second time when the panel first shows.
+    paWork->show();
     // Replacing the text, not appending to it, leaves the user no undo step back to the
     // previous result.
     meAnalysis->setPlainText(analysis);
@@ -253,7 +256,6 @@ void TForm1::applyResult(const ResultRecord &record)
     Chart5sec->setTitleLines({fromWindows1251(record.titleLines[0]), fromWindows1251(record.titleLines[1])});
     Chart5sec->setFootLines({fromWindows1251(record.footLine)});
     mmSave->setEnabled(true);
-    paWork->show();
 }
 
 void TForm1::btSaveClick()
@@ -293,9 +295,9 @@ void TForm1::mmSaveAnalysisClick()
     const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
     if (!chosen)
         return;
-    // The raw text keeps no-break spaces, which the plain text turns into spaces; its paragraph
-    // and line separators are the text's own line ends, never the wrapping on screen.
-    const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(meAnalysis->document()->toRawText());
+    // The document's own characters keep no-break spaces, which its plain text turns into spaces;
+    // its paragraphs and line separators are the text's own line ends, never the wrapping on screen.
+    const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(*meAnalysis->document());
     if (const auto *failure = std::get_if<TextEncodeError>(&text)) {
         dialogs_.showFailure(this, windowTitle(), analysisTextFailureText(*chosen, *failure));
         return;
