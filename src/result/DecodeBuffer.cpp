@@ -2,6 +2,7 @@
 
 #include "ContentDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -55,6 +56,10 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
         return cannotOpen(std::strerror(errno));
 
     ContentDecoder decoder(MaxContentSize);
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError)
+        decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)));
     std::array<char, 64 * 1024> chunk;
     for (;;) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());

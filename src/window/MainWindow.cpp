@@ -103,11 +103,7 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
 
     meAnalysis = new QPlainTextEdit(paWork);
     meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
-    // Liberation Mono has the metrics of the typewriter face the text was laid out for.
-    QFont typewriter(QStringLiteral("Liberation Mono"));
-    typewriter.setStyleHint(QFont::TypeWriter);
-    typewriter.setPixelSize(16);
-    meAnalysis->setFont(typewriter);
+    meAnalysis->setFont(analysisFont());
     meAnalysis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
