@@ -243,6 +243,9 @@ struct SaveFixture {
         document.setPlainText(analysisTextForDisplay(record.analysisText));
         bytes = QByteArray::fromStdString(record.analysisText);
         path = dir.filePath(QStringLiteral("analysis.txt"));
+        const auto saved = encodeAnalysisText(document);
+        if (!std::holds_alternative<QByteArray>(saved) || std::get<QByteArray>(saved) != bytes)
+            throw std::runtime_error("the analysis does not save as loaded");
     }
     static const LoadFiles &files()
     {
@@ -270,7 +273,7 @@ void measureSave(benchmark::State &state, Save save)
     resetPeak();
     for (auto _ : state) {
         if (!save(fixture)) {
-            state.SkipWithError("the analysis does not save as loaded");
+            state.SkipWithError("the analysis does not save");
             break;
         }
     }
@@ -283,8 +286,7 @@ void BM_SaveAnalysis(benchmark::State &state)
 {
     measureSave(state, [](SaveFixture &fixture) {
         const auto text = encodeAnalysisText(fixture.document);
-        return std::holds_alternative<QByteArray>(text) && std::get<QByteArray>(text) == fixture.bytes
-               && !saveFileSafely(fixture.path, std::get<QByteArray>(text));
+        return std::holds_alternative<QByteArray>(text) && !saveFileSafely(fixture.path, std::get<QByteArray>(text));
     });
 }
 
@@ -313,7 +315,8 @@ int main(int argc, char **argv)
                 ->Unit(benchmark::kMillisecond);
         }
     }
-    benchmark::RegisterBenchmark("save/analysis", BM_SaveAnalysis)->Unit(benchmark::kMillisecond)->MinTime(1);
-    benchmark::RegisterBenchmark("save/plain", BM_SavePlain)->Unit(benchmark::kMillisecond)->MinTime(1);
+    // Wall time: the plain save spends most of it waiting for the disk.
+    benchmark::RegisterBenchmark("save/analysis", BM_SaveAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("save/plain", BM_SavePlain)->Unit(benchmark::kMillisecond)->UseRealTime();
     return runBenchmarks(argc, argv);
 }

@@ -27,31 +27,43 @@ public:
     // appending everything before it.
     std::optional<qsizetype> append(QStringView text)
     {
-        const Windows1251Table &table = Windows1251Table::instance();
+        const std::int16_t *bytes = Windows1251Table::instance().bytes();
         const char16_t *in = text.utf16();
         const qsizetype size = text.size();
+        // The write position is held in locals: a store through a char pointer may alias any
+        // member, which would make every character reload it.
+        char *at = at_;
+        char *end = end_;
+        std::optional<qsizetype> refused;
         for (qsizetype i = 0; i < size; ++i) {
-            if (end_ - at_ < 2)
+            if (end - at < 2) {
+                at_ = at;
                 grow(size - i);
+                at = at_;
+                end = end_;
+            }
             const char16_t c = in[i];
-            const std::int16_t byte = table.byte(c);
+            const std::int16_t byte = bytes[c];
             // The line-end characters and the two marks fall back to this test, all other
             // characters are one lookup.
             if (byte >= 0 && c != u'\r' && c != u'\n') {
-                *at_++ = char(byte);
+                *at++ = char(byte);
             } else if (isLineEnd(c)) {
                 if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n')
                     ++i;
-                appendLineEnd();
+                *at++ = '\r';
+                *at++ = '\n';
             } else if (c == LoneCrMark) {
-                *at_++ = '\r';
+                *at++ = '\r';
             } else if (c == LoneLfMark) {
-                *at_++ = '\n';
+                *at++ = '\n';
             } else {
-                return i;
+                refused = i;
+                break;
             }
         }
-        return std::nullopt;
+        at_ = at;
+        return refused;
     }
 
     void appendLineEnd()

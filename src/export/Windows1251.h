@@ -22,11 +22,11 @@ public:
     static const Windows1251Table &instance();
 
     char16_t character(unsigned char byte) const { return characters_[byte]; }
-    // The byte of a character, or NoByte when the code page cannot hold it. A character holds a
-    // byte only when that byte reads back as the character, so nothing is ever replaced by a
-    // substitute or a look-alike.
+    // The byte of each character (indexed by it), or NoByte where the code page cannot hold it. A
+    // character holds a byte only when that byte reads back as the character, so nothing is ever
+    // replaced by a substitute or a look-alike.
     static constexpr std::int16_t NoByte = -1;
-    std::int16_t byte(char16_t character) const { return bytes_[character]; }
+    const std::int16_t *bytes() const { return bytes_.data(); }
 
 private:
     Windows1251Table();
