@@ -94,7 +94,10 @@ for size in 1 16 64 limit; do
     viewer_kib=$(load_field "$shape" "$size" viewer added_kib)
     whole_kib=$(load_field "$shape" "$size" viewer whole_kib)
     lines=$(load_field "$shape" "$size" viewer lines)
-    what="$shape lines, $([ "$size" = limit ] && echo "at the line limit" || echo "$size MiB")"
+    case $shape in
+      short) what="short lines" ;; long) what="one long line" ;; empty) what="empty lines" ;; widest) what="widest lines" ;;
+    esac
+    what="$what, $([ "$size" = limit ] && echo "at the line limit" || echo "$size MiB")"
     if [ "$(load_field "$shape" "$size" viewer refused)" = 1 ]; then
       scaling+=("| $what | refused: over the limit | $viewer_ms ms | | | $(mib "$viewer_kib") | | | |")
       continue
@@ -103,8 +106,8 @@ for size in 1 16 64 limit; do
     floor_kib=$(load_field "$shape" "$size" floor added_kib)
     time_ratio=$(ratio "$viewer_ms" "$floor_ms")
     memory_ratio=$(ratio "$viewer_kib" "$floor_kib")
-    worst_time=$(awk -v a="$worst_time" -v b="$time_ratio" 'BEGIN { print b > a ? b : a }')
-    worst_memory=$(awk -v a="$worst_memory" -v b="$memory_ratio" 'BEGIN { print b > a ? b : a }')
+    worst_time=$(awk -v a="$worst_time" -v b="$time_ratio" 'BEGIN { print (b > a ? b : a) }')
+    worst_memory=$(awk -v a="$worst_memory" -v b="$memory_ratio" 'BEGIN { print (b > a ? b : a) }')
     both=$(awk -v t="$time_ratio" -v m="$memory_ratio" 'BEGIN { print t <= 1.3 && m <= 1.3 ? "met" : "MISSED" }')
     scaling+=("| $what | $lines | $viewer_ms ms | $floor_ms ms | $time_ratio | $(mib "$viewer_kib") | $(mib "$floor_kib") | $memory_ratio | $both |")
     if [ "$shape" = widest ]; then
