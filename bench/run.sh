@@ -9,7 +9,7 @@ scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYSCOPE_BENCH=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" \
-  --target bench_read bench_load bench_gif make_pictures gif_from_ppm bench_pointer bench_startup >/dev/null
+  --target bench_read bench_load bench_dialog bench_gif make_pictures gif_from_ppm bench_pointer bench_startup >/dev/null
 bin=$build_dir/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -194,6 +194,13 @@ row "Start to first paint: main window / fair window (menu bar, text area, same 
 row "Start to first paint: main window / bare QMainWindow" "$main_ms ms / $bare_ms ms = $bare_ratio" "" ""
 row "Peak memory: main window with a result / fair window" "$(kib "$loaded_rss") / $(kib "$fair_rss") = $rss_ratio" "<= 1.2" "$(verdict "$rss_ratio" "<=" 1.2)"
 row "Peak memory: main window without a result / bare QMainWindow" "$(kib "$main_rss") / $(kib "$bare_rss")" "" ""
+
+# The open dialog of "Data" on a folder of 20,000 result files and on an empty one.
+run_bench "$bin/bench_dialog" "$work/dialog.csv"
+empty_ms=$(csv_ms "$work/dialog.csv" dialog/empty/iterations:3/manual_time)
+many_ms=$(csv_ms "$work/dialog.csv" dialog/many/iterations:3/manual_time)
+dialog_ratio=$(ratio "$many_ms" "$empty_ms")
+row "Open dialog until it lists a folder of 20,000 files / an empty folder" "$many_ms ms / $empty_ms ms = $dialog_ratio" "<= 20" "$(verdict "$dialog_ratio" "<=" 20)"
 
 echo "Benchmarks on $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo
