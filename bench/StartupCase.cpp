@@ -4,10 +4,14 @@
 #include "PaintCounter.h"
 #include "Startup.h"
 #include "TallyscopeApplication.h"
+#include "WindowMetrics.h"
 
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QTest>
 
 #include <cstdio>
@@ -35,6 +39,8 @@ const char *startupCaseName(StartupCase which)
     switch (which) {
     case StartupCase::BareWindow:
         return "bare";
+    case StartupCase::FairWindow:
+        return "fair";
     case StartupCase::MainWindow:
         return "main";
     case StartupCase::MainWindowLoaded:
@@ -51,6 +57,23 @@ int runStartupCase(const std::string &name, int argc, char **argv)
     if (name == startupCaseName(StartupCase::BareWindow)) {
         timer.start();
         QMainWindow window;
+        if (!showUntilPainted(window))
+            return 1;
+        printSeconds(timer);
+        return 0;
+    }
+    if (name == startupCaseName(StartupCase::FairWindow)) {
+        // What any window with the viewer's menu bar and text area pays: the same application
+        // set-up, the two menu-bar entries and a text area, in the same fonts.
+        prepareApplication(app);
+        timer.start();
+        QMainWindow window;
+        window.setFont(windowFont());
+        window.menuBar()->addAction(QStringLiteral("&Data"));
+        window.menuBar()->addMenu(QStringLiteral("&Save"))->addAction(QStringLiteral("&Analysis"));
+        auto *text = new QPlainTextEdit(&window);
+        text->setFont(analysisFont());
+        window.setCentralWidget(text);
         if (!showUntilPainted(window))
             return 1;
         printSeconds(timer);

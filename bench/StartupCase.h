@@ -3,7 +3,9 @@
 
 #include <string>
 
-enum class StartupCase { BareWindow, MainWindow, MainWindowLoaded };
+// A bare QMainWindow; a fair one: bare, with a menu bar and a text area in the viewer's fonts; the
+// viewer's main window; and the main window with the typical sample loaded.
+enum class StartupCase { BareWindow, FairWindow, MainWindow, MainWindowLoaded };
 
 const char *startupCaseName(StartupCase which);
 

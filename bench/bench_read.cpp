@@ -1,8 +1,10 @@
-// Reading speed: a typical result file read and interpreted, and a file of the holder's largest
-// size read beside a plain copy of the same bytes from the same file, so that the two can be
+// Reading speed: a typical result file read and interpreted, and files of the holder's largest
+// size, of every shape, read beside a plain copy of the same bytes from the same file, so that the two can be
 // compared within one run whatever the machine.
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
+#include "PlainCopy.h"
+#include "ScrambleKey.h"
 
 #include <benchmark/benchmark.h>
 
@@ -13,7 +15,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
-#include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <variant>
@@ -30,50 +32,64 @@ std::string fileContent(const std::filesystem::path &path)
     return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
 }
 
-// A result file of exactly the holder's largest size: the typical file over and over. Its bytes
-// hold no zero and no line break (the scrambled ones are other bytes), so normalising keeps
-// its size and the whole of it is decoded.
-class LargestFile {
+// The shapes of a file of the holder's largest size. None holds a zero byte, and only the last
+// holds line-break bytes, which are CR LF pairs already, so normalising keeps every file's size
+// and the whole of it is decoded.
+enum class ReadShape {
+    ShortLines,    // the typical file over and over
+    OneLongLine,   // one character over and over
+    EmptyLines,    // the bytes that decode to CR LF, over and over
+    RawCrLf,       // CR LF pairs in the file itself, which decode to two characters of one line
+};
+constexpr int ReadShapeCount = 4;
+
+std::string largestContent(ReadShape shape)
+{
+    std::string unit;
+    switch (shape) {
+    case ReadShape::ShortLines:
+        unit = fileContent(TypicalFile);
+        break;
+    case ReadShape::OneLongLine:
+        unit = scramble("a");
+        break;
+    case ReadShape::EmptyLines:
+        unit = scramble("\r\n");
+        break;
+    case ReadShape::RawCrLf:
+        unit = "\r\n";
+        break;
+    }
+    std::string content;
+    content.reserve(DecodeBuffer::MaxContentSize);
+    while (content.size() < DecodeBuffer::MaxContentSize)
+        content.append(unit, 0, DecodeBuffer::MaxContentSize - content.size());
+    return content;
+}
+
+// One file of each shape, written once.
+class LargestFiles {
 public:
-    LargestFile()
+    LargestFiles()
     {
         if (!dir_.isValid())
             throw std::runtime_error("no temporary folder");
-        const std::string typical = fileContent(TypicalFile);
-        std::string content;
-        content.reserve(DecodeBuffer::MaxContentSize);
-        while (content.size() < DecodeBuffer::MaxContentSize)
-            content.append(typical, 0, DecodeBuffer::MaxContentSize - content.size());
-        std::ofstream(path_, std::ios::binary) << content;
+        for (int shape = 0; shape < ReadShapeCount; ++shape) {
+            paths_[shape] = dir_.filePath(QStringLiteral("largest-%1.krp").arg(shape)).toStdString();
+            std::ofstream(paths_[shape], std::ios::binary) << largestContent(ReadShape(shape));
+        }
     }
-    const std::filesystem::path &path() const { return path_; }
+    const std::filesystem::path &path(ReadShape shape) const { return paths_[int(shape)]; }
 
 private:
     QTemporaryDir dir_;
-    std::filesystem::path path_ = dir_.filePath(QStringLiteral("largest.krp")).toStdString();
+    std::array<std::filesystem::path, ReadShapeCount> paths_;
 };
 
-const LargestFile &largestFile()
+const LargestFiles &largestFiles()
 {
-    static const LargestFile file;
-    return file;
-}
-
-struct FileCloser {
-    void operator()(std::FILE *file) const { std::fclose(file); }
-};
-
-// The plain copy: the file's bytes into memory in the chunks the holder reads with, nothing else.
-std::string copyOf(const std::filesystem::path &path)
-{
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
-        throw std::runtime_error("cannot open " + path.string());
-    std::string copy;
-    std::array<char, 64 * 1024> chunk;
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0;)
-        copy.append(chunk.data(), got);
-    return copy;
+    static const LargestFiles files;
+    return files;
 }
 
 void BM_ReadAndInterpretTypical(benchmark::State &state)
@@ -94,16 +110,19 @@ void BM_ReadAndInterpretTypical(benchmark::State &state)
 }
 BENCHMARK(BM_ReadAndInterpretTypical);
 
+// Every shape is read whole; those of more lines than the holder takes are then refused for
+// that, which is the reading's last step.
 void BM_ReadLargest(benchmark::State &state)
 {
-    const auto &path = largestFile().path();
+    const auto &path = largestFiles().path(ReadShape(state.range(0)));
     for (auto _ : state) {
         DecodeBuffer buffer;
-        if (buffer.load(path)) {
+        const std::optional<ReadError> error = buffer.load(path);
+        if (error && error->kind != ReadError::Kind::TooManyLines) {
             state.SkipWithError("the largest file does not load");
             break;
         }
-        if (buffer.text().size() != DecodeBuffer::MaxContentSize) {
+        if (!error && buffer.text().size() != DecodeBuffer::MaxContentSize) {
             state.SkipWithError("the largest file was not decoded whole");
             break;
         }
@@ -111,13 +130,13 @@ void BM_ReadLargest(benchmark::State &state)
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(DecodeBuffer::MaxContentSize));
 }
-BENCHMARK(BM_ReadLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargest)->ArgName("shape")->DenseRange(0, ReadShapeCount - 1)->Unit(benchmark::kMillisecond);
 
 void BM_CopyLargest(benchmark::State &state)
 {
-    const auto &path = largestFile().path();
+    const auto &path = largestFiles().path(ReadShape::OneLongLine);
     for (auto _ : state) {
-        const std::string copy = copyOf(path);
+        const std::string copy = plainCopyOf(path);
         benchmark::DoNotOptimize(copy.data());
     }
     state.SetBytesProcessed(state.iterations() * std::int64_t(DecodeBuffer::MaxContentSize));
@@ -128,7 +147,7 @@ BENCHMARK(BM_CopyLargest)->Unit(benchmark::kMillisecond);
 void BM_LinesOfLargest(benchmark::State &state)
 {
     DecodeBuffer buffer;
-    if (buffer.load(largestFile().path())) {
+    if (buffer.load(largestFiles().path(ReadShape::OneLongLine))) {
         state.SkipWithError("the largest file does not load");
         return;
     }

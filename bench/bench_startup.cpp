@@ -1,6 +1,6 @@
 // Start-up: creating and showing a window up to its first paint, and the peak memory of the
-// process, for a bare QMainWindow, for the viewer's main window, and for the main window with
-// a result loaded. Every case runs in a fresh child process, so that no case inherits what
+// process, for a bare QMainWindow, for a fair one (menu bar and text area in the viewer's fonts),
+// for the viewer's main window, and for the main window with a result loaded. Every case runs in a fresh child process, so that no case inherits what
 // another has loaded, and its peak memory is the child's own maximum resident size.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
@@ -51,6 +51,7 @@ void BM_Startup(benchmark::State &state)
 BENCHMARK(BM_Startup)
     ->ArgName("case")
     ->Arg(int(StartupCase::BareWindow))
+    ->Arg(int(StartupCase::FairWindow))
     ->Arg(int(StartupCase::MainWindow))
     ->Arg(int(StartupCase::MainWindowLoaded))
     ->UseManualTime()

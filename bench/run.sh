@@ -9,7 +9,8 @@ scripts/install-deps.sh
 build_dir=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYSCOPE_BENCH=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" \
-  --target bench_read bench_gif make_pictures gif_from_ppm bench_pointer bench_startup bench_export >/dev/null
+  --target bench_read bench_load bench_dialog bench_gif make_pictures gif_from_ppm bench_pointer bench_startup \
+  bench_export >/dev/null
 bin=$build_dir/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -64,14 +65,73 @@ time_into() {
 # Reading.
 run_bench "$bin/bench_read" "$work/read.csv" "${medians[@]}"
 typical_us=$(awk -v ms="$(csv_ms "$work/read.csv" BM_ReadAndInterpretTypical_median)" 'BEGIN { printf "%.1f", ms * 1000 }')
-read_bps=$(csv_field "$work/read.csv" BM_ReadLargest_median bytes_per_second)
 copy_bps=$(csv_field "$work/read.csv" BM_CopyLargest_median bytes_per_second)
 lines_bps=$(csv_field "$work/read.csv" BM_LinesOfLargest_median bytes_per_second)
 mbps() { awk -v b="$1" 'BEGIN { printf "%.0f MB/s", b / 1e6 }'; }
-read_ratio=$(ratio "$read_bps" "$copy_bps")
 row "Read and interpret the typical sample" "$typical_us µs" "" ""
-row "Read a 64 MiB file / plain copy of it" "$(mbps "$read_bps") / $(mbps "$copy_bps") = $read_ratio" ">= 0.25" "$(verdict "$read_ratio" ">=" 0.25)"
+shape=0
+for name in "short lines" "one long line" "empty lines" "unscrambled CR LF pairs"; do
+  read_bps=$(csv_field "$work/read.csv" "BM_ReadLargest/shape:${shape}_median" bytes_per_second)
+  read_ratio=$(ratio "$read_bps" "$copy_bps")
+  row "Read a 64 MiB file of $name / plain copy of it" "$(mbps "$read_bps") / $(mbps "$copy_bps") = $read_ratio" ">= 0.25" "$(verdict "$read_ratio" ">=" 0.25)"
+  shape=$((shape + 1))
+done
 row "Line index over the 64 MiB text" "$(mbps "$lines_bps")" "" ""
+
+# Loading, each case in child processes of its own: the viewer beside the floor (a plain copy of
+# the file and a bare text area given the same analysis text).
+run_bench "$bin/bench_load" "$work/load.csv" --benchmark_filter='^load/'
+run_bench "$bin/bench_load" "$work/save.csv" --benchmark_filter='^save/'
+load_name() { echo "load/$1/$2/$3/iterations:3/manual_time"; }
+load_field() { csv_field "$work/load.csv" "$(load_name "$1" "$2" "$3")" "$4"; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+scaling=()
+worst_time=0
+worst_memory=0
+for size in 1 16 64 limit; do
+  for shape in short long empty widest; do
+    [ -n "$(load_field "$shape" "$size" viewer real_time)" ] || continue
+    viewer_ms=$(csv_ms "$work/load.csv" "$(load_name "$shape" "$size" viewer)")
+    viewer_kib=$(load_field "$shape" "$size" viewer added_kib)
+    whole_kib=$(load_field "$shape" "$size" viewer whole_kib)
+    lines=$(load_field "$shape" "$size" viewer lines)
+    case $shape in
+      short) what="short lines" ;; long) what="one long line" ;; empty) what="empty lines" ;; widest) what="widest lines" ;;
+    esac
+    what="$what, $([ "$size" = limit ] && echo "at the line limit" || echo "$size MiB")"
+    if [ "$(load_field "$shape" "$size" viewer refused)" = 1 ]; then
+      scaling+=("| $what | refused: over the limit | $viewer_ms ms | | | $(mib "$viewer_kib") | | | |")
+      continue
+    fi
+    floor_ms=$(csv_ms "$work/load.csv" "$(load_name "$shape" "$size" floor)")
+    floor_kib=$(load_field "$shape" "$size" floor added_kib)
+    time_ratio=$(ratio "$viewer_ms" "$floor_ms")
+    memory_ratio=$(ratio "$viewer_kib" "$floor_kib")
+    worst_time=$(awk -v a="$worst_time" -v b="$time_ratio" 'BEGIN { print (b > a ? b : a) }')
+    worst_memory=$(awk -v a="$worst_memory" -v b="$memory_ratio" 'BEGIN { print (b > a ? b : a) }')
+    both=$(awk -v t="$time_ratio" -v m="$memory_ratio" 'BEGIN { print t <= 1.3 && m <= 1.3 ? "met" : "MISSED" }')
+    scaling+=("| $what | $lines | $viewer_ms ms | $floor_ms ms | $time_ratio | $(mib "$viewer_kib") | $(mib "$floor_kib") | $memory_ratio | $both |")
+    if [ "$shape" = widest ]; then
+      worst_ms=$viewer_ms
+      worst_kib=$whole_kib
+    fi
+  done
+done
+row "Load, any shape and size: time / floor, the largest ratio" "$worst_time" "<= 1.3" "$(verdict "$worst_time" "<=" 1.3)"
+row "Load, any shape and size: peak memory added / floor, the largest ratio" "$worst_memory" "<= 1.3" "$(verdict "$worst_memory" "<=" 1.3)"
+worst_s=$(awk -v ms="$worst_ms" 'BEGIN { printf "%.3f", ms / 1000 }')
+worst_gib=$(awk -v k="$worst_kib" 'BEGIN { printf "%.3f", k / 1048576 }')
+row "Worst accepted file ($(awk -v k="$(load_field widest limit viewer lines)" 'BEGIN { printf "%d", k }') lines, 64 MiB): time to shown" "$worst_s s" "<= 2 s" "$(verdict "$worst_s" "<=" 2)"
+row "Worst accepted file: peak memory of the whole program" "$worst_gib GiB" "<= 1 GiB" "$(verdict "$worst_gib" "<=" 1)"
+
+save_bps=$(csv_field "$work/save.csv" save/analysis/real_time bytes_per_second)
+plain_bps=$(csv_field "$work/save.csv" save/plain/real_time bytes_per_second)
+save_ratio=$(ratio "$save_bps" "$plain_bps")
+save_added=$(csv_field "$work/save.csv" save/analysis/real_time added_kib)
+save_text=$(csv_field "$work/save.csv" save/analysis/real_time text_kib)
+save_memory=$(ratio "$save_added" "$save_text")
+row "Save the analysis of the worst accepted file / plain save of its bytes" "$(mbps "$save_bps") / $(mbps "$plain_bps") = $save_ratio" ">= 0.25" "$(verdict "$save_ratio" ">=" 0.25)"
+row "Save the analysis: peak memory added / the text's size" "$(mib "$save_added") / $(mib "$save_text") = $save_memory" "<= 2" "$(verdict "$save_memory" "<=" 2)"
 
 # Palette and GIF: our program and convert from the same PPM, in turns, eleven times each.
 "$bin/make_pictures" "$work/chart.ppm" "$work/noisy.ppm"
@@ -121,16 +181,27 @@ row "Move handling per event, within a bar / across the bars" "$(ns "$within") /
 run_bench "$bin/bench_startup" "$work/startup.csv"
 start_case() { echo "BM_Startup/case:$1/iterations:10/manual_time"; }
 bare_ms=$(csv_ms "$work/startup.csv" "$(start_case 0)")
-main_ms=$(csv_ms "$work/startup.csv" "$(start_case 1)")
+fair_ms=$(csv_ms "$work/startup.csv" "$(start_case 1)")
+main_ms=$(csv_ms "$work/startup.csv" "$(start_case 2)")
 bare_rss=$(csv_field "$work/startup.csv" "$(start_case 0)" max_rss_kib)
-main_rss=$(csv_field "$work/startup.csv" "$(start_case 1)" max_rss_kib)
-loaded_rss=$(csv_field "$work/startup.csv" "$(start_case 2)" max_rss_kib)
-start_ratio=$(ratio "$main_ms" "$bare_ms")
-rss_ratio=$(ratio "$loaded_rss" "$bare_rss")
+fair_rss=$(csv_field "$work/startup.csv" "$(start_case 1)" max_rss_kib)
+main_rss=$(csv_field "$work/startup.csv" "$(start_case 2)" max_rss_kib)
+loaded_rss=$(csv_field "$work/startup.csv" "$(start_case 3)" max_rss_kib)
+bare_ratio=$(ratio "$main_ms" "$bare_ms")
+start_ratio=$(ratio "$main_ms" "$fair_ms")
+rss_ratio=$(ratio "$loaded_rss" "$fair_rss")
 kib() { awk -v k="$1" 'BEGIN { printf "%.0f KiB", k }'; }
-row "Start to first paint: main window / bare QMainWindow" "$main_ms ms / $bare_ms ms = $start_ratio" "<= 1.5" "$(verdict "$start_ratio" "<=" 1.5)"
-row "Peak memory: main window with a result / bare QMainWindow" "$(kib "$loaded_rss") / $(kib "$bare_rss") = $rss_ratio" "<= 1.3" "$(verdict "$rss_ratio" "<=" 1.3)"
-row "Peak memory: main window without a result" "$(kib "$main_rss")" "" ""
+row "Start to first paint: main window / fair window (menu bar, text area, same fonts)" "$main_ms ms / $fair_ms ms = $start_ratio" "<= 1.2" "$(verdict "$start_ratio" "<=" 1.2)"
+row "Start to first paint: main window / bare QMainWindow" "$main_ms ms / $bare_ms ms = $bare_ratio" "" ""
+row "Peak memory: main window with a result / fair window" "$(kib "$loaded_rss") / $(kib "$fair_rss") = $rss_ratio" "<= 1.2" "$(verdict "$rss_ratio" "<=" 1.2)"
+row "Peak memory: main window without a result / bare QMainWindow" "$(kib "$main_rss") / $(kib "$bare_rss")" "" ""
+
+# The open dialog of "Data" on a folder of 20,000 result files and on an empty one.
+run_bench "$bin/bench_dialog" "$work/dialog.csv"
+empty_ms=$(csv_ms "$work/dialog.csv" dialog/empty/iterations:3/manual_time)
+many_ms=$(csv_ms "$work/dialog.csv" dialog/many/iterations:3/manual_time)
+dialog_ratio=$(ratio "$many_ms" "$empty_ms")
+row "Open dialog until it lists a folder of 20,000 files / an empty folder" "$many_ms ms / $empty_ms ms = $dialog_ratio" "<= 20" "$(verdict "$dialog_ratio" "<=" 20)"
 
 # The companion over a generated study, each run a process of its own.
 run_bench "$bin/bench_export" "$work/export.csv"
@@ -152,3 +223,10 @@ echo
 echo "| What | Measured | Target | Verdict |"
 echo "|---|---|---|---|"
 printf '%s\n' "${rows[@]}"
+echo
+echo "Loading by shape and size: the viewer from \"Data\" to the text area's first paint, the floor a plain"
+echo "copy of the file and a bare text area given the same analysis text; memory is what the load adds at its peak."
+echo
+echo "| File | Lines shown | Viewer | Floor | Time ratio | Viewer memory | Floor memory | Memory ratio | Verdict (<= 1.3) |"
+echo "|---|---|---|---|---|---|---|---|---|"
+printf '%s\n' "${scaling[@]}"

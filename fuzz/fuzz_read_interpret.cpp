@@ -119,7 +119,11 @@ void checkRecord(const ResultLines &lines, char separator)
     }
     check(record.subjectLine == lines.line(1) && record.exportStem == lines.line(2), "retained lines");
     const std::size_t tail = lines.count() >= 24 ? static_cast<std::size_t>(lines.count() - 23) : 0;
-    check(record.analysisLines.size() == 21 + tail, "analysis line count");
+    std::size_t analysisLines = 0;
+    for (std::size_t at = record.analysisText.find("\r\n"); at != std::string::npos;
+         at = record.analysisText.find("\r\n", at + 2))
+        ++analysisLines;
+    check(analysisLines == 21 + tail && record.analysisText.ends_with("\r\n"), "analysis line count");
 }
 
 } // namespace

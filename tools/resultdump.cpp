@@ -83,9 +83,15 @@ std::string expectedText(const InterpretError &error)
 
 std::string recordText(const ResultRecord &record)
 {
-    std::string out = "analysis " + std::to_string(record.analysisLines.size()) + '\n';
-    for (const std::string &line : record.analysisLines)
-        out += "  " + escaped(line) + '\n';
+    // The analysis text is its lines, each ended by CR LF.
+    std::string lines;
+    std::size_t count = 0;
+    for (std::size_t at = 0; at < record.analysisText.size(); ++count) {
+        const std::size_t end = record.analysisText.find("\r\n", at);
+        lines += "  " + escaped(std::string_view(record.analysisText).substr(at, end - at)) + '\n';
+        at = end + 2;
+    }
+    std::string out = "analysis " + std::to_string(count) + '\n' + lines;
     for (int series = 0; series < SeriesCount; ++series) {
         out += std::string(SeriesNames[series]) + '\n';
         for (const ChartPoint &point : record.series[series])

@@ -66,7 +66,7 @@ Output chartOutput(const ChartContent &chart, const QString &path)
 WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName, const OutputPaths &paths,
                           bool overwrite)
 {
-    const QString analysis = analysisTextOf(record);
+    const QString analysis = analysisTextForDisplay(record.analysisText);
     const ChartContent chart = chartContentOf(record);
     WriteOutcome outcome;
     // Each output is made only when it is to be written.

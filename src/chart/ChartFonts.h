@@ -11,9 +11,11 @@ struct ChartFonts {
 
     static ChartFonts standard()
     {
-        // Arial is matched to a metric-compatible face (Liberation Sans) where it is missing.
+        // Liberation Sans has the metrics of Arial, the face the chart was laid out for. Asked
+        // for by its own name, it is found at once; a name that is not installed would cost the
+        // font system a search for a substitute, on the first paint of every run.
         const auto arial = [](int pixels) {
-            QFont font(QStringLiteral("Arial"));
+            QFont font(QStringLiteral("Liberation Sans"));
             font.setStyleHint(QFont::SansSerif);
             font.setPixelSize(pixels);
             return font;

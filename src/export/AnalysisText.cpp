@@ -2,83 +2,168 @@
 
 #include "Windows1251.h"
 
-#include <QtGlobal>
+#include <QTextBlock>
+#include <QTextDocument>
 
-#include <vector>
+#include <optional>
 
 namespace {
 
-bool isLineEnd(QChar c)
+bool isLineEnd(char16_t c)
 {
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// The text with every line end as CR LF; CR LF itself counts as one line end.
-QString withCrLf(const QString &text)
-{
-    QString out;
-    out.reserve(text.size() + text.size() / 16);
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (!isLineEnd(c)) {
-            out += c;
-            continue;
+// Appends encoded text to one growing byte array. Every character gives one byte and every line
+// end two, so the array is sized by the characters and grows only where line ends add up.
+class AnalysisWriter {
+public:
+    explicit AnalysisWriter(qsizetype characters)
+        : bytes_(characters + characters / 8 + 2, Qt::Uninitialized)
+    {
+    }
+
+    // Appends `text`; returns the index of the first character the code page cannot hold, after
+    // appending everything before it.
+    std::optional<qsizetype> append(QStringView text)
+    {
+        const std::int16_t *bytes = Windows1251Table::instance().bytes();
+        const char16_t *in = text.utf16();
+        const qsizetype size = text.size();
+        // The write position is held in locals: a store through a char pointer may alias any
+        // member, which would make every character reload it.
+        char *at = at_;
+        char *end = end_;
+        std::optional<qsizetype> refused;
+        for (qsizetype i = 0; i < size; ++i) {
+            if (end - at < 2) {
+                at_ = at;
+                grow(size - i);
+                at = at_;
+                end = end_;
+            }
+            const char16_t c = in[i];
+            const std::int16_t byte = bytes[c];
+            // The line-end characters and the two marks fall back to this test, all other
+            // characters are one lookup.
+            if (byte >= 0 && c != u'\r' && c != u'\n') {
+                *at++ = char(byte);
+            } else if (isLineEnd(c)) {
+                if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n')
+                    ++i;
+                *at++ = '\r';
+                *at++ = '\n';
+            } else if (c == LoneCrMark) {
+                *at++ = '\r';
+            } else if (c == LoneLfMark) {
+                *at++ = '\n';
+            } else {
+                refused = i;
+                break;
+            }
         }
-        if (c == u'\r' && i + 1 < text.size() && text[i + 1] == u'\n')
-            ++i;
-        out += QStringLiteral("\r\n");
+        at_ = at;
+        return refused;
     }
-    return out;
-}
 
-// Unlike QString::toUcs4, keeps a lone surrogate as it is, so that an error can name it.
-std::vector<char32_t> codePointsOf(const QString &text)
-{
-    std::vector<char32_t> codePoints;
-    codePoints.reserve(std::size_t(text.size()));
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const QChar c = text[i];
-        if (c.isHighSurrogate() && i + 1 < text.size() && text[i + 1].isLowSurrogate())
-            codePoints.push_back(QChar::surrogateToUcs4(c, text[++i]));
-        else
-            codePoints.push_back(c.unicode());
+    void appendLineEnd()
+    {
+        if (end_ - at_ < 2)
+            grow(1);
+        *at_++ = '\r';
+        *at_++ = '\n';
     }
-    return codePoints;
-}
 
-TextEncodeError errorAt(const std::vector<char32_t> &codePoints, std::size_t at)
+    QByteArray take()
+    {
+        bytes_.truncate(at_ - bytes_.data());
+        return std::move(bytes_);
+    }
+
+private:
+    // Makes room for at least `characters` more characters, and some.
+    void grow(qsizetype characters)
+    {
+        const qsizetype used = at_ - bytes_.data();
+        bytes_.resize(used + std::max(characters + 2, bytes_.size() / 2));
+        at_ = bytes_.data() + used;
+        end_ = bytes_.data() + bytes_.size();
+    }
+
+    QByteArray bytes_;
+    char *at_ = bytes_.data();
+    char *end_ = bytes_.data() + bytes_.size();
+};
+
+// The error for the character at `at`: its line and column are counted only now, by the same
+// line ends that the writer writes as CR LF. A surrogate pair is one character, a lone surrogate
+// is named as it is.
+TextEncodeError errorAt(const QString &text, qsizetype at)
 {
     TextEncodeError error;
-    error.character = codePoints[at];
+    const QChar c = text[at];
+    error.character = c.isHighSurrogate() && at + 1 < text.size() && text[at + 1].isLowSurrogate()
+                          ? QChar::surrogateToUcs4(c, text[at + 1])
+                          : c.unicode();
     error.lineNumber = 1;
-    std::size_t lineStart = 0;
-    for (std::size_t i = 0; i < at; ++i) {
-        if (codePoints[i] == u'\n') {
+    error.column = 1;
+    for (qsizetype i = 0; i < at; ++i) {
+        const QChar before = text[i];
+        if (isLineEnd(before.unicode())) {
+            if (before == u'\r' && i + 1 < at && text[i + 1] == u'\n')
+                ++i;
             ++error.lineNumber;
-            lineStart = i + 1;
+            error.column = 1;
+        } else if (!(before.isHighSurrogate() && i + 1 < at && text[i + 1].isLowSurrogate())) {
+            ++error.column;
         }
     }
-    error.column = int(at - lineStart) + 1;
     return error;
 }
 
 } // namespace
 
+QString analysisTextForDisplay(std::string_view fileText)
+{
+    const Windows1251Table &table = Windows1251Table::instance();
+    QString text(qsizetype(fileText.size()), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    const std::size_t size = fileText.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const char byte = fileText[i];
+        if (byte == '\r' && i + 1 < size && fileText[i + 1] == '\n') {
+            *out++ = u'\n';
+            ++i;
+        } else if (byte == '\r') {
+            *out++ = LoneCrMark;
+        } else if (byte == '\n') {
+            *out++ = LoneLfMark;
+        } else {
+            *out++ = table.character(static_cast<unsigned char>(byte));
+        }
+    }
+    text.truncate(out - reinterpret_cast<char16_t *>(text.data()));
+    return text;
+}
+
 std::variant<QByteArray, TextEncodeError> encodeAnalysisText(const QString &text)
 {
-    const QString normalised = withCrLf(text);
-    QStringEncoder encoder = windows1251Encoder();
-    const QByteArray bytes = encoder.encode(normalised);
+    AnalysisWriter writer(text.size());
+    if (const std::optional<qsizetype> refused = writer.append(text))
+        return errorAt(text, *refused);
+    return writer.take();
+}
 
-    // The encoder puts a substitute in place of what it cannot hold (and might map a character to
-    // a look-alike), so every byte is decoded back and compared with its character: the code page
-    // is single-byte, one byte per character.
-    const std::vector<char32_t> codePoints = codePointsOf(normalised);
-    const std::vector<char32_t> decoded = codePointsOf(windows1251Decoder().decode(bytes));
-    for (std::size_t i = 0; i < codePoints.size(); ++i) {
-        if (i >= decoded.size() || decoded[i] != codePoints[i])
-            return errorAt(codePoints, i);
+std::variant<QByteArray, TextEncodeError> encodeAnalysisText(const QTextDocument &document)
+{
+    AnalysisWriter writer(document.characterCount());
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
+        if (block != document.begin())
+            writer.appendLineEnd();
+        // Where the first refused character stands is worked out on the whole text, which is
+        // made only then.
+        if (writer.append(block.text()))
+            return encodeAnalysisText(document.toRawText());
     }
-    Q_ASSERT(!encoder.hasError() && std::size_t(bytes.size()) == codePoints.size());
-    return bytes;
+    return writer.take();
 }

@@ -54,6 +54,9 @@ QString readFailureText(const QString &path, const ReadError &error)
         return QStringLiteral("%1 слишком велик для файла результатов: его текст с переводами строк "
                               "CR LF не может быть длиннее %2 байт.")
             .arg(fileNamed(path), QLocale().toString(qulonglong(DecodeBuffer::MaxContentSize)));
+    case ReadError::Kind::TooManyLines:
+        return QStringLiteral("%1 слишком велик для файла результатов: в нём не может быть больше %2 строк.")
+            .arg(fileNamed(path), QLocale().toString(qulonglong(DecodeBuffer::MaxLineCount)));
     }
     Q_UNREACHABLE();
 }

@@ -18,7 +18,36 @@ QStringEncoder windows1251Encoder()
     return encoder;
 }
 
+const Windows1251Table &Windows1251Table::instance()
+{
+    static const Windows1251Table table;
+    return table;
+}
+
+Windows1251Table::Windows1251Table()
+{
+    bytes_.fill(NoByte);
+    QStringDecoder decoder = windows1251Decoder();
+    QStringEncoder encoder = windows1251Encoder();
+    for (int b = 0; b < 256; ++b) {
+        const char byte = char(b);
+        const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
+        if (decoded.size() != 1)
+            qFatal("Windows-1251 byte %d does not read as one character", b);
+        characters_[b] = decoded.front().unicode();
+        // A byte the code page leaves undefined reads as a substitute, which writes back as
+        // another byte: such a character has no byte of its own.
+        if (encoder.encode(decoded) == QByteArray(1, byte))
+            bytes_[characters_[b]] = std::int16_t(b);
+    }
+}
+
 QString fromWindows1251(std::string_view bytes)
 {
-    return windows1251Decoder().decode(QByteArrayView(bytes.data(), qsizetype(bytes.size())));
+    const Windows1251Table &table = Windows1251Table::instance();
+    QString text(qsizetype(bytes.size()), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (const char byte : bytes)
+        *out++ = table.character(static_cast<unsigned char>(byte));
+    return text;
 }

@@ -6,11 +6,33 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+#include <array>
+#include <cstdint>
 #include <string_view>
 
 // Converters for the code page. Qt knows it only through ICU; without it no result could be read
 // and no analysis written, so its absence ends the program.
 QStringDecoder windows1251Decoder();
 QStringEncoder windows1251Encoder();
+
+// The code page as two tables, taken once from Qt's converters, so that a text of any length is
+// converted in one pass of lookups with no converter to set up per piece.
+class Windows1251Table {
+public:
+    static const Windows1251Table &instance();
+
+    char16_t character(unsigned char byte) const { return characters_[byte]; }
+    // The byte of each character (indexed by it), or NoByte where the code page cannot hold it. A
+    // character holds a byte only when that byte reads back as the character, so nothing is ever
+    // replaced by a substitute or a look-alike.
+    static constexpr std::int16_t NoByte = -1;
+    const std::int16_t *bytes() const { return bytes_.data(); }
+
+private:
+    Windows1251Table();
+
+    std::array<char16_t, 256> characters_{};
+    std::array<std::int16_t, 0x10000> bytes_{};
+};
 
 QString fromWindows1251(std::string_view bytes);

@@ -3,14 +3,6 @@
 #include "ResultChart.h"
 #include "Windows1251.h"
 
-QString analysisTextOf(const ResultRecord &record)
-{
-    QString analysis;
-    for (const std::string &line : record.analysisLines)
-        analysis += fromWindows1251(line) + QLatin1Char('\n');
-    return analysis;
-}
-
 ChartContent chartContentOf(const ResultRecord &record)
 {
     ChartContent content;

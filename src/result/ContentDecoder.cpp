@@ -4,6 +4,8 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdint>
+#include <cstring>
 
 ContentDecoder::ContentDecoder(std::size_t maxContentSize)
     : maxContentSize_(maxContentSize)
@@ -23,6 +25,50 @@ constexpr std::array<bool, 256> runEnders()
 }
 constexpr std::array<bool, 256> RunEnders = runEnders();
 
+// Whether any of the eight bytes of `word` is `byte` (the classic test for a zero byte, applied
+// to the word with `byte` taken out).
+constexpr bool holdsByte(std::uint64_t word, unsigned char byte)
+{
+    constexpr std::uint64_t Ones = 0x0101010101010101u;
+    constexpr std::uint64_t Highs = 0x8080808080808080u;
+    const std::uint64_t x = word ^ (Ones * byte);
+    return ((x - Ones) & ~x & Highs) != 0;
+}
+
+// The first byte from `at` on that ends a run: eight bytes at a time while none of them can, then
+// byte by byte.
+std::size_t plainEnd(std::string_view bytes, std::size_t at)
+{
+    std::size_t end = at;
+    for (std::uint64_t word; end + sizeof word <= bytes.size(); end += sizeof word) {
+        std::memcpy(&word, bytes.data() + end, sizeof word);
+        if (holdsByte(word, 0) || holdsByte(word, '\r') || holdsByte(word, '\n')
+            || holdsByte(word, static_cast<unsigned char>(ScrambleKey)))
+            break;
+    }
+    while (end < bytes.size() && !RunEnders[static_cast<unsigned char>(bytes[end])])
+        ++end;
+    return end;
+}
+
+// The build refuses these keys (a plain line break would scramble to a zero byte), so neither
+// line-break byte decodes to zero.
+static_assert(ScrambleKey != '\r' && ScrambleKey != '\n');
+
+// Where the run of content that starts at `at` ends. A CR LF pair stays as it is in the normalised
+// content, so it is part of the run like any plain byte.
+std::size_t runEnd(std::string_view bytes, std::size_t at)
+{
+    std::size_t end = plainEnd(bytes, at);
+    while (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') {
+        end += 2;
+        // Pairs in a row are taken here, plain bytes again eight at a time.
+        if (end < bytes.size() && !RunEnders[static_cast<unsigned char>(bytes[end])])
+            end = plainEnd(bytes, end);
+    }
+    return end;
+}
+
 } // namespace
 
 bool ContentDecoder::feed(std::string_view bytes)
@@ -31,17 +77,15 @@ bool ContentDecoder::feed(std::string_view bytes)
     while (at < bytes.size() && !contentEnded_) {
         if (pendingCr_) {
             pendingCr_ = false;
-            put('\r');
-            put('\n');
+            putLineBreak();
             if (bytes[at] == '\n') {
                 ++at;
                 continue;
             }
         }
-        // Most of a file is plain characters: take them as one run rather than one by one.
-        std::size_t end = at;
-        while (end < bytes.size() && !RunEnders[static_cast<unsigned char>(bytes[end])])
-            ++end;
+        // Most of a file is plain characters and CR LF pairs: take them as one run rather than
+        // one by one.
+        const std::size_t end = runEnd(bytes, at);
         putRun(bytes.substr(at, end - at));
         if (end == bytes.size())
             break;
@@ -50,10 +94,14 @@ bool ContentDecoder::feed(std::string_view bytes)
         if (byte == '\0') {
             contentEnded_ = true;
         } else if (byte == '\r') {
-            pendingCr_ = true;
+            // A CR with its LF stayed in the run, so this one is lone, unless it ends the piece
+            // and its LF comes with the next.
+            if (at == bytes.size())
+                pendingCr_ = true;
+            else
+                putLineBreak();
         } else if (byte == '\n') {
-            put('\r');
-            put('\n');
+            putLineBreak();
         } else {
             put(byte);
         }
@@ -65,8 +113,7 @@ void ContentDecoder::finish()
 {
     if (pendingCr_) {
         pendingCr_ = false;
-        put('\r');
-        put('\n');
+        putLineBreak();
     }
 }
 
@@ -83,6 +130,16 @@ void ContentDecoder::put(char normalised)
         decoded_.push_back(decoded);
 }
 
+void ContentDecoder::putLineBreak()
+{
+    // One step rather than two: a file may hold as many lone line-break bytes as characters.
+    normalisedSize_ += 2;
+    if (decodedEnded_ || tooLarge())
+        return;
+    const char pair[] = {static_cast<char>('\r' ^ ScrambleKey), static_cast<char>('\n' ^ ScrambleKey)};
+    decoded_.append(pair, 2);
+}
+
 void ContentDecoder::putRun(std::string_view run)
 {
     // The run holds no key byte, so none of it decodes to zero.
@@ -91,6 +148,8 @@ void ContentDecoder::putRun(std::string_view run)
     const std::size_t taken = std::min(run.size(), room);
     const std::size_t start = decoded_.size();
     decoded_.resize(start + taken);
+    char *out = decoded_.data() + start;
+    const char *in = run.data();
     for (std::size_t i = 0; i < taken; ++i)
-        decoded_[start + i] = static_cast<char>(run[i] ^ ScrambleKey);
+        out[i] = static_cast<char>(in[i] ^ ScrambleKey);
 }

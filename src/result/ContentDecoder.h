@@ -4,6 +4,7 @@
 // file can be read piece by piece without ever being held whole.
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -12,6 +13,9 @@ class ContentDecoder {
 public:
     explicit ContentDecoder(std::size_t maxContentSize);
 
+    // Makes room for a text of `size` characters at once, so that a file of known size is not
+    // copied as the text grows.
+    void reserve(std::size_t size) { decoded_.reserve(std::min(size, maxContentSize_)); }
     // Takes the next bytes of the file. Returns false once no further byte can matter: the
     // content has ended at a zero byte, or has grown past the size limit.
     bool feed(std::string_view bytes);
@@ -24,7 +28,9 @@ public:
 
 private:
     void put(char normalised);
-    // Emits bytes that are neither zero, CR, LF nor the key.
+    // Emits the normalised line break CR LF.
+    void putLineBreak();
+    // Emits bytes that are neither zero nor the key, and CR or LF only as a CR LF pair.
     void putRun(std::string_view run);
 
     std::size_t maxContentSize_;

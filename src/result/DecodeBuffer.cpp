@@ -2,6 +2,7 @@
 
 #include "ContentDecoder.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <cstdio>
@@ -36,13 +37,17 @@ ReadError cannotOpen(std::string reason)
     return ReadError{ReadError::Kind::CannotOpen, std::move(reason)};
 }
 
-// Ends the decoding and replaces `text` with its result, unless the content was too large.
+// Ends the decoding and replaces `text` with its result, unless the content was too large or
+// has too many lines.
 std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
 {
     decoder.finish();
     if (decoder.tooLarge())
         return ReadError{ReadError::Kind::TooLarge, {}};
-    text = decoder.takeText();
+    std::string decoded = decoder.takeText();
+    if (ResultLines::countIn(decoded) > DecodeBuffer::MaxLineCount)
+        return ReadError{ReadError::Kind::TooManyLines, {}};
+    text = std::move(decoded);
     return std::nullopt;
 }
 
@@ -66,6 +71,10 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
         return cannotOpen(std::strerror(errno));
 
     ContentDecoder decoder(MaxContentSize);
+    std::error_code sizeError;
+    const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    if (!sizeError)
+        decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)));
     std::array<char, 64 * 1024> chunk;
     for (;;) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());

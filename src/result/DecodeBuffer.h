@@ -11,7 +11,7 @@
 #include <string_view>
 
 struct ReadError {
-    enum class Kind { CannotOpen, TooLarge };
+    enum class Kind { CannotOpen, TooLarge, TooManyLines };
     Kind kind;
     std::string reason;   // the system's reason for CannotOpen, in the system's words
 };
@@ -20,6 +20,11 @@ class DecodeBuffer {
 public:
     // The largest normalised content the holder takes.
     static constexpr std::size_t MaxContentSize = 64u * 1024u * 1024u;
+    // The most lines of decoded text it takes. The text area's own cost of a line (some 2.5 to
+    // 6 microseconds and a few hundred bytes as laid out, the longer the line the more) bounds what
+    // can be shown quickly: a file at both limits shows within 2 seconds and a few hundred MiB,
+    // while a real result has a few dozen lines.
+    static constexpr std::size_t MaxLineCount = 200'000;
 
     // Reads, cuts at the first zero byte, normalises line breaks, unscrambles and cuts at the
     // first decoded zero. Replaces the held text only on success.

@@ -51,25 +51,38 @@ std::string errorLabel(const ResultLines &lines, std::int64_t position, std::int
     return label;
 }
 
-void appendAnalysisLines(std::vector<std::string> &analysis, const ResultLines &lines, int first, int last)
+// Calls `visit` with each analysis line in order.
+template <typename Visit>
+void visitAnalysisLines(const ResultLines &lines, Visit visit)
 {
-    for (int i = first; i <= last; ++i)
-        analysis.emplace_back(lines.line(i));
+    const auto range = [&](int first, int last) {
+        for (int i = first; i <= last; ++i)
+            visit(lines.line(i));
+    };
+    visit(lines.line(0));
+    visit(std::string_view());
+    visit(lines.line(1));
+    visit(std::string_view());
+    range(3, 7);
+    visit(std::string_view());
+    range(12, 21);
+    visit(std::string_view());
+    // Lines 23 to the last: none unless there are 24 lines or more.
+    range(23, lines.count() - 1);
 }
 
-std::vector<std::string> analysisText(const ResultLines &lines)
+// One string of the exact size for the whole text rather than one a line: a file of many short
+// lines would otherwise spend more on the strings than on their characters.
+std::string analysisText(const ResultLines &lines)
 {
-    std::vector<std::string> analysis;
-    analysis.emplace_back(lines.line(0));
-    analysis.emplace_back();
-    analysis.emplace_back(lines.line(1));
-    analysis.emplace_back();
-    appendAnalysisLines(analysis, lines, 3, 7);
-    analysis.emplace_back();
-    appendAnalysisLines(analysis, lines, 12, 21);
-    analysis.emplace_back();
-    // Lines 23 to the last: none unless there are 24 lines or more.
-    appendAnalysisLines(analysis, lines, 23, lines.count() - 1);
+    std::size_t size = 0;
+    visitAnalysisLines(lines, [&](std::string_view line) { size += line.size() + 2; });
+    std::string analysis;
+    analysis.reserve(size);
+    visitAnalysisLines(lines, [&](std::string_view line) {
+        analysis += line;
+        analysis += "\r\n";
+    });
     return analysis;
 }
 
@@ -94,7 +107,7 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
         (lineIndex == MeanLine ? record.mean : record.standardDeviation) = *value;
     }
 
-    record.analysisLines = analysisText(lines);
+    record.analysisText = analysisText(lines);
 
     // Wider than the 32-bit counts, so that their running sum can never wrap round.
     std::int64_t position = 0;

@@ -16,6 +16,17 @@ int ResultLines::count() const
     return static_cast<int>(starts_.size()) - (lastLineEmpty ? 1 : 0);
 }
 
+std::size_t ResultLines::countIn(std::string_view text)
+{
+    // A plain loop over every byte, which the compiler runs many bytes at a time: a text of
+    // empty lines holds a pair in every two bytes.
+    std::size_t pairs = 0;
+    for (std::size_t at = 1; at < text.size(); ++at)
+        pairs += std::size_t(text[at] == '\n') & std::size_t(text[at - 1] == '\r');
+    const bool lastLineEmpty = text.empty() || text.ends_with("\r\n");
+    return pairs + 1 - (lastLineEmpty ? 1 : 0);
+}
+
 std::string_view ResultLines::line(std::int64_t index) const
 {
     if (index < 0 || index >= static_cast<std::int64_t>(starts_.size()))

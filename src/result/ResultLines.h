@@ -15,6 +15,8 @@ public:
 
     // CR LF pairs plus one, less one when the last line is empty: an empty text has 0 lines.
     int count() const;
+    // The same count for any text, found without building the index of its lines.
+    static std::size_t countIn(std::string_view text);
     // Line `index` without its CR LF, cut to its first 4096 characters; empty for any index
     // below 0 or at or past the end. Never fails.
     std::string_view line(std::int64_t index) const;

@@ -30,7 +30,9 @@ struct ChartPoint {
 enum SeriesIndex { Series5secNpl, Series5sec, Series5secAv, Series5sec2Dp, Series5sec2Dm, SeriesCount };
 
 struct ResultRecord {
-    std::vector<std::string> analysisLines;   // each shown followed by a line break
+    // The analysis lines, each followed by CR LF: the analysis file's bytes. A line never holds
+    // CR LF, so the lines are the pieces between those pairs, a lone CR or LF staying in its line.
+    std::string analysisText;
     std::array<std::vector<ChartPoint>, SeriesCount> series;
     std::array<std::string, 2> titleLines;
     std::string footLine;

@@ -39,6 +39,7 @@
 #include <QVBoxLayout>
 
 #include <filesystem>
+#include <utility>
 #include <variant>
 
 namespace {
@@ -109,11 +110,7 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
 
     meAnalysis = new QPlainTextEdit(paWork);
     meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
-    // Liberation Mono has the metrics of the typewriter face the text was laid out for.
-    QFont typewriter(QStringLiteral("Liberation Mono"));
-    typewriter.setStyleHint(QFont::TypeWriter);
-    typewriter.setPixelSize(16);
-    meAnalysis->setFont(typewriter);
+    meAnalysis->setFont(analysisFont());
     meAnalysis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -240,24 +237,29 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
 {
     if (const std::optional<ReadError> failure = KLan::DecodeBuffer->load(localPath(path)))
         return readFailureText(path, *failure);
-    const auto interpreted = interpretResult(KLan::DecodeBuffer->lines(), decimalSeparator_);
+    auto interpreted = interpretResult(KLan::DecodeBuffer->lines(), decimalSeparator_);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
         return interpretFailureText(path, *failure);
-    applyResult(std::get<ResultRecord>(interpreted));
+    applyResult(std::get<ResultRecord>(std::move(interpreted)));
     shownFileName_ = QFileInfo(path).fileName();
     return std::nullopt;
 }
 
-void TForm1::applyResult(const ResultRecord &record)
+void TForm1::applyResult(ResultRecord record)
 {
     for (int series = 0; series < SeriesCount; ++series)
         Chart5sec->ClearPoints(SeriesIndex(series));
     KLan::ExportStem = fromWindows1251(record.exportStem);
     KLan::SubjectLine = fromWindows1251(record.subjectLine);
+    const ChartContent shown = chartContentOf(record);
+    // The record's bytes are let go before the text area takes its own copy of the text.
+    const QString analysis = analysisTextForDisplay(std::exchange(record.analysisText, {}));
+    // The text area lays its text out for the width it is shown at: filled while the work panel
+    // is still hidden, it would lay every line out a second time when the panel first shows.
+    paWork->show();
     // Replacing the text, not appending to it, leaves the user no undo step back to the
     // previous result.
-    meAnalysis->setPlainText(analysisTextOf(record));
-    const ChartContent shown = chartContentOf(record);
+    meAnalysis->setPlainText(analysis);
     for (int series = 0; series < SeriesCount; ++series) {
         for (const SeriesPoint &point : shown.series[series])
             Chart5sec->AddPoint(SeriesIndex(series), point.x, point.y, point.label, point.colour);
@@ -265,7 +267,6 @@ void TForm1::applyResult(const ResultRecord &record)
     Chart5sec->setTitleLines(shown.titleLines);
     Chart5sec->setFootLines(shown.footLines);
     mmSave->setEnabled(true);
-    paWork->show();
 }
 
 void TForm1::btSaveClick()
@@ -305,9 +306,9 @@ void TForm1::mmSaveAnalysisClick()
     const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
     if (!chosen)
         return;
-    // The raw text keeps no-break spaces, which the plain text turns into spaces; its paragraph
-    // and line separators are the text's own line ends, never the wrapping on screen.
-    const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(meAnalysis->document()->toRawText());
+    // The document's own characters keep no-break spaces, which its plain text turns into spaces;
+    // its paragraphs and line separators are the text's own line ends, never the wrapping on screen.
+    const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(*meAnalysis->document());
     if (const auto *failure = std::get_if<TextEncodeError>(&text)) {
         dialogs_.showFailure(this, windowTitle(), analysisTextFailureText(*chosen, *failure));
         return;

@@ -90,7 +90,7 @@ private:
     void createWindowMenu();
     // Reads and shows the file; on failure gives what to tell the user and has changed nothing.
     std::optional<QString> showResultFile(const QString &path);
-    void applyResult(const ResultRecord &record);
+    void applyResult(ResultRecord record);
     // The proposed full path of an export: the stem of the result shown, made safe, in "Results".
     // Where "Results" is missing, the user is told where the name would have gone and may have
     // the folder created; otherwise the name goes into the nearest folder above it that exists.

@@ -33,6 +33,7 @@ std::optional<QString> SystemDialogs::openFile(QWidget *parent, const OpenDialog
     QFileDialog dialog(parent, settings.title);
     // The platform's own dialogs refuse, in open mode, a name of a file that does not exist.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&icons_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     // A typed name is taken as it stands, whether or not the file exists; reading it then says why.
     dialog.setFileMode(QFileDialog::AnyFile);
@@ -45,6 +46,7 @@ std::optional<QString> SystemDialogs::saveFile(QWidget *parent, const SaveDialog
 {
     QFileDialog dialog(parent, settings.title);
     dialog.setOption(QFileDialog::DontUseNativeDialog);   // looks and behaves like the open dialog
+    dialog.setIconProvider(&icons_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);

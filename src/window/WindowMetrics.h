@@ -19,6 +19,16 @@ inline QFont windowFont()
     return font;
 }
 
+// The analysis text area's font: Liberation Mono has the metrics of the typewriter face the text
+// was laid out for.
+inline QFont analysisFont()
+{
+    QFont font(QStringLiteral("Liberation Mono"));
+    font.setStyleHint(QFont::TypeWriter);
+    font.setPixelSize(16);
+    return font;
+}
+
 // The window font's text height over 13 pixels.
 inline double geometryScale(const QFont &font)
 {

@@ -1,8 +1,10 @@
 // The analysis text as file bytes: Windows-1251 byte for byte, every line end CR LF, lines never
-// broken, and a character the code page cannot hold refused with its place.
+// broken, and a character the code page cannot hold refused with its place; and the text as the
+// text area is given it, a lone CR or LF kept as a mark that saves back to its byte.
 #include "AnalysisText.h"
 
 #include <QTest>
+#include <QTextDocument>
 
 #include <variant>
 
@@ -34,6 +36,12 @@ private slots:
     void encodes();
     void refuses_data();
     void refuses();
+    void display_data();
+    void display();
+    void everyByteComesBack();
+    void documentRoundTrip_data();
+    void documentRoundTrip();
+    void documentRefusal();
 };
 
 void TestExportText::encodes_data()
@@ -61,6 +69,8 @@ void TestExportText::encodes_data()
     QTest::newRow("signs of the code page") << QStringLiteral("№ € « » – — …")
                                             << QByteArray("\xB9 \x88 \xAB \xBB \x96 \x97 \x85");
     QTest::newRow("substitute character itself") << QStringLiteral("a\u001Ab") << QByteArray("a\x1A" "b");
+    QTest::newRow("marks of a lone CR and LF") << QStringLiteral("a\u240Db\u240Ac\n") << QByteArray("a\rb\nc\r\n");
+    QTest::newRow("mark of a CR before a line end") << QStringLiteral("a\u240D\n") << QByteArray("a\r\r\n");
 }
 
 void TestExportText::encodes()
@@ -103,5 +113,78 @@ void TestExportText::refuses()
     QCOMPARE(error.column, column);
 }
 
-QTEST_APPLESS_MAIN(TestExportText)
+void TestExportText::display_data()
+{
+    QTest::addColumn<QByteArray>("fileText");
+    QTest::addColumn<QString>("shown");
+
+    QTest::newRow("empty") << QByteArray() << QString();
+    QTest::newRow("lines as loaded") << QByteArray("\xC8\xE2\xE0\xED\xEE\xE2\r\n\r\n") << QStringLiteral("Иванов\n\n");
+    QTest::newRow("lone CR and LF as their marks") << QByteArray("a\rb\nc\r\n") << QStringLiteral("a\u240Db\u240Ac\n");
+    QTest::newRow("CR before a line end") << QByteArray("a\r\r\n") << QStringLiteral("a\u240D\n");
+    QTest::newRow("LF after a line end") << QByteArray("a\r\n\nb") << QStringLiteral("a\n\u240Ab");
+    QTest::newRow("CR at the very end") << QByteArray("a\r") << QStringLiteral("a\u240D");
+    QTest::newRow("signs of the code page") << QByteArray("\xB9\x88\xAB\x85\xA0") << QStringLiteral("№€«…\u00A0");
+}
+
+void TestExportText::display()
+{
+    QFETCH(QByteArray, fileText);
+    QFETCH(QString, shown);
+    QCOMPARE(analysisTextForDisplay(std::string_view(fileText.constData(), std::size_t(fileText.size()))), shown);
+}
+
+// Every byte that the code page defines, shown and saved again, is the same byte; CR and LF
+// stand here alone, as characters of their line.
+void TestExportText::everyByteComesBack()
+{
+    QByteArray every;
+    for (int b = 1; b < 256; ++b) {
+        if (b != 0x98)   // the one byte Windows-1251 leaves undefined
+            every += char(b);
+    }
+    const QString shown = analysisTextForDisplay(std::string_view(every.constData(), std::size_t(every.size())));
+    QCOMPARE(shown.size(), every.size());
+    const auto saved = encodeAnalysisText(shown);
+    QVERIFY(std::holds_alternative<QByteArray>(saved));
+    QCOMPARE(std::get<QByteArray>(saved).toHex(' '), every.toHex(' '));
+}
+
+void TestExportText::documentRoundTrip_data()
+{
+    QTest::addColumn<QByteArray>("fileText");
+
+    QTest::newRow("empty") << QByteArray();
+    QTest::newRow("lines as loaded") << QByteArray("\xC8\xE2\xE0\xED\xEE\xE2\r\n\r\nx\r\n");
+    QTest::newRow("last line not ended") << QByteArray("a\r\nb");
+    QTest::newRow("lone CR and LF") << QByteArray("\ra\rb\nc\n\r\n\r\r\n\n");
+    QTest::newRow("no-break space and tab") << QByteArray("a\xA0" "b\t\r\n");
+    QTest::newRow("long line") << QByteArray("\xE6").repeated(10000) + "\r\n";
+}
+
+// What the text area is given and saves from its document: the file's very bytes.
+void TestExportText::documentRoundTrip()
+{
+    QFETCH(QByteArray, fileText);
+    QTextDocument document;
+    document.setPlainText(analysisTextForDisplay(std::string_view(fileText.constData(), std::size_t(fileText.size()))));
+    const auto saved = encodeAnalysisText(document);
+    QVERIFY(std::holds_alternative<QByteArray>(saved));
+    QCOMPARE(std::get<QByteArray>(saved).toHex(' '), fileText.toHex(' '));
+}
+
+// A refused character in a document is placed as in the same text given whole.
+void TestExportText::documentRefusal()
+{
+    QTextDocument document;
+    document.setPlainText(QStringLiteral("a\nbc\u2028d\u240Dā"));
+    const auto saved = encodeAnalysisText(document);
+    QVERIFY(std::holds_alternative<TextEncodeError>(saved));
+    const TextEncodeError error = std::get<TextEncodeError>(saved);
+    QCOMPARE(uint(error.character), 0x101u);
+    QCOMPARE(error.lineNumber, 3);
+    QCOMPARE(error.column, 3);
+}
+
+QTEST_MAIN(TestExportText)
 #include "tst_export_text.moc"

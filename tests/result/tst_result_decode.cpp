@@ -1,5 +1,6 @@
 // Loading a result file into the DecodeBuffer: the zero-byte cut, line-break normalisation, the
-// unscrambling with the configured key, the decoded-zero cut, the size limit and open failures.
+// unscrambling with the configured key, the decoded-zero cut, the size and line limits and open
+// failures.
 // Every file is built here from the configured key, so the tests hold for any key.
 #include "ByteText.h"
 #include "DecodeBuffer.h"
@@ -43,6 +44,8 @@ private slots:
     void load();
     void sizeLimit_data();
     void sizeLimit();
+    void lineLimit_data();
+    void lineLimit();
     void cannotOpen_data();
     void cannotOpen();
 };
@@ -142,6 +145,38 @@ void TestDecodeBuffer::sizeLimit()
     } else {
         // Every accepted row is built to decode to exactly the limit's worth of characters.
         QCOMPARE(buffer.text().size(), DecodeBuffer::MaxContentSize);
+    }
+}
+
+void TestDecodeBuffer::lineLimit_data()
+{
+    QTest::addColumn<QByteArray>("plain");   // the decoded text
+    QTest::addColumn<bool>("refused");
+
+    const qsizetype max = qsizetype(DecodeBuffer::MaxLineCount);
+    QTest::newRow("exactly the limit") << QByteArray("a\r\n").repeated(max) << false;
+    QTest::newRow("one line over") << QByteArray("a\r\n").repeated(max + 1) << true;
+    QTest::newRow("last line not ended, at the limit") << QByteArray("a\r\n").repeated(max - 1) + "a" << false;
+    QTest::newRow("last line not ended, one over") << QByteArray("a\r\n").repeated(max) + "a" << true;
+    QTest::newRow("empty lines, one over") << QByteArray("\r\n").repeated(max + 1) << true;
+    // Only CR LF ends a line: lone CRs and LFs, however many, are characters of one line.
+    QTest::newRow("lone LFs and CRs are one line") << QByteArray(2 * max, '\n') + QByteArray(2 * max, '\r') << false;
+}
+
+void TestDecodeBuffer::lineLimit()
+{
+    QFETCH(QByteArray, plain);
+    QFETCH(bool, refused);
+
+    DecodeBuffer buffer;
+    QVERIFY(!buffer.loadBytes(view(scrambled("before"))));
+    const auto error = buffer.loadBytes(view(scrambled(view(plain))));
+    QCOMPARE(error.has_value(), refused);
+    if (refused) {
+        QVERIFY(error->kind == ReadError::Kind::TooManyLines);
+        QCOMPARE(bytes(buffer.text()), QByteArray("before"));
+    } else {
+        QCOMPARE(bytes(buffer.text()), plain);
     }
 }
 

@@ -75,13 +75,10 @@ void TestInterpretResult::analysisText()
     // Lines 2, 10, 11 and 22 appear nowhere; -1 stands for an empty line.
     QList<int> sources{0, -1, 1, -1, 3, 4, 5, 6, 7, -1, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, -1};
     sources += tail;
-    QStringList expected;
+    QByteArray expected;
     for (const int source : sources)
-        expected << (source < 0 ? QString() : QString::fromLatin1(lines[source]));
-    QStringList actual;
-    for (const std::string &line : std::get<ResultRecord>(result).analysisLines)
-        actual << QString::fromStdString(line);
-    QCOMPARE(actual, expected);
+        expected += (source < 0 ? QByteArray() : lines[source]) + "\r\n";
+    QCOMPARE(QByteArray::fromStdString(std::get<ResultRecord>(result).analysisText), expected);
 }
 
 void TestInterpretResult::points()

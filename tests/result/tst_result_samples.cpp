@@ -71,7 +71,8 @@ void TestSamples::keyValues()
     QCOMPARE(record.standardDeviation, standardDeviation);
     QCOMPARE(record.series[Series5sec][interval - 1].y, solutions);
     QCOMPARE(fromWindows1251(record.series[Series5secNpl][interval - 1].label), label);
-    QVERIFY(fromWindows1251(record.titleLines[0]).endsWith(fromWindows1251(record.analysisLines[8]) + "]"));
+    const QStringList analysisLines = fromWindows1251(record.analysisText).split(QStringLiteral("\r\n"));
+    QVERIFY(fromWindows1251(record.titleLines[0]).endsWith(analysisLines[8] + "]"));
 }
 
 void TestSamples::everySample_data()

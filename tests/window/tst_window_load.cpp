@@ -406,6 +406,11 @@ private slots:
         QTest::newRow("over the size limit")
             << writeOverLimit(dir_, Typical)
             << QStringList{QStringLiteral("слишком велик"), QLocale::c().toString(qulonglong(DecodeBuffer::MaxContentSize))};
+        QTest::newRow("over the line limit")
+            << writeResultFile(dir_, QStringLiteral("many-lines.krp"),
+                               Typical + QStringList(qsizetype(DecodeBuffer::MaxLineCount), QString()))
+            << QStringList{QStringLiteral("больше"), QLocale::c().toString(qulonglong(DecodeBuffer::MaxLineCount)),
+                           QStringLiteral("строк")};
         // Only the two bytes that decode to CR LF, side by side, would break a line: random bytes
         // hardly ever hold them, so all of them are line 0, cut at their first zero byte.
         QTest::newRow("random bytes") << writeRandomBytes(dir_) << emptyMean;

@@ -63,11 +63,11 @@ private slots:
     void initTestCase()
     {
         QVERIFY(dir_.isValid());
-        QStringList lines = sampleLines(QStringLiteral("typical"));
+        typicalLines_ = sampleLines(QStringLiteral("typical"));
         // Line 3 goes into the analysis with a no-break space, line 7 long enough to wrap on screen.
-        lines[3].replace(QStringLiteral(", 10:15"), QStringLiteral(",\u00A010:15"));
-        lines[7] += QStringLiteral("; ") + QStringLiteral("внимание устойчивое, темп ровный ").repeated(8);
-        typical_ = writeResultFile(dir_, QStringLiteral("typical.krp"), lines);
+        typicalLines_[3].replace(QStringLiteral(", 10:15"), QStringLiteral(",\u00A010:15"));
+        typicalLines_[7] += QStringLiteral("; ") + QStringLiteral("внимание устойчивое, темп ровный ").repeated(8);
+        typical_ = writeResultFile(dir_, QStringLiteral("typical.krp"), typicalLines_);
     }
     void init()
     {
@@ -96,6 +96,7 @@ private slots:
 private:
     QTemporaryDir dir_;
     QTemporaryDir out_;
+    QStringList typicalLines_;
     QString typical_;
 };
 
@@ -183,29 +184,38 @@ void TestWindowSave::proposedNamesStayInResults()
 
 void TestWindowSave::analysisRoundTrip_data()
 {
-    QTest::addColumn<QString>("edit");       // typed at the end of the first line
+    QTest::addColumn<QString>("line3");       // line 3 of the file, the analysis's fifth line; empty: as it is
+    QTest::addColumn<QString>("edit");        // typed at the end of the first line
     QTest::addColumn<QByteArray>("inFile");   // what the edit gives in the file
 
-    QTest::newRow("as loaded") << QString() << QByteArray();
-    QTest::newRow("typed letters") << QStringLiteral(" — правка №1") << QByteArray("\x20\x97\x20\xEF\xF0\xE0\xE2\xEA\xE0\x20\xB9\x31");
-    QTest::newRow("typed paragraph") << QStringLiteral("\n") << QByteArray("\r\n");
-    QTest::newRow("typed soft line break") << QStringLiteral("\u2028") << QByteArray("\r\n");
+    QTest::newRow("as loaded") << QString() << QString() << QByteArray();
+    QTest::newRow("typed letters") << QString() << QStringLiteral(" — правка №1") << QByteArray("\x20\x97\x20\xEF\xF0\xE0\xE2\xEA\xE0\x20\xB9\x31");
+    QTest::newRow("typed paragraph") << QString() << QStringLiteral("\n") << QByteArray("\r\n");
+    QTest::newRow("typed soft line break") << QString() << QStringLiteral("\u2028") << QByteArray("\r\n");
+    // Only CR LF ends a line of a result file: a lone CR or LF goes back into the file as it came.
+    QTest::newRow("lone CR and lone LF kept") << QStringLiteral("a\rb\nc") << QString() << QByteArray();
+    QTest::newRow("lone CR at the end of a line") << QStringLiteral("ab\r") << QString() << QByteArray();
+    QTest::newRow("lone LF at the start of a line") << QStringLiteral("\nab") << QString() << QByteArray();
+    QTest::newRow("lone CR, then a typed paragraph")
+        << QStringLiteral("a\rb") << QStringLiteral("\n") << QByteArray("\r\n");
 }
 
 void TestWindowSave::analysisRoundTrip()
 {
+    QFETCH(QString, line3);
     QFETCH(QString, edit);
     QFETCH(QByteArray, inFile);
+    const QString resultFile = line3.isEmpty()
+                                   ? typical_
+                                   : writeResultFile(dir_, QStringLiteral("lone.krp"), withLine(typicalLines_, 3, line3));
     DecodeBuffer buffer;
-    QVERIFY(!buffer.load(QFile::encodeName(typical_).toStdString()));
+    QVERIFY(!buffer.load(QFile::encodeName(resultFile).toStdString()));
     const auto record = std::get<ResultRecord>(interpretResult(buffer.lines(), '.'));
-    QByteArray expected;
-    for (const std::string &line : record.analysisLines)
-        expected += QByteArray::fromStdString(line) + "\r\n";
-    expected.insert(qsizetype(record.analysisLines.front().size()), inFile);
-    QVERIFY(expected.contains("\xA0" "10:15"));
+    QByteArray expected = QByteArray::fromStdString(record.analysisText);
+    expected.insert(expected.indexOf("\r\n"), inFile);
+    QVERIFY(line3.isEmpty() ? expected.contains("\xA0" "10:15") : expected.contains(line3.toLatin1() + "\r\n"));
 
-    LoadedWindow window(typical_);
+    LoadedWindow window(resultFile);
     window.form.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window.form));
     // The long line is wrapped on screen, and still one line in the file.

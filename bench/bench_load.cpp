@@ -1,0 +1,322 @@
+// Loading results of every shape and size into the viewer's main window, beside the floor that no
+// viewer goes below: a plain copy of the file's bytes, kept, and a bare QPlainTextEdit of the text
+// area's size and font, shown, given the same analysis text with setPlainText. Each case runs in
+// a child process of its own, which prints the seconds to the text area's first paint and the
+// memory the load added to the process at its peak. Saving the analysis text runs in this
+// process, beside a plain save of the same bytes.
+#include "BenchmarkMain.h"
+#include "ChildProcess.h"
+#include "PlainCopy.h"
+
+#include "AnalysisText.h"
+#include "AnsweringDialogs.h"
+#include "DecodeBuffer.h"
+#include "InterpretResult.h"
+#include "MainWindow.h"
+#include "PaintCounter.h"
+#include "ResultFiles.h"
+#include "SafeSave.h"
+#include "Startup.h"
+#include "TallyscopeApplication.h"
+#include "WindowMetrics.h"
+
+#include <QElapsedTimer>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTextDocument>
+
+#include <cstdio>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <variant>
+#include <vector>
+
+namespace {
+
+// A line of /proc/self/status in KiB.
+long statusKib(const char *field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);) {
+        if (line.starts_with(field))
+            return std::stol(line.substr(std::string(field).size()));
+    }
+    return 0;
+}
+long residentKib() { return statusKib("VmRSS:"); }
+long peakKib() { return statusKib("VmHWM:"); }
+// Lets the peak start again from what is resident now.
+void resetPeak()
+{
+    std::ofstream("/proc/self/clear_refs") << "5";
+}
+
+constexpr std::size_t MiB = 1024 * 1024;
+
+// The typical sample's lines as the test program writes them.
+std::string typicalPlain()
+{
+    const QByteArray plain =
+        windows1251Encoder().encode(sampleLines(QStringLiteral("typical")).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    return plain.toStdString();
+}
+
+// A result file: the typical sample followed by filler lines of one shape, short (38 characters),
+// one long line, empty, or widest (as long as lets the file keep to both limits of the holder).
+struct LoadCase {
+    std::string shape;   // "short", "long", "empty" or "widest"
+    std::string size;    // in MiB, or "limit": as many lines as the holder takes
+    std::string path;
+};
+
+std::string filledPlain(const std::string &shape, const std::string &size)
+{
+    std::string plain = typicalPlain();
+    const std::string shortLine = "  1 error in adding: 4 + 3 = 8 (7) ok";
+    if (size == "limit") {
+        const std::size_t room = DecodeBuffer::MaxLineCount - ResultLines::countIn(plain);
+        std::string line;
+        if (shape == "short")
+            line = shortLine;
+        else if (shape == "widest")
+            line = std::string((DecodeBuffer::MaxContentSize - plain.size()) / room - 2, 'x');
+        plain.reserve(plain.size() + room * (line.size() + 2));
+        for (std::size_t i = 0; i < room; ++i)
+            plain += line + "\r\n";
+        return plain;
+    }
+    const std::size_t bytes = std::stoul(size) * MiB;
+    if (shape == "long")
+        return plain + std::string(bytes - plain.size(), 'x');
+    const std::string unit = shape == "short" ? shortLine + "\r\n" : "\r\n";
+    plain.reserve(bytes);
+    while (plain.size() + unit.size() <= bytes)
+        plain += unit;
+    return plain + std::string(bytes - plain.size(), 'x');
+}
+
+class LoadFiles {
+public:
+    LoadFiles()
+    {
+        if (!dir_.isValid())
+            throw std::runtime_error("no temporary folder");
+        for (const char *shape : {"short", "long", "empty"}) {
+            for (const char *size : {"1", "16", "64"})
+                add(shape, size);
+        }
+        for (const char *shape : {"short", "empty", "widest"})
+            add(shape, "limit");
+    }
+    const std::vector<LoadCase> &cases() const { return cases_; }
+
+private:
+    void add(const std::string &shape, const std::string &size)
+    {
+        const std::string path = dir_.filePath(QString::fromStdString(shape + "-" + size + ".krp")).toStdString();
+        std::ofstream(path, std::ios::binary) << scramble(filledPlain(shape, size));
+        cases_.push_back({shape, size, path});
+    }
+
+    QTemporaryDir dir_;
+    std::vector<LoadCase> cases_;
+};
+
+// What a child prints: seconds, the peak memory the load added, the process's whole peak (both
+// KiB), the lines the text area holds and whether the file was refused.
+void printRun(double seconds, long addedKib, long wholeKib, int lines, bool refused)
+{
+    std::printf("%.6f %ld %ld %d %d\n", seconds, addedKib, wholeKib, lines, refused ? 1 : 0);
+}
+
+// The viewer's main window, shown as the program starts; then the file loaded by "Data" up to
+// the text area's first paint.
+int runViewer(const std::string &path, int argc, char **argv)
+{
+    AnsweringDialogs dialogs;
+    TallyscopeApplication app(argc, argv, dialogs);
+    prepareApplication(app);
+    ViewerWindows windows(dialogs);
+    TForm1 &form = windows.form;
+    PaintCounter windowPaints(form);
+    form.showMaximized();
+    if (!QTest::qWaitFor([&] { return windowPaints.count > 0; }))
+        return 1;
+
+    const long baseline = residentKib();
+    resetPeak();
+    PaintCounter textPaints(*form.meAnalysis->viewport());
+    dialogs.openAnswers.push_back(QString::fromStdString(path));
+    QElapsedTimer timer;
+    timer.start();
+    form.mmOpenClick();
+    const bool refused = !dialogs.failures.empty();
+    if (!refused && !QTest::qWaitFor([&] { return textPaints.count > 0; }, 600'000))
+        return 1;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    printRun(seconds, peakKib() - baseline, peakKib(), refused ? 0 : form.meAnalysis->blockCount(), refused);
+    return 0;
+}
+
+// The floor: a bare text area like the viewer's, shown; the analysis text made ready before the
+// clock starts; then a plain copy of the file, kept as the viewer keeps its holder, and the text
+// set, up to the first paint. The text itself counts to the floor's memory, as the viewer too
+// must hold it to give it to its text area.
+int runFloor(const std::string &path, int argc, char **argv)
+{
+    AnsweringDialogs dialogs;
+    TallyscopeApplication app(argc, argv, dialogs);
+    prepareApplication(app);
+    QPlainTextEdit edit;
+    edit.setFont(analysisFont());
+    edit.setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    const double scale = geometryScale(windowFont());
+    edit.resize(scaled(1023, scale), scaled(360, scale));
+    PaintCounter firstPaints(edit);
+    edit.show();
+    if (!QTest::qWaitFor([&] { return firstPaints.count > 0; }))
+        return 1;
+
+    QString text;
+    {
+        DecodeBuffer buffer;
+        if (buffer.load(path)) {
+            printRun(0, 0, peakKib(), 0, true);
+            return 0;
+        }
+        auto record = std::get<ResultRecord>(interpretResult(buffer.lines(), '.'));
+        text = analysisTextForDisplay(record.analysisText);
+    }
+    const long baseline = residentKib();
+    resetPeak();
+    PaintCounter textPaints(*edit.viewport());
+    QElapsedTimer timer;
+    timer.start();
+    const std::string copy = plainCopyOf(path);
+    edit.setPlainText(text);
+    if (!QTest::qWaitFor([&] { return textPaints.count > 0; }, 600'000))
+        return 1;
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    const long textKib = long(text.size() * 2 / 1024);
+    printRun(seconds, peakKib() - baseline + textKib, peakKib(), edit.blockCount(), false);
+    return 0;
+}
+
+void BM_Load(benchmark::State &state, const std::string &who, const std::string &path)
+{
+    std::map<std::string, double> largest;
+    for (auto _ : state) {
+        const ChildRun run = runSelf({"--load=" + who, path});
+        std::istringstream output(run.output);
+        double seconds = 0;
+        long addedKib = 0, wholeKib = 0;
+        int lines = 0, refused = 0;
+        if (!run.ok() || !(output >> seconds >> addedKib >> wholeKib >> lines >> refused)) {
+            state.SkipWithError("the child process failed");
+            break;
+        }
+        state.SetIterationTime(seconds);
+        largest["added_kib"] = std::max(largest["added_kib"], double(addedKib));
+        largest["whole_kib"] = std::max(largest["whole_kib"], double(wholeKib));
+        largest["lines"] = lines;
+        largest["refused"] = refused;
+    }
+    for (const auto &[name, value] : largest)
+        state.counters[name] = value;
+}
+
+// The analysis text of the widest file the holder takes, in a text document, saved; and the same
+// bytes saved as they are.
+struct SaveFixture {
+    SaveFixture()
+    {
+        const LoadCase &widest = files().cases().back();
+        DecodeBuffer buffer;
+        if (buffer.load(widest.path))
+            throw std::runtime_error("the widest file does not load");
+        const auto record = std::get<ResultRecord>(interpretResult(buffer.lines(), '.'));
+        document.setPlainText(analysisTextForDisplay(record.analysisText));
+        bytes = QByteArray::fromStdString(record.analysisText);
+        path = dir.filePath(QStringLiteral("analysis.txt"));
+        const auto saved = encodeAnalysisText(document);
+        if (!std::holds_alternative<QByteArray>(saved) || std::get<QByteArray>(saved) != bytes)
+            throw std::runtime_error("the analysis does not save as loaded");
+    }
+    static const LoadFiles &files()
+    {
+        static const LoadFiles loadFiles;
+        return loadFiles;
+    }
+    QTextDocument document;
+    QByteArray bytes;
+    QTemporaryDir dir;
+    QString path;
+};
+
+SaveFixture &saveFixture()
+{
+    static SaveFixture fixture;
+    return fixture;
+}
+
+// Saves with `save` over and over; the peak memory it adds is counted over all the saves.
+template <typename Save>
+void measureSave(benchmark::State &state, Save save)
+{
+    SaveFixture &fixture = saveFixture();
+    const long before = residentKib();
+    resetPeak();
+    for (auto _ : state) {
+        if (!save(fixture)) {
+            state.SkipWithError("the analysis does not save");
+            break;
+        }
+    }
+    state.counters["added_kib"] = double(peakKib() - before);
+    state.counters["text_kib"] = double(fixture.bytes.size() / 1024);
+    state.SetBytesProcessed(state.iterations() * fixture.bytes.size());
+}
+
+void BM_SaveAnalysis(benchmark::State &state)
+{
+    measureSave(state, [](SaveFixture &fixture) {
+        const auto text = encodeAnalysisText(fixture.document);
+        return std::holds_alternative<QByteArray>(text) && !saveFileSafely(fixture.path, std::get<QByteArray>(text));
+    });
+}
+
+void BM_SavePlain(benchmark::State &state)
+{
+    measureSave(state, [](SaveFixture &fixture) { return !saveFileSafely(fixture.path, fixture.bytes); });
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    if (argc == 3 && std::string(argv[1]) == "--load=viewer")
+        return runViewer(argv[2], argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--load=floor")
+        return runFloor(argv[2], argc, argv);
+
+    offscreenUnlessChosen();
+    QGuiApplication app(argc, argv);
+    for (const LoadCase &loadCase : SaveFixture::files().cases()) {
+        for (const char *who : {"viewer", "floor"}) {
+            const std::string name = "load/" + loadCase.shape + "/" + loadCase.size + "/" + who;
+            benchmark::RegisterBenchmark(name.c_str(), BM_Load, std::string(who), loadCase.path)
+                ->UseManualTime()
+                ->Iterations(3)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    // Wall time: the plain save spends most of it waiting for the disk.
+    benchmark::RegisterBenchmark("save/analysis", BM_SaveAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("save/plain", BM_SavePlain)->Unit(benchmark::kMillisecond)->UseRealTime();
+    return runBenchmarks(argc, argv);
+}
