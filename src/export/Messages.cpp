@@ -1,8 +1,11 @@
 #include "Messages.h"
 
+#include "Numbers.h"
 #include "Windows1251.h"
 
 #include <QLocale>
+
+#include <cerrno>
 
 namespace {
 
@@ -38,14 +41,58 @@ QString characterName(char32_t character)
     return QStringLiteral("\"%1\" (%2)").arg(shown, codePointName(character));
 }
 
+// The system's reason in the user's words: the common causes by name, any other by its number, so
+// that no message mixes the system's English into a Russian sentence.
+QString causeText(const std::error_code &cause)
+{
+    switch (cause.value()) {
+    case ENOENT:
+        return QStringLiteral("такого файла нет");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет права читать его");
+    case EISDIR:
+        return QStringLiteral("это папка, а не файл");
+    case EFBIG:
+    case EOVERFLOW:
+        return QStringLiteral("он слишком велик");
+    case ENOTDIR:
+        return QStringLiteral("одна из папок пути на самом деле не папка");
+    case ENAMETOOLONG:
+        return QStringLiteral("имя слишком длинное");
+    case EIO:
+        return QStringLiteral("диск не дал прочитать его");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
+    default:
+        return QStringLiteral("система сообщила об ошибке с кодом %1").arg(cause.value());
+    }
+}
+
+// Whether `found` would read as a number with a decimal separator other than the one in force,
+// which is the only case where the separator is worth mentioning.
+bool numberWithOtherSeparator(const std::string &found, char separator)
+{
+    for (const char other : {'.', ','}) {
+        if (other != separator && parseFloat(found, other))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString readFailureText(const QString &path, const ReadError &error)
 {
     switch (error.kind) {
     case ReadError::Kind::CannotOpen:
-        return QStringLiteral("%1 не удалось открыть: %2.")
-            .arg(fileNamed(path), QString::fromLocal8Bit(error.reason));
+        return QStringLiteral("%1 не удалось открыть: %2.").arg(fileNamed(path), causeText(error.cause));
+    case ReadError::Kind::NotRegularFile:
+        return QStringLiteral("%1 не удалось открыть: это не обычный файл, а канал или устройство.")
+            .arg(fileNamed(path));
     case ReadError::Kind::TooLarge:
         // The limit counts the text with every line break made CR LF, which may exceed the
         // file's own size.
@@ -56,13 +103,25 @@ QString readFailureText(const QString &path, const ReadError &error)
     Q_UNREACHABLE();
 }
 
-QString interpretFailureText(const QString &path, const InterpretError &error)
+QString interpretFailureText(const QString &path, const InterpretError &error, ContentKind content)
 {
+    switch (content) {
+    case ContentKind::Empty:
+        return QStringLiteral("%1 не является файлом результатов: в нём нет текста.").arg(fileNamed(path));
+    case ContentKind::NotText:
+        return QStringLiteral("%1 не является файлом результатов: в нём не текст, а двоичные данные "
+                              "(например, рисунок или программа).")
+            .arg(fileNamed(path));
+    case ContentKind::Text:
+        break;
+    }
     QString expected;
     switch (error.expected) {
     case InterpretError::Expected::Number:
-        expected = QStringLiteral("число с десятичным разделителем \"%1\", принятым в настройках системы")
-                       .arg(QChar::fromLatin1(error.decimalSeparator));
+        expected = numberWithOtherSeparator(error.found, error.decimalSeparator)
+                       ? QStringLiteral("число с десятичным разделителем \"%1\", принятым в настройках системы")
+                             .arg(QChar::fromLatin1(error.decimalSeparator))
+                       : QStringLiteral("число");
         break;
     case InterpretError::Expected::SolutionsInteger:
         expected = QStringLiteral("целое число решений в знаках с 4-го по 10-й");

@@ -4,6 +4,7 @@
 #include "AnalysisText.h"
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
+#include "ContentKind.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
 #include "InterpretResult.h"
@@ -28,7 +29,7 @@
 #include <QPlainTextEdit>
 #include <QShortcut>
 #include <QTextDocument>
-#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -46,6 +47,9 @@ char decimalSeparatorOf(const QLocale &locale)
 
 // One entry, described as "GIF Files (*.gif)", that lists the names ending in ".GIF".
 const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
+
+const QString WindowMenuToolTip =
+    QStringLiteral("Меню окна, в нём \"О программе\": F10, Alt или Alt+Пробел; Enter или стрелка вниз открывают");
 
 // Runs whatever is waiting (repaints above all, and input) until nothing is left, so that the
 // screen shows the window as it now stands.
@@ -110,6 +114,11 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     meAnalysis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The chart first, the text second; Tab and Shift+Tab in the text move between the two, so
+    // that a tab typed by mistake never ends up in the saved analysis.
+    Chart5sec->setFocusPolicy(Qt::StrongFocus);
+    meAnalysis->setTabChangesFocus(true);
+    setTabOrder(Chart5sec, meAnalysis);
 
     createWindowMenu();
     // The restored size is where the window returns from maximised.
@@ -161,20 +170,18 @@ void TForm1::createWindowMenu()
         maximise->setEnabled(enabled.maximise);
     });
 
-    // Where a title bar would show it: the program icon at the left, opening the window menu.
-    windowMenuButton_ = new QToolButton(MainMenu1);
-    windowMenuButton_->setIcon(windowIcon());
-    windowMenuButton_->setAutoRaise(true);
-    windowMenuButton_->setFocusPolicy(Qt::NoFocus);
-    windowMenuButton_->setPopupMode(QToolButton::InstantPopup);
-    windowMenuButton_->setMenu(windowMenu_);
-    windowMenuButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    MainMenu1->setCornerWidget(windowMenuButton_, Qt::TopLeftCorner);
-
-    auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(key, &QShortcut::activated, this, [this] {
-        windowMenu_->popup(windowMenuButton_->mapToGlobal(QPoint(0, windowMenuButton_->height())));
-    });
+    // Where a title bar would show it: the program icon, as the first entry of the menu bar, so that
+    // the keyboard reaches it as it reaches "Data" and "Save". Window managers keep Alt+Space for
+    // their own window menu; Alt alone and F10 still lead here.
+    windowMenuAction_ = windowMenu_->menuAction();
+    windowMenuAction_->setIcon(windowIcon());
+    windowMenuAction_->setToolTip(WindowMenuToolTip);
+    MainMenu1->insertAction(mmOpen, windowMenuAction_);
+    // A menu bar shows no tooltips of its own entries.
+    MainMenu1->installEventFilter(this);
+    const auto openWindowMenu = [this] { MainMenu1->setActiveAction(windowMenuAction_); };
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this), &QShortcut::activated, this, openWindowMenu);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, openWindowMenu);
 }
 
 void TForm1::aboutConfirmed()
@@ -229,7 +236,7 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
         return readFailureText(path, *failure);
     const auto interpreted = interpretResult(KLan::DecodeBuffer->lines(), decimalSeparator_);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
-        return interpretFailureText(path, *failure);
+        return interpretFailureText(path, *failure, contentKind(KLan::DecodeBuffer->text()));
     applyResult(std::get<ResultRecord>(interpreted));
     return std::nullopt;
 }
@@ -252,6 +259,9 @@ void TForm1::applyResult(const ResultRecord &record)
     }
     Chart5sec->setTitleLines({fromWindows1251(record.titleLines[0]), fromWindows1251(record.titleLines[1])});
     Chart5sec->setFootLines({fromWindows1251(record.footLine)});
+    // A bar's error details belong to the result they were pointed at in: under another subject's
+    // chart, and in a picture saved with its name, they would be plainly wrong.
+    Chart5sec->setBottomAxisTitle(IntervalAxisTitle);
     mmSave->setEnabled(true);
     paWork->show();
 }
@@ -338,6 +348,19 @@ void TForm1::ChartTimeMouseMove(Qt::KeyboardModifiers, int x, int y)
         return;
     const int bar = Chart5sec->BarUnderPointer();
     Chart5sec->setBottomAxisTitle(bar == -1 ? IntervalAxisTitle : Chart5sec->PointLabel(Series5secNpl, bar));
+}
+
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MainMenu1 && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (MainMenu1->actionAt(help->pos()) == windowMenuAction_) {
+            QToolTip::showText(help->globalPos(), windowMenuAction_->toolTip(), MainMenu1,
+                               MainMenu1->actionGeometry(windowMenuAction_));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 void TForm1::changeEvent(QEvent *event)

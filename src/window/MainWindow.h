@@ -21,7 +21,6 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class QToolButton;
 
 // The window-menu entry that shows the About window.
 inline constexpr int AboutCommandId = 1025;
@@ -53,7 +52,8 @@ public:
     ResultChart *Chart5sec;
     QPlainTextEdit *meAnalysis;
 
-    // The menu that the button at the left of the menu bar and Alt+Space open.
+    // The window menu: the first entry of the menu bar, shown as the program's picture; F10 and
+    // Alt+Space open it, Alt alone puts the keyboard on it.
     QMenu *windowMenu() const { return windowMenu_; }
 
     // The About window's OK: makes "Data" available.
@@ -76,6 +76,7 @@ public:
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -99,7 +100,7 @@ private:
     QWidget *client_;
     QMenu *saveMenu_;
     QMenu *windowMenu_ = nullptr;
-    QToolButton *windowMenuButton_ = nullptr;
+    QAction *windowMenuAction_ = nullptr;
     QSize restoredClientSize_;
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';

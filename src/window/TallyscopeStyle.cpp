@@ -10,6 +10,12 @@ namespace {
 // Free pixels between a menu-bar picture and its caption.
 constexpr int PictureGap = 4;
 
+// An entry shown as its picture alone (the window menu) needs no gap after it.
+int gapBefore(const QString &caption)
+{
+    return caption.isEmpty() ? 0 : PictureGap;
+}
+
 const QStyleOptionMenuItem *barItemWithPicture(const QStyleOption *option)
 {
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
@@ -36,7 +42,7 @@ void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *op
     const bool pressed = (item->state & State_Selected) && (item->state & State_Sunken);
     const int side = pixelMetric(PM_SmallIconSize, option, widget);
     const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-    const int width = side + PictureGap + caption.width();
+    const int width = side + gapBefore(item->text) + caption.width();
     const QRect content(item->rect.left() + (item->rect.width() - width) / 2,
                         item->rect.top(), width, item->rect.height());
 
@@ -46,7 +52,7 @@ void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *op
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
     if (!styleHint(SH_UnderlineShortcut, item, widget))
         flags |= Qt::TextHideMnemonic;
-    const QRect text = content.adjusted(side + PictureGap, 0, 0, 0);
+    const QRect text = content.adjusted(side + gapBefore(item->text), 0, 0, 0);
     drawItemText(painter, text, flags, item->palette, enabled, item->text,
                  pressed ? QPalette::HighlightedText : QPalette::ButtonText);
 }
@@ -59,7 +65,7 @@ QSize TallyscopeStyle::sizeFromContents(ContentsType type, const QStyleOption *o
         return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
     // The menu bar measures a pictured entry by its picture alone.
     const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-    const QSize both(contentsSize.width() + PictureGap + caption.width(),
+    const QSize both(contentsSize.width() + gapBefore(item->text) + caption.width(),
                      std::max(contentsSize.height(), caption.height()));
     return QProxyStyle::sizeFromContents(type, option, both, widget);
 }
@@ -69,5 +75,9 @@ int TallyscopeStyle::styleHint(StyleHint hint, const QStyleOption *option, const
 {
     if (hint == SH_ToolTip_WakeUpDelay)
         return ToolTipDelay;
+    // Alt pressed and released alone puts the keyboard on the menu bar, as on the desktop the
+    // program was made for.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return true;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

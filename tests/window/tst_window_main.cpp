@@ -11,6 +11,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -220,6 +221,74 @@ private slots:
         QCOMPARE(about.size(), QSize(32, 32));
         QVERIFY(!program.hasAlphaChannel());
         QVERIFY(program != about);
+    }
+
+    // The window menu is the menu bar's first entry: F10 opens it, Alt alone puts the keyboard on
+    // it, the arrows move along the bar and Down opens the entry under the keyboard.
+    void windowMenuByKeyboard()
+    {
+        WindowFixture windows;
+        windows.form.show();
+        windows.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        QMenuBar *bar = windows.form.MainMenu1;
+        QMenu *menu = windows.form.windowMenu();
+        QCOMPARE(bar->actions().constFirst(), menu->menuAction());
+        QCOMPARE(bar->actions().at(1), windows.form.mmOpen);
+        QCOMPARE(menu->actions().constLast()->text(), QStringLiteral("О программе"));
+
+        QTest::keyClick(&windows.form, Qt::Key_F10);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(bar->activeAction(), nullptr);
+
+        // Along the bar the keyboard passes over greyed entries: "Data" only once it is available.
+        windows.confirmAbout();
+        QTest::keyPress(&windows.form, Qt::Key_Alt);
+        QTest::keyRelease(&windows.form, Qt::Key_Alt);
+        QTRY_COMPARE(bar->activeAction(), menu->menuAction());
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), windows.form.mmOpen);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(bar->activeAction(), menu->menuAction());
+        QTest::keyClick(bar, Qt::Key_Down);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(windows.about.isVisible());
+
+        // The picture names its menu and keys where the pointer rests on it.
+        const QRect entry = bar->actionGeometry(menu->menuAction());
+        QHelpEvent help(QEvent::ToolTip, entry.center(), bar->mapToGlobal(entry.center()));
+        QApplication::sendEvent(bar, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("F10")), qPrintable(QToolTip::text()));
+    }
+
+    // Tab and Shift+Tab move between the chart and the analysis text and never type into it.
+    void tabMovesFocus()
+    {
+        WindowFixture windows;
+        windows.form.show();
+        windows.load(typical_);
+        windows.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        const QString text = windows.form.meAnalysis->toPlainText();
+        windows.form.Chart5sec->setFocus();
+        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
+
+        QTest::keyClick(windows.form.Chart5sec, Qt::Key_Tab);
+        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Tab);
+        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
+        QTest::keyClick(windows.form.Chart5sec, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
+        QCOMPARE(windows.form.meAnalysis->toPlainText(), text);
     }
 
     void keyboardPaths()
