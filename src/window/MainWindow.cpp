@@ -22,11 +22,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QToolTip>
@@ -93,11 +93,21 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setLineWidth(1);
 
-    paWork = new QWidget(client_);
+    paWork = new QWidget;
     paWork->setAutoFillBackground(true);   // covers Bevel1 while shown
+    // On a screen too small for the whole panel (a laptop's maximised window is lower than 730
+    // pixels) the panel scrolls, so that every part of the chart and the text can be reached. From
+    // the panel's own size up it fills the client area as it is, without a scroll bar.
+    paWork->setMinimumSize(restoredClientSize_);
+    auto *workScroll = new QScrollArea(client_);
+    workScroll->setFrameShape(QFrame::NoFrame);
+    workScroll->setWidgetResizable(true);
+    workScroll->setFocusPolicy(Qt::NoFocus);   // the tab order is the chart and the text alone
+    workScroll->setWidget(paWork);
+    workScroll->viewport()->setAutoFillBackground(false);   // Bevel1 shows while paWork is hidden
     auto *fill = new QVBoxLayout(client_);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(paWork);
+    fill->addWidget(workScroll);
 
     Chart5sec = new ResultChart(paWork);
     Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
@@ -201,7 +211,7 @@ void TForm1::WMSysCommand(int command)
         showMinimized();
         break;
     case ScMaximize:
-        // A window manager maximises no window whose size is held.
+        // Not every window manager maximises a window whose size is held.
         holdRestoredSize(false);
         showMaximized();
         break;
@@ -382,10 +392,15 @@ void TForm1::holdRestoredSize(bool hold)
 {
     if (hold) {
         client_->setFixedSize(restoredClientSize_);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // A window manager offers to maximise only a window it may resize, and takes a window whose
+        // least and greatest sizes are equal for one it may not. One pixel of width to spare keeps
+        // the frame fixed to the eye and the maximise button in it.
+        const QSize outer = restoredClientSize_ + QSize(0, MainMenu1->height());
+        setMinimumSize(outer);
+        setMaximumSize(outer + QSize(1, 0));
+        resize(outer);
         return;
     }
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(0, 0);

@@ -10,6 +10,8 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
 #include <QtTest>
@@ -160,7 +162,10 @@ private slots:
         restore->trigger();
         QTRY_VERIFY(!windows.form.isMaximized());
         QTRY_COMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
-        QTRY_COMPARE(windows.form.minimumSize(), windows.form.maximumSize());
+        // Held: not narrower or lower, and one pixel wider at most, which leaves a window manager
+        // free to offer maximising it.
+        QTRY_COMPARE(windows.form.maximumSize(), windows.form.minimumSize() + QSize(1, 0));
+        QCOMPARE(windows.form.size(), windows.form.minimumSize());
         emit menu->aboutToShow();
         QVERIFY(!restore->isEnabled());
         QVERIFY(maximise->isEnabled());
@@ -171,6 +176,48 @@ private slots:
         // Whatever size the window takes, the chart and the text keep theirs.
         QCOMPARE(windows.form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
         QCOMPARE(windows.form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
+    }
+
+    // Where the client area is smaller than the work panel, the panel scrolls so that the end of
+    // the text and its scroll bar can be reached; from the panel's size up nothing moves.
+    void smallClientAreaScrolls_data()
+    {
+        QTest::addColumn<bool>("maximised");   // and then given a window of 800 x 600
+        QTest::newRow("restored, 1024 x 730") << false;
+        QTest::newRow("maximised into 800 x 600") << true;
+    }
+    void smallClientAreaScrolls()
+    {
+        QFETCH(bool, maximised);
+        WindowFixture windows;
+        TForm1 &form = windows.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (maximised) {
+            form.WMSysCommand(ScMaximize);
+            QTRY_VERIFY(form.isMaximized());
+            form.resize(800, 600);   // as a small screen's window manager gives it
+        }
+        windows.load(typical_);
+        auto *scroll = form.centralWidget()->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        const QSize client = maximised ? QSize(800, 600 - form.MainMenu1->height()) : QSize(1024, 730);
+        QTRY_COMPARE(form.centralWidget()->size(), client);
+        QCOMPARE(form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
+        QCOMPARE(form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
+        QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), maximised);
+        QTRY_COMPARE(scroll->horizontalScrollBar()->isVisible(), maximised);
+        if (!maximised) {
+            QCOMPARE(form.paWork->geometry(), QRect(QPoint(0, 0), client));
+            QCOMPARE(form.Chart5sec->mapTo(form.centralWidget(), QPoint(0, 0)), QPoint(1, 1));
+            return;
+        }
+        // Scrolled to its far corner, the text's last pixel lies inside the visible part.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        const QPoint corner = form.meAnalysis->mapTo(scroll->viewport(), form.meAnalysis->rect().bottomRight());
+        QVERIFY2(scroll->viewport()->rect().contains(corner),
+                 qPrintable(QStringLiteral("text corner at %1, %2").arg(corner.x()).arg(corner.y())));
     }
 
     void menuPictures_data()
