@@ -9,6 +9,9 @@ packages=(
   libgif-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
+  qt6-wayland
+  weston xwayland
+  openbox xdotool x11-utils
   clang libclang-rt-14-dev
   libbenchmark-dev
   imagemagick gifsicle

@@ -330,13 +330,24 @@ QString TForm1::proposedExportName(const QString &suffix) const
 
 QImage TForm1::chartPicture() const
 {
-    if (screenPixelsReadable())
-        return CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
-    // Only where the platform lets no program read the screen (the offscreen platform, a Wayland
-    // session): the chart as it draws itself, at one picture pixel per chart pixel at any scale.
-    QImage picture(Chart5sec->size(), QImage::Format_RGB32);
-    Chart5sec->render(&picture);
-    return picture;
+    const auto drawing = [this] {
+        // The chart as it draws itself, at one picture pixel per chart pixel at any scale.
+        QImage picture(Chart5sec->size(), QImage::Format_RGB32);
+        Chart5sec->render(&picture);
+        return picture;
+    };
+    // Where no program may read the screen (the offscreen platform, Wayland, Xwayland) the chart
+    // is drawn instead.
+    if (!screenPixelsReadable())
+        return drawing();
+    const QImage copy = CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
+    if (!isOneColour(copy))
+        return copy;
+    // A copy of one flat colour, of a chart that draws more than one, is what an X server that
+    // cannot see the screen hands out (Xwayland without its signs in the environment): the
+    // drawing stands in for it.
+    QImage drawn = drawing();
+    return isOneColour(drawn) ? copy : drawn;
 }
 
 void TForm1::writeExport(const QString &path, const QByteArray &bytes)

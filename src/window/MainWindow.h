@@ -89,7 +89,8 @@ private:
     // The proposed full path of an export: the stem of the result shown, made safe, in "Results".
     QString proposedExportName(const QString &suffix) const;
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
-    // no program may read the screen; a null image when the screen could not be copied.
+    // no program may read the screen or the copy came back blank; a null image when the screen
+    // could not be copied.
     QImage chartPicture() const;
     // Writes the file whole or not at all; a failure is told to the user.
     void writeExport(const QString &path, const QByteArray &bytes);
