@@ -6,6 +6,7 @@
 #include <QLocale>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -41,9 +42,35 @@ QString characterName(char32_t character)
     return QStringLiteral("\"%1\" (%2)").arg(shown, codePointName(character));
 }
 
-// The system's reason in the user's words: the common causes by name, any other by its number, so
-// that no message mixes the system's English into a Russian sentence.
-QString causeText(const std::error_code &cause)
+// The system's reasons that reading and writing share, in the user's words; none for the others.
+std::optional<QString> sharedCauseText(int systemError)
+{
+    switch (systemError) {
+    case EISDIR:
+        return QStringLiteral("это папка, а не файл");
+    case ENOTDIR:
+        return QStringLiteral("одна из папок пути на самом деле не папка");
+    case ENAMETOOLONG:
+        return QStringLiteral("имя слишком длинное");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
+    default:
+        return std::nullopt;
+    }
+}
+
+// Any other reason by its number, so that no message mixes the system's English into a Russian
+// sentence.
+QString otherCauseText(int systemError)
+{
+    return QStringLiteral("система сообщила об ошибке с кодом %1").arg(systemError);
+}
+
+// Why a file could not be read: the common causes by name.
+QString readCauseText(const std::error_code &cause)
 {
     switch (cause.value()) {
     case ENOENT:
@@ -51,24 +78,37 @@ QString causeText(const std::error_code &cause)
     case EACCES:
     case EPERM:
         return QStringLiteral("нет права читать его");
-    case EISDIR:
-        return QStringLiteral("это папка, а не файл");
     case EFBIG:
     case EOVERFLOW:
         return QStringLiteral("он слишком велик");
-    case ENOTDIR:
-        return QStringLiteral("одна из папок пути на самом деле не папка");
-    case ENAMETOOLONG:
-        return QStringLiteral("имя слишком длинное");
     case EIO:
         return QStringLiteral("диск не дал прочитать его");
-    case EMFILE:
-    case ENFILE:
-        return QStringLiteral("открыто слишком много файлов");
-    case ENOMEM:
-        return QStringLiteral("не хватает памяти");
     default:
-        return QStringLiteral("система сообщила об ошибке с кодом %1").arg(cause.value());
+        return sharedCauseText(cause.value()).value_or(otherCauseText(cause.value()));
+    }
+}
+
+// Why a file could not be written: the common causes by name.
+QString writeCauseText(int systemError)
+{
+    switch (systemError) {
+    case ENOENT:
+        return QStringLiteral("такой папки нет");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет права записывать туда");
+    case EROFS:
+        return QStringLiteral("диск доступен только для чтения");
+    case ENOSPC:
+        return QStringLiteral("на диске не осталось места");
+    case EDQUOT:
+        return QStringLiteral("исчерпана отведённая на диске квота");
+    case EFBIG:
+        return QStringLiteral("файл слишком велик для этого диска");
+    case EIO:
+        return QStringLiteral("диск не дал записать его");
+    default:
+        return sharedCauseText(systemError).value_or(otherCauseText(systemError));
     }
 }
 
@@ -89,7 +129,7 @@ QString readFailureText(const QString &path, const ReadError &error)
 {
     switch (error.kind) {
     case ReadError::Kind::CannotOpen:
-        return QStringLiteral("%1 не удалось открыть: %2.").arg(fileNamed(path), causeText(error.cause));
+        return QStringLiteral("%1 не удалось открыть: %2.").arg(fileNamed(path), readCauseText(error.cause));
     case ReadError::Kind::NotRegularFile:
         return QStringLiteral("%1 не удалось открыть: это не обычный файл, а канал или устройство.")
             .arg(fileNamed(path));
@@ -136,7 +176,9 @@ QString interpretFailureText(const QString &path, const InterpretError &error, C
 
 QString saveFailureText(const SaveError &error)
 {
-    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(error.path, error.reason);
+    // Where the toolkit refused on its own, its reason is the only one, in its translated words.
+    const QString reason = error.systemError != 0 ? writeCauseText(error.systemError) : error.reason;
+    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(error.path, reason);
 }
 
 QString gifFailureText(const QString &path, const GifError &error)
