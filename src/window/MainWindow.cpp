@@ -99,15 +99,18 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     // pixels) the panel scrolls, so that every part of the chart and the text can be reached. From
     // the panel's own size up it fills the client area as it is, without a scroll bar.
     paWork->setMinimumSize(restoredClientSize_);
-    auto *workScroll = new QScrollArea(client_);
-    workScroll->setFrameShape(QFrame::NoFrame);
-    workScroll->setWidgetResizable(true);
-    workScroll->setFocusPolicy(Qt::NoFocus);   // the tab order is the chart and the text alone
-    workScroll->setWidget(paWork);
-    workScroll->viewport()->setAutoFillBackground(false);   // Bevel1 shows while paWork is hidden
+    workScroll_ = new QScrollArea(client_);
+    workScroll_->setFrameShape(QFrame::NoFrame);
+    workScroll_->setWidgetResizable(true);
+    workScroll_->setFocusPolicy(Qt::NoFocus);   // the tab order is the chart and the text alone
+    workScroll_->setWidget(paWork);
+    // While paWork is hidden only Bevel1 shows: no ground and no scroll bars of the scroll area.
+    workScroll_->viewport()->setAutoFillBackground(false);
+    workScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    workScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *fill = new QVBoxLayout(client_);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(workScroll);
+    fill->addWidget(workScroll_);
 
     Chart5sec = new ResultChart(paWork);
     Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
@@ -274,6 +277,8 @@ void TForm1::applyResult(const ResultRecord &record)
     Chart5sec->setBottomAxisTitle(IntervalAxisTitle);
     mmSave->setEnabled(true);
     paWork->show();
+    workScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TForm1::btSaveClick()

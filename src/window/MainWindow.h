@@ -21,6 +21,7 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QScrollArea;
 
 // The window-menu entry that shows the About window.
 inline constexpr int AboutCommandId = 1025;
@@ -99,6 +100,7 @@ private:
 
     UserDialogs &dialogs_;
     QWidget *client_;
+    QScrollArea *workScroll_;
     QMenu *saveMenu_;
     QMenu *windowMenu_ = nullptr;
     QAction *windowMenuAction_ = nullptr;

@@ -198,11 +198,15 @@ private slots:
             QTRY_VERIFY(form.isMaximized());
             form.resize(800, 600);   // as a small screen's window manager gives it
         }
-        windows.load(typical_);
         auto *scroll = form.centralWidget()->findChild<QScrollArea *>();
         QVERIFY(scroll);
         const QSize client = maximised ? QSize(800, 600 - form.MainMenu1->height()) : QSize(1024, 730);
         QTRY_COMPARE(form.centralWidget()->size(), client);
+        // Before the first result only the bevel line shows, whatever the size.
+        QCoreApplication::sendPostedEvents();   // the scroll area lays out what the resize posted
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        windows.load(typical_);
         QCOMPARE(form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
         QCOMPARE(form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
         QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), maximised);
