@@ -5,11 +5,13 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev
+  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
   libgif-dev
   fonts-liberation fonts-dejavu-core
   xvfb xauth
   dbus at-spi2-core python3-pyatspi
+  weston xwayland
+  openbox xdotool x11-utils
   clang libclang-rt-14-dev
   libbenchmark-dev
   imagemagick gifsicle

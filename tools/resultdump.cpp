@@ -105,6 +105,23 @@ std::string recordText(const ResultRecord &record)
     return out;
 }
 
+// The system's own wording differs between platforms; its error number does not for the common
+// causes, so that is what is printed.
+std::string readErrorText(const ReadError &error)
+{
+    switch (error.kind) {
+    case ReadError::Kind::CannotOpen:
+        return "cannot open: error " + std::to_string(error.cause.value()) + '\n';
+    case ReadError::Kind::NotRegularFile:
+        return "cannot open: not a regular file\n";
+    case ReadError::Kind::TooLarge:
+        return "too large: more than " + std::to_string(DecodeBuffer::MaxContentSize) + " bytes of content\n";
+    case ReadError::Kind::TooManyLines:
+        return "too large: more than " + std::to_string(DecodeBuffer::MaxLineCount) + " lines\n";
+    }
+    return "cannot read\n";
+}
+
 // Writes the dump of one file and tells whether the viewer would show it.
 bool dump(const std::filesystem::path &file, char decimalSeparator)
 {
@@ -113,9 +130,7 @@ bool dump(const std::filesystem::path &file, char decimalSeparator)
     DecodeBuffer buffer;
     bool shown = false;
     if (const auto error = buffer.load(file)) {
-        out += error->kind == ReadError::Kind::TooLarge
-                   ? "too large: more than " + std::to_string(DecodeBuffer::MaxContentSize) + " bytes of content\n"
-                   : "cannot open: " + error->reason + '\n';
+        out += readErrorText(*error);
     } else {
         const ResultLines lines = buffer.lines();
         out += "lines " + std::to_string(lines.count()) + '\n';

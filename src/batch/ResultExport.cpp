@@ -12,6 +12,8 @@
 #include "ShownResult.h"
 
 #include <QDir>
+#include "ContentKind.h"
+
 #include <QFile>
 #include <QFileInfo>
 
@@ -26,7 +28,7 @@ std::variant<ReadResult, QString> readResult(const QString &path, char decimalSe
     const ResultLines lines = buffer.lines();
     auto interpreted = interpretResult(lines, decimalSeparator);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
-        return interpretFailureText(path, *failure);
+        return interpretFailureText(path, *failure, contentKind(buffer.text()));
     ReadResult read{std::get<ResultRecord>(std::move(interpreted)), {}};
     read.figures = figuresOf(read.record, lines, decimalSeparator);
     return read;

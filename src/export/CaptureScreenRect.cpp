@@ -1,5 +1,7 @@
 #include "CaptureScreenRect.h"
 
+#include "DisplaySession.h"
+
 #include <QGuiApplication>
 #include <QPainter>
 #include <QPixmap>
@@ -7,8 +9,23 @@
 
 bool screenPixelsReadable()
 {
-    const QString platform = QGuiApplication::platformName();
-    return platform != u"offscreen" && platform != u"minimal" && !platform.startsWith(u"wayland");
+    return screenPixelsReadable(currentDisplaySession());
+}
+
+bool isOneColour(const QImage &picture)
+{
+    if (picture.isNull())
+        return false;
+    const QImage pixels = picture.convertToFormat(QImage::Format_RGB32);
+    const QRgb first = pixels.pixel(0, 0);
+    for (int y = 0; y < pixels.height(); ++y) {
+        const auto *row = reinterpret_cast<const QRgb *>(pixels.constScanLine(y));
+        for (int x = 0; x < pixels.width(); ++x) {
+            if (row[x] != first)
+                return false;
+        }
+    }
+    return true;
 }
 
 QImage CaptureScreenRect(const QRect &screenRect)

@@ -13,5 +13,10 @@
 QImage CaptureScreenRect(const QRect &screenRect);
 
 // Whether the platform lets a program read the screen's pixels at all: not on the offscreen and
-// minimal platforms nor under Wayland, where the caller draws the picture itself instead.
+// minimal platforms, under Wayland or under Xwayland, where the caller draws the picture itself
+// instead.
 bool screenPixelsReadable();
+
+// Whether every pixel of a picture has one colour (false for a null one). A screen copy of that
+// kind, of a chart that draws more than one colour, is a copy the window system left blank.
+bool isOneColour(const QImage &picture);

@@ -1,10 +1,12 @@
 #include "Messages.h"
 
+#include "Numbers.h"
 #include "Windows1251.h"
 
 #include <QLocale>
 
 #include <cerrno>
+#include <optional>
 
 namespace {
 
@@ -40,14 +42,97 @@ QString characterName(char32_t character)
     return QStringLiteral("\"%1\" (%2)").arg(shown, codePointName(character));
 }
 
+// The system's reasons that reading and writing share, in the user's words; none for the others.
+std::optional<QString> sharedCauseText(int systemError)
+{
+    switch (systemError) {
+    case EISDIR:
+        return QStringLiteral("это папка, а не файл");
+    case ENOTDIR:
+        return QStringLiteral("одна из папок пути на самом деле не папка");
+    case ENAMETOOLONG:
+        return QStringLiteral("имя слишком длинное");
+    case EMFILE:
+    case ENFILE:
+        return QStringLiteral("открыто слишком много файлов");
+    case ENOMEM:
+        return QStringLiteral("не хватает памяти");
+    default:
+        return std::nullopt;
+    }
+}
+
+// Any other reason by its number, so that no message mixes the system's English into a Russian
+// sentence.
+QString otherCauseText(int systemError)
+{
+    return QStringLiteral("система сообщила об ошибке с кодом %1").arg(systemError);
+}
+
+// Why a file could not be read: the common causes by name.
+QString readCauseText(const std::error_code &cause)
+{
+    switch (cause.value()) {
+    case ENOENT:
+        return QStringLiteral("такого файла нет");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет права читать его");
+    case EFBIG:
+    case EOVERFLOW:
+        return QStringLiteral("он слишком велик");
+    case EIO:
+        return QStringLiteral("диск не дал прочитать его");
+    default:
+        return sharedCauseText(cause.value()).value_or(otherCauseText(cause.value()));
+    }
+}
+
+// Why a file could not be written: the common causes by name.
+QString writeCauseText(int systemError)
+{
+    switch (systemError) {
+    case ENOENT:
+        return QStringLiteral("такой папки нет");
+    case EACCES:
+    case EPERM:
+        return QStringLiteral("нет права записывать туда");
+    case EROFS:
+        return QStringLiteral("диск доступен только для чтения");
+    case ENOSPC:
+        return QStringLiteral("на диске не осталось места");
+    case EDQUOT:
+        return QStringLiteral("исчерпана отведённая на диске квота");
+    case EFBIG:
+        return QStringLiteral("файл слишком велик для этого диска");
+    case EIO:
+        return QStringLiteral("диск не дал записать его");
+    default:
+        return sharedCauseText(systemError).value_or(otherCauseText(systemError));
+    }
+}
+
+// Whether `found` would read as a number with a decimal separator other than the one in force,
+// which is the only case where the separator is worth mentioning.
+bool numberWithOtherSeparator(const std::string &found, char separator)
+{
+    for (const char other : {'.', ','}) {
+        if (other != separator && parseFloat(found, other))
+            return true;
+    }
+    return false;
+}
+
 } // namespace
 
 QString readFailureText(const QString &path, const ReadError &error)
 {
     switch (error.kind) {
     case ReadError::Kind::CannotOpen:
-        return QStringLiteral("%1 не удалось открыть: %2.")
-            .arg(fileNamed(path), QString::fromLocal8Bit(error.reason));
+        return QStringLiteral("%1 не удалось открыть: %2.").arg(fileNamed(path), readCauseText(error.cause));
+    case ReadError::Kind::NotRegularFile:
+        return QStringLiteral("%1 не удалось открыть: это не обычный файл, а канал или устройство.")
+            .arg(fileNamed(path));
     case ReadError::Kind::TooLarge:
         // The limit counts the text with every line break made CR LF, which may exceed the
         // file's own size.
@@ -61,13 +146,25 @@ QString readFailureText(const QString &path, const ReadError &error)
     Q_UNREACHABLE();
 }
 
-QString interpretFailureText(const QString &path, const InterpretError &error)
+QString interpretFailureText(const QString &path, const InterpretError &error, ContentKind content)
 {
+    switch (content) {
+    case ContentKind::Empty:
+        return QStringLiteral("%1 не является файлом результатов: в нём нет текста.").arg(fileNamed(path));
+    case ContentKind::NotText:
+        return QStringLiteral("%1 не является файлом результатов: в нём не текст, а двоичные данные "
+                              "(например, рисунок или программа).")
+            .arg(fileNamed(path));
+    case ContentKind::Text:
+        break;
+    }
     QString expected;
     switch (error.expected) {
     case InterpretError::Expected::Number:
-        expected = QStringLiteral("число с десятичным разделителем \"%1\", принятым в настройках системы")
-                       .arg(QChar::fromLatin1(error.decimalSeparator));
+        expected = numberWithOtherSeparator(error.found, error.decimalSeparator)
+                       ? QStringLiteral("число с десятичным разделителем \"%1\", принятым в настройках системы")
+                             .arg(QChar::fromLatin1(error.decimalSeparator))
+                       : QStringLiteral("число");
         break;
     case InterpretError::Expected::SolutionsInteger:
         expected = QStringLiteral("целое число решений в знаках с 4-го по 10-й");
@@ -82,7 +179,9 @@ QString interpretFailureText(const QString &path, const InterpretError &error)
 
 QString saveFailureText(const SaveError &error)
 {
-    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(error.path, error.reason);
+    // Where the toolkit refused on its own, its reason is the only one, in its translated words.
+    const QString reason = error.systemError != 0 ? writeCauseText(error.systemError) : error.reason;
+    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(error.path, reason);
 }
 
 QString gifFailureText(const QString &path, const GifError &error)

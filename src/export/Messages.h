@@ -5,6 +5,7 @@
 #pragma once
 
 #include "AnalysisText.h"
+#include "ContentKind.h"
 #include "DecodeBuffer.h"
 #include "GifWriter.h"
 #include "InterpretResult.h"
@@ -15,7 +16,9 @@
 #include <system_error>
 
 QString readFailureText(const QString &path, const ReadError &error);
-QString interpretFailureText(const QString &path, const InterpretError &error);
+// `content` is what the file decoded to: one that is no text at all is named as such instead of
+// the line that failed.
+QString interpretFailureText(const QString &path, const InterpretError &error, ContentKind content);
 
 QString saveFailureText(const SaveError &error);
 QString gifFailureText(const QString &path, const GifError &error);

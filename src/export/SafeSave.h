@@ -7,8 +7,9 @@
 #include <optional>
 
 struct SaveError {
-    QString path;     // as given
-    QString reason;   // the system's text
+    QString path;          // as given
+    QString reason;        // the toolkit's text
+    int systemError = 0;   // the errno value of the failing call, 0 where the toolkit refused alone
 };
 
 // Writes bytes to path through a temporary file beside it, which replaces the target only when

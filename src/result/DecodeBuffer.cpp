@@ -6,7 +6,6 @@
 #include <array>
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <memory>
 #include <system_error>
 #ifdef _WIN32
@@ -32,9 +31,9 @@ File openForReading(const std::filesystem::path &path)
 #endif
 }
 
-ReadError cannotOpen(std::string reason)
+ReadError cannotOpen(int systemError)
 {
-    return ReadError{ReadError::Kind::CannotOpen, std::move(reason)};
+    return ReadError{ReadError::Kind::CannotOpen, std::error_code(systemError, std::generic_category())};
 }
 
 // Ends the decoding and replaces `text` with its result, unless the content was too large or
@@ -61,14 +60,14 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
     std::error_code statusError;
     const std::filesystem::file_status status = std::filesystem::status(path, statusError);
     if (std::filesystem::is_directory(status))
-        return cannotOpen(std::make_error_code(std::errc::is_a_directory).message());
+        return cannotOpen(EISDIR);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status))
-        return cannotOpen("Not a regular file");
+        return ReadError{ReadError::Kind::NotRegularFile, {}};
 
     errno = 0;
     const File file = openForReading(path);
     if (!file)
-        return cannotOpen(std::strerror(errno));
+        return cannotOpen(errno);
 
     ContentDecoder decoder(MaxContentSize);
     std::error_code sizeError;
@@ -79,7 +78,7 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
     for (;;) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
         if (std::ferror(file.get()))
-            return cannotOpen(std::strerror(errno));
+            return cannotOpen(errno);
         if (!decoder.feed(std::string_view(chunk.data(), got)) || got < chunk.size())
             break;
     }

@@ -9,11 +9,17 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 struct ReadError {
-    enum class Kind { CannotOpen, TooLarge, TooManyLines };
+    enum class Kind {
+        CannotOpen,       // the system refused to open or read it: `cause` says why
+        NotRegularFile,   // a pipe, a device or a socket, which might never end
+        TooLarge,
+        TooManyLines,
+    };
     Kind kind;
-    std::string reason;   // the system's reason for CannotOpen, in the system's words
+    std::error_code cause;   // for CannotOpen: the system's error (a folder is is_a_directory)
 };
 
 class DecodeBuffer {

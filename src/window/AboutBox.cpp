@@ -2,6 +2,7 @@
 
 #include "Pictures.h"
 #include "ShadowLabel.h"
+#include "WindowManagerHints.h"
 #include "WindowMetrics.h"
 
 #include <QAction>
@@ -111,13 +112,19 @@ void TAboutBox::setVisible(bool visible)
     if (visible && !placed_) {
         // The frame around the window is known only once the window system has the window.
         create();
+        askForCloseOnlyFrame(*this);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize outer = frameGeometry().size();
         move(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),
              screen.top() + std::max(0, (screen.height() - outer.height()) / 2));
         placed_ = true;
     }
+    const bool appearing = visible && isHidden();
     QDialog::setVisible(visible);
+    // The keyboard goes with the window that appears, so that Enter presses OK; a window manager
+    // gives it none of its own to a window of the type above.
+    if (appearing)
+        activateWindow();
 }
 
 void TAboutBox::OKButtonClick()

@@ -5,6 +5,7 @@
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
 #include "ChartHits.h"
+#include "ContentKind.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
@@ -16,6 +17,7 @@
 #include "ResultFolders.h"
 #include "SafeSave.h"
 #include "ShownResult.h"
+#include "TallyscopeStyle.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
@@ -27,15 +29,15 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
-#include <QLayout>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
 #include <QTextDocument>
-#include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 #include <filesystem>
@@ -46,6 +48,9 @@ namespace {
 
 // One entry, described as "GIF Files (*.gif)", that lists the names ending in ".GIF".
 const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
+
+const QString WindowMenuToolTip =
+    QStringLiteral("Меню окна, в нём \"О программе\": F10, Alt или Alt+Пробел; Enter или стрелка вниз открывают");
 
 // Runs whatever is waiting (repaints above all, and input) until nothing is left, so that the
 // screen shows the window as it now stands.
@@ -96,11 +101,24 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setLineWidth(1);
 
-    paWork = new QWidget(client_);
+    paWork = new QWidget;
     paWork->setAutoFillBackground(true);   // covers Bevel1 while shown
+    // On a screen too small for the whole panel (a laptop's maximised window is lower than 730
+    // pixels) the panel scrolls, so that every part of the chart and the text can be reached. From
+    // the panel's own size up it fills the client area as it is, without a scroll bar.
+    paWork->setMinimumSize(restoredClientSize_);
+    workScroll_ = new QScrollArea(client_);
+    workScroll_->setFrameShape(QFrame::NoFrame);
+    workScroll_->setWidgetResizable(true);
+    workScroll_->setFocusPolicy(Qt::NoFocus);   // the tab order is the chart and the text alone
+    workScroll_->setWidget(paWork);
+    // While paWork is hidden only Bevel1 shows: no ground and no scroll bars of the scroll area.
+    workScroll_->viewport()->setAutoFillBackground(false);
+    workScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    workScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     auto *fill = new QVBoxLayout(client_);
     fill->setContentsMargins(0, 0, 0, 0);
-    fill->addWidget(paWork);
+    fill->addWidget(workScroll_);
 
     Chart5sec = new ResultChart(paWork);
     Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
@@ -115,6 +133,11 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     meAnalysis->setAccessibleName(QStringLiteral("Анализ результатов"));
+    // The chart first, the text second; Tab and Shift+Tab in the text move between the two, so
+    // that a tab typed by mistake never ends up in the saved analysis.
+    Chart5sec->setFocusPolicy(Qt::StrongFocus);
+    meAnalysis->setTabChangesFocus(true);
+    setTabOrder(Chart5sec, meAnalysis);
 
     createWindowMenu();
     // The restored size is where the window returns from maximised.
@@ -170,21 +193,19 @@ void TForm1::createWindowMenu()
         maximise->setEnabled(enabled.maximise);
     });
 
-    // Where a title bar would show it: the program icon at the left, opening the window menu.
-    windowMenuButton_ = new QToolButton(MainMenu1);
-    windowMenuButton_->setIcon(windowIcon());
-    windowMenuButton_->setAccessibleName(QStringLiteral("Меню окна"));
-    windowMenuButton_->setAutoRaise(true);
-    windowMenuButton_->setFocusPolicy(Qt::NoFocus);
-    windowMenuButton_->setPopupMode(QToolButton::InstantPopup);
-    windowMenuButton_->setMenu(windowMenu_);
-    windowMenuButton_->setStyleSheet(QStringLiteral("QToolButton::menu-indicator { image: none; }"));
-    MainMenu1->setCornerWidget(windowMenuButton_, Qt::TopLeftCorner);
-
-    auto *key = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this);
-    connect(key, &QShortcut::activated, this, [this] {
-        windowMenu_->popup(windowMenuButton_->mapToGlobal(QPoint(0, windowMenuButton_->height())));
-    });
+    // Where a title bar would show it: the program icon, as the first entry of the menu bar, so that
+    // the keyboard reaches it as it reaches "Data" and "Save". Window managers keep Alt+Space for
+    // their own window menu; Alt alone and F10 still lead here.
+    windowMenuAction_ = windowMenu_->menuAction();
+    windowMenuAction_->setIcon(windowIcon());
+    windowMenuAction_->setText(TallyscopeStyle::WindowMenuName);
+    windowMenuAction_->setToolTip(WindowMenuToolTip);
+    MainMenu1->insertAction(mmOpen, windowMenuAction_);
+    // A menu bar shows no tooltips of its own entries.
+    MainMenu1->installEventFilter(this);
+    const auto openWindowMenu = [this] { MainMenu1->setActiveAction(windowMenuAction_); };
+    connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this), &QShortcut::activated, this, openWindowMenu);
+    connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, openWindowMenu);
 }
 
 void TForm1::aboutConfirmed()
@@ -204,7 +225,7 @@ void TForm1::WMSysCommand(int command)
         showMinimized();
         break;
     case ScMaximize:
-        // A window manager maximises no window whose size is held.
+        // Not every window manager maximises a window whose size is held.
         holdRestoredSize(false);
         showMaximized();
         break;
@@ -239,7 +260,7 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
         return readFailureText(path, *failure);
     auto interpreted = interpretResult(KLan::DecodeBuffer->lines(), decimalSeparator_);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
-        return interpretFailureText(path, *failure);
+        return interpretFailureText(path, *failure, contentKind(KLan::DecodeBuffer->text()));
     applyResult(std::get<ResultRecord>(std::move(interpreted)));
     shownFileName_ = QFileInfo(path).fileName();
     return std::nullopt;
@@ -266,7 +287,12 @@ void TForm1::applyResult(ResultRecord record)
     }
     Chart5sec->setTitleLines(shown.titleLines);
     Chart5sec->setFootLines(shown.footLines);
+    // A bar's error details belong to the result they were pointed at in: under another subject's
+    // chart, and in a picture saved with its name, they would be plainly wrong.
+    Chart5sec->setBottomAxisTitle(shown.bottomAxisTitle);
     mmSave->setEnabled(true);
+    workScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    workScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TForm1::btSaveClick()
@@ -345,13 +371,24 @@ QString TForm1::proposedExportName(const QString &suffix)
 
 QImage TForm1::chartPicture() const
 {
-    if (screenPixelsReadable())
-        return CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
-    // Only where the platform lets no program read the screen (the offscreen platform, a Wayland
-    // session): the chart as it draws itself, at one picture pixel per chart pixel at any scale.
-    QImage picture(Chart5sec->size(), QImage::Format_RGB32);
-    Chart5sec->render(&picture);
-    return picture;
+    const auto drawing = [this] {
+        // The chart as it draws itself, at one picture pixel per chart pixel at any scale.
+        QImage picture(Chart5sec->size(), QImage::Format_RGB32);
+        Chart5sec->render(&picture);
+        return picture;
+    };
+    // Where no program may read the screen (the offscreen platform, Wayland, Xwayland) the chart
+    // is drawn instead.
+    if (!screenPixelsReadable())
+        return drawing();
+    const QImage copy = CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
+    if (!isOneColour(copy))
+        return copy;
+    // A copy of one flat colour, of a chart that draws more than one, is what an X server that
+    // cannot see the screen hands out (Xwayland without its signs in the environment): the
+    // drawing stands in for it.
+    QImage drawn = drawing();
+    return isOneColour(drawn) ? copy : drawn;
 }
 
 void TForm1::writeExport(const QString &path, const QByteArray &bytes)
@@ -380,6 +417,19 @@ void TForm1::Chart5secSelectInterval(int index)
     Chart5sec->setBottomAxisTitle(Chart5sec->PointLabel(Series5secNpl, index));
 }
 
+bool TForm1::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == MainMenu1 && event->type() == QEvent::ToolTip) {
+        const auto *help = static_cast<QHelpEvent *>(event);
+        if (MainMenu1->actionAt(help->pos()) == windowMenuAction_) {
+            QToolTip::showText(help->globalPos(), windowMenuAction_->toolTip(), MainMenu1,
+                               MainMenu1->actionGeometry(windowMenuAction_));
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
 void TForm1::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LocaleChange)
@@ -399,10 +449,15 @@ void TForm1::holdRestoredSize(bool hold)
 {
     if (hold) {
         client_->setFixedSize(restoredClientSize_);
-        layout()->setSizeConstraint(QLayout::SetFixedSize);
+        // A window manager offers to maximise only a window it may resize, and takes a window whose
+        // least and greatest sizes are equal for one it may not. One pixel of width to spare keeps
+        // the frame fixed to the eye and the maximise button in it.
+        const QSize outer = restoredClientSize_ + QSize(0, MainMenu1->height());
+        setMinimumSize(outer);
+        setMaximumSize(outer + QSize(1, 0));
+        resize(outer);
         return;
     }
-    layout()->setSizeConstraint(QLayout::SetDefaultConstraint);
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(0, 0);

@@ -21,7 +21,7 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
-class QToolButton;
+class QScrollArea;
 
 // The window-menu entry that shows the About window.
 inline constexpr int AboutCommandId = 1025;
@@ -54,7 +54,8 @@ public:
     ResultChart *Chart5sec;
     QPlainTextEdit *meAnalysis;
 
-    // The menu that the button at the left of the menu bar and Alt+Space open.
+    // The window menu: the first entry of the menu bar, shown as the program's picture; F10 and
+    // Alt+Space open it, Alt alone puts the keyboard on it.
     QMenu *windowMenu() const { return windowMenu_; }
 
     // The About window's OK: makes "Data" available.
@@ -82,6 +83,7 @@ public:
     void Chart5secSelectInterval(int index);
 
 protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
 
@@ -96,7 +98,8 @@ private:
     // the folder created; otherwise the name goes into the nearest folder above it that exists.
     QString proposedExportName(const QString &suffix);
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
-    // no program may read the screen; a null image when the screen could not be copied.
+    // no program may read the screen or the copy came back blank; a null image when the screen
+    // could not be copied.
     QImage chartPicture() const;
     // Writes the file whole or not at all; a failure is told to the user.
     void writeExport(const QString &path, const QByteArray &bytes);
@@ -105,9 +108,10 @@ private:
 
     UserDialogs &dialogs_;
     QWidget *client_;
+    QScrollArea *workScroll_;
     QMenu *saveMenu_;
     QMenu *windowMenu_ = nullptr;
-    QToolButton *windowMenuButton_ = nullptr;
+    QAction *windowMenuAction_ = nullptr;
     QSize restoredClientSize_;
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';

@@ -10,6 +10,19 @@ namespace {
 // Free pixels between a menu-bar picture and its caption.
 constexpr int PictureGap = 4;
 
+// An entry shown as its picture alone (the window menu) needs no gap after it.
+int gapBefore(const QString &caption)
+{
+    return caption.isEmpty() ? 0 : PictureGap;
+}
+
+// The caption drawn beside an entry's picture: none for the window menu, whose name is only
+// spoken.
+QString shownCaption(const QStyleOptionMenuItem &item)
+{
+    return item.text == TallyscopeStyle::WindowMenuName ? QString() : item.text;
+}
+
 const QStyleOptionMenuItem *barItemWithPicture(const QStyleOption *option)
 {
     const auto *item = qstyleoption_cast<const QStyleOptionMenuItem *>(option);
@@ -32,11 +45,12 @@ void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *op
     ground.text.clear();
     QProxyStyle::drawControl(element, &ground, painter, widget);
 
+    const QString caption = shownCaption(*item);
     const bool enabled = item->state & State_Enabled;
     const bool pressed = (item->state & State_Selected) && (item->state & State_Sunken);
     const int side = pixelMetric(PM_SmallIconSize, option, widget);
-    const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-    const int width = side + PictureGap + caption.width();
+    const QSize captionSize = item->fontMetrics.size(Qt::TextShowMnemonic, caption);
+    const int width = side + gapBefore(caption) + captionSize.width();
     const QRect content(item->rect.left() + (item->rect.width() - width) / 2,
                         item->rect.top(), width, item->rect.height());
 
@@ -46,8 +60,8 @@ void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *op
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
     if (!styleHint(SH_UnderlineShortcut, item, widget))
         flags |= Qt::TextHideMnemonic;
-    const QRect text = content.adjusted(side + PictureGap, 0, 0, 0);
-    drawItemText(painter, text, flags, item->palette, enabled, item->text,
+    const QRect text = content.adjusted(side + gapBefore(caption), 0, 0, 0);
+    drawItemText(painter, text, flags, item->palette, enabled, caption,
                  pressed ? QPalette::HighlightedText : QPalette::ButtonText);
 }
 
@@ -58,9 +72,10 @@ QSize TallyscopeStyle::sizeFromContents(ContentsType type, const QStyleOption *o
     if (!item)
         return QProxyStyle::sizeFromContents(type, option, contentsSize, widget);
     // The menu bar measures a pictured entry by its picture alone.
-    const QSize caption = item->fontMetrics.size(Qt::TextShowMnemonic, item->text);
-    const QSize both(contentsSize.width() + PictureGap + caption.width(),
-                     std::max(contentsSize.height(), caption.height()));
+    const QString caption = shownCaption(*item);
+    const QSize captionSize = item->fontMetrics.size(Qt::TextShowMnemonic, caption);
+    const QSize both(contentsSize.width() + gapBefore(caption) + captionSize.width(),
+                     std::max(contentsSize.height(), captionSize.height()));
     return QProxyStyle::sizeFromContents(type, option, both, widget);
 }
 
@@ -69,5 +84,9 @@ int TallyscopeStyle::styleHint(StyleHint hint, const QStyleOption *option, const
 {
     if (hint == SH_ToolTip_WakeUpDelay)
         return ToolTipDelay;
+    // Alt pressed and released alone puts the keyboard on the menu bar, as on the desktop the
+    // program was made for.
+    if (hint == SH_MenuBar_AltKeyNavigation)
+        return true;
     return QProxyStyle::styleHint(hint, option, widget, returnData);
 }

@@ -9,6 +9,9 @@ class TallyscopeStyle : public QProxyStyle {
 public:
     // How long the pointer rests on a control before its tooltip appears.
     static constexpr int ToolTipDelay = 500;
+    // The name of the menu-bar entry of the window menu: what a screen reader says for it. The
+    // entry itself shows the program's picture alone, as a title bar would.
+    static inline const QString WindowMenuName = QStringLiteral("Меню окна");
 
     void drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                      const QWidget *widget = nullptr) const override;

@@ -46,8 +46,8 @@ private slots:
 
 void TestExportCapture::initTestCase()
 {
-    if (QGuiApplication::platformName().startsWith(u"wayland"))
-        QSKIP("a Wayland session gives no access to the screen's pixels");
+    if (!screenPixelsReadable())
+        QSKIP("a Wayland session, Xwayland too, gives no access to the screen's pixels");
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
     // The scaled run is only worth its name when the scale took effect.
     QCOMPARE(QGuiApplication::primaryScreen()->devicePixelRatio(),

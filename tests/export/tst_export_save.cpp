@@ -8,6 +8,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <cerrno>
+
 #include <unistd.h>
 
 namespace {
@@ -83,13 +85,14 @@ void TestExportSave::writes()
 void TestExportSave::fails_data()
 {
     QTest::addColumn<Failure>("failure");
-    QTest::newRow("missing folder") << Failure::MissingFolder;
-    QTest::newRow("folder is a file") << Failure::FolderIsAFile;
-    QTest::newRow("target is a folder") << Failure::TargetIsAFolder;
-    QTest::newRow("empty name") << Failure::EmptyName;
-    QTest::newRow("name too long") << Failure::NameTooLong;
-    QTest::newRow("read-only file") << Failure::ReadOnlyFile;
-    QTest::newRow("read-only folder") << Failure::ReadOnlyFolder;
+    QTest::addColumn<int>("cause");   // the errno value the message is made from
+    QTest::newRow("missing folder") << Failure::MissingFolder << ENOENT;
+    QTest::newRow("folder is a file") << Failure::FolderIsAFile << ENOTDIR;
+    QTest::newRow("target is a folder") << Failure::TargetIsAFolder << EISDIR;
+    QTest::newRow("empty name") << Failure::EmptyName << ENOENT;
+    QTest::newRow("name too long") << Failure::NameTooLong << ENAMETOOLONG;
+    QTest::newRow("read-only file") << Failure::ReadOnlyFile << EACCES;
+    QTest::newRow("read-only folder") << Failure::ReadOnlyFolder << EACCES;
 }
 
 // Each failure in a folder that holds one earlier picture, which must stay as it was.
@@ -135,6 +138,7 @@ void TestExportSave::fails()
     QVERIFY(error);
     QCOMPARE(error->path, path);
     QVERIFY(!error->reason.isEmpty());
+    QTEST(error->systemError, "cause");
     QCOMPARE(entriesBelow(folder.path()), entries);
     QCOMPARE(contentOf(existing), QByteArray("old picture"));
 }
@@ -163,6 +167,7 @@ void TestExportSave::failedWriteKeepsTarget()
     QVERIFY(error);
     QCOMPARE(error->path, path);
     QVERIFY(!error->reason.isEmpty());
+    QCOMPARE(error->systemError, EFBIG);
     QCOMPARE(contentOf(path), QByteArray("old analysis"));
     QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("analysis.txt")});
 }

@@ -104,7 +104,7 @@ void TestDecodeBuffer::load()
 
     DecodeBuffer buffer;
     const auto error = buffer.load(path.toStdString());
-    QVERIFY2(!error, error ? error->reason.c_str() : "");
+    QVERIFY2(!error, error ? error->cause.message().c_str() : "");
     QCOMPARE(bytes(buffer.text()), decoded);
 }
 
@@ -183,20 +183,22 @@ void TestDecodeBuffer::lineLimit()
 void TestDecodeBuffer::cannotOpen_data()
 {
     QTest::addColumn<QString>("name");
-    QTest::addColumn<QString>("reason");
+    QTest::addColumn<int>("kind");   // ReadError::Kind
+    QTest::addColumn<int>("cause");  // the errno value, 0 for none
 
-    QTest::newRow("missing file") << "missing.krp" << QString::fromLocal8Bit(std::strerror(ENOENT));
-    QTest::newRow("missing folder") << "missing/result.krp" << QString::fromLocal8Bit(std::strerror(ENOENT));
-    QTest::newRow("a folder") << "folder"
-                              << QString::fromStdString(std::make_error_code(std::errc::is_a_directory).message());
+    const int cannotOpen = int(ReadError::Kind::CannotOpen);
+    QTest::newRow("missing file") << "missing.krp" << cannotOpen << ENOENT;
+    QTest::newRow("missing folder") << "missing/result.krp" << cannotOpen << ENOENT;
+    QTest::newRow("a folder") << "folder" << cannotOpen << EISDIR;
     // Reading a pipe that no program writes to would wait for ever.
-    QTest::newRow("a pipe") << "pipe" << QStringLiteral("Not a regular file");
+    QTest::newRow("a pipe") << "pipe" << int(ReadError::Kind::NotRegularFile) << 0;
 }
 
 void TestDecodeBuffer::cannotOpen()
 {
     QFETCH(QString, name);
-    QFETCH(QString, reason);
+    QFETCH(int, kind);
+    QFETCH(int, cause);
 
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
@@ -207,8 +209,10 @@ void TestDecodeBuffer::cannotOpen()
     QVERIFY(!buffer.loadBytes(view(scrambled("before"))));
     const auto error = buffer.load(dir.filePath(name).toStdString());
     QVERIFY(error);
-    QVERIFY(error->kind == ReadError::Kind::CannotOpen);
-    QCOMPARE(QString::fromStdString(error->reason), reason);
+    QCOMPARE(int(error->kind), kind);
+    QCOMPARE(error->cause.value(), cause);
+    if (cause != 0)
+        QVERIFY(error->cause.category() == std::generic_category());
     QCOMPARE(bytes(buffer.text()), QByteArray("before"));
 }
 

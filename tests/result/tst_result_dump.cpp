@@ -101,7 +101,7 @@ void TestResultDump::notShown_data()
     QTest::addColumn<QByteArray>("expected");    // the dump after its file line
 
     QTest::newRow("missing file") << QByteArray() << QStringList()
-                                  << "cannot open: " + QByteArray(std::strerror(ENOENT)) + "\n";
+                                  << "cannot open: error " + QByteArray::number(ENOENT) + "\n";
     QTest::newRow("empty file") << QByteArray("") << QStringList()
                                 << QByteArray("lines 0\nerror line 9: expected a number with the decimal "
                                               "separator \".\", found \"\"\n");

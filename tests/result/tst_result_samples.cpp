@@ -95,7 +95,7 @@ void TestSamples::everySample()
 
     DecodeBuffer buffer;
     const auto error = buffer.load(sampleDataPath(sample).toStdString());
-    QVERIFY2(!error, error ? error->reason.c_str() : "");
+    QVERIFY2(!error, error ? error->cause.message().c_str() : "");
     const ResultLines lines = buffer.lines();
     const auto underPoint = interpretResult(lines, '.');
     const auto underComma = interpretResult(lines, ',');

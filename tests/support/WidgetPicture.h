@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QString>
 #include <QWidget>
 
 #include <optional>
@@ -22,4 +23,13 @@ inline std::optional<QPoint> firstDifference(const QImage &a, const QImage &b)
             if (a.pixel(x, y) != b.pixel(x, y))
                 return QPoint(x, y);
     return std::nullopt;
+}
+
+// Where two pictures differ first, for a failure message; empty when they are the same.
+inline QString whereDiffers(const QImage &a, const QImage &b)
+{
+    if (a.size() != b.size())
+        return QStringLiteral("sizes differ: %1 x %2 against %3 x %4").arg(a.width()).arg(a.height()).arg(b.width()).arg(b.height());
+    const std::optional<QPoint> at = firstDifference(a, b);
+    return at ? QStringLiteral("differs at %1, %2").arg(at->x()).arg(at->y()) : QString();
 }

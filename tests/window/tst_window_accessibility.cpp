@@ -219,7 +219,7 @@ void TestWindowAccessibility::mainWindowPartsAreNamed()
 {
     WindowFixture windows;
     TForm1 &form = windows.form;
-    QCOMPARE(accessibleName(form.MainMenu1->cornerWidget(Qt::TopLeftCorner)), QStringLiteral("Меню окна"));
+    QCOMPARE(menuEntryName(form.MainMenu1, form.windowMenu()->menuAction()), QStringLiteral("Меню окна"));
     QCOMPARE(menuEntryName(form.MainMenu1, form.mmOpen), QStringLiteral("Data"));
     QCOMPARE(menuEntryName(form.MainMenu1, form.mmSave), QStringLiteral("Save"));
     QCOMPARE(accessibleName(form.meAnalysis), QStringLiteral("Анализ результатов"));

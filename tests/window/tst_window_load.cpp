@@ -16,9 +16,9 @@
 #include <QtTest>
 
 #include <algorithm>
-#include <cerrno>
-#include <cstring>
 #include <random>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -171,6 +171,10 @@ private slots:
         // The rows below change this sample; they rely on its counts and its five detail lines.
         QCOMPARE(Typical.size(), 30);
         typical_ = writeResultFile(dir_, QStringLiteral("typical.krp"), Typical);
+        fifo_ = dir_.filePath(QStringLiteral("pipe.krp"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo_).constData(), 0600), 0);
+        unreadable_ = writeResultFile(dir_, QStringLiteral("unreadable.krp"), Typical);
+        QVERIFY(QFile::setPermissions(unreadable_, QFileDevice::WriteOwner));
     }
     void init()
     {
@@ -373,6 +377,8 @@ private slots:
         QCOMPARE(chart.footLines, QStringList{lines[1]});
         QCOMPARE(KLan::SubjectLine, lines[1]);
         QCOMPARE(KLan::ExportStem, lines[2]);
+        // The bar's label shown before belonged to the first result.
+        QCOMPARE(chart.bottomAxisTitle, IntervalAxisTitle);
         // The interval rows and the tail stand two lines higher in the analysis than in the file,
         // each cut to the longest line a result file has.
         const QStringList analysis = windows.form.meAnalysis->toPlainText().split(QLatin1Char('\n'));
@@ -399,10 +405,11 @@ private slots:
         QTest::addColumn<QString>("path");
         QTest::addColumn<QStringList>("told");   // what the message must say besides the file
 
-        const QStringList emptyMean{QStringLiteral("в строке 9 стоит \"\""), QStringLiteral("ожидалось число")};
-        QTest::newRow("empty file") << writeBytes(dir_.filePath(QStringLiteral("empty.krp")), {}) << emptyMean;
+        const QStringList noText{QStringLiteral("не является файлом результатов"), QStringLiteral("нет текста")};
+        const QStringList notText{QStringLiteral("не является файлом результатов"), QStringLiteral("двоичные данные")};
+        QTest::newRow("empty file") << writeBytes(dir_.filePath(QStringLiteral("empty.krp")), {}) << noText;
         QTest::newRow("first byte zero")
-            << writeBytes(dir_.filePath(QStringLiteral("zero.krp")), QByteArray(1, '\0') + contentOf(typical_)) << emptyMean;
+            << writeBytes(dir_.filePath(QStringLiteral("zero.krp")), QByteArray(1, '\0') + contentOf(typical_)) << noText;
         QTest::newRow("over the size limit")
             << writeOverLimit(dir_, Typical)
             << QStringList{QStringLiteral("слишком велик"), QLocale::c().toString(qulonglong(DecodeBuffer::MaxContentSize))};
@@ -413,7 +420,15 @@ private slots:
                            QStringLiteral("строк")};
         // Only the two bytes that decode to CR LF, side by side, would break a line: random bytes
         // hardly ever hold them, so all of them are line 0, cut at their first zero byte.
-        QTest::newRow("random bytes") << writeRandomBytes(dir_) << emptyMean;
+        QTest::newRow("random bytes") << writeRandomBytes(dir_) << notText;
+        // The start of a PNG picture: its line-break bytes decode to control characters.
+        QTest::newRow("picture")
+            << writeBytes(dir_.filePath(QStringLiteral("picture.png")), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16))
+            << notText;
+        // An analysis saved by the viewer, plain text taken for a result file.
+        QTest::newRow("plain text")
+            << writeBytes(dir_.filePath(QStringLiteral("analysis.txt")), windows1251Encoder().encode(TypicalAnalysis))
+            << notText;
         QTest::newRow("mean 25,5 under a point locale")
             << writeResultFile(dir_, QStringLiteral("comma.krp"), withLine(Typical, 8, QStringLiteral("25,5")))
             << QStringList{QStringLiteral("в строке 9 стоит \"25,5\""), QStringLiteral("разделителем \".\"")};
@@ -436,16 +451,20 @@ private slots:
             << QStringList{QStringLiteral("в строке 9 стоит \"%1…\"").arg(QString(60, QLatin1Char('3')))};
         QTest::newRow("missing file")
             << dir_.filePath(QStringLiteral("absent.krp"))
-            << QStringList{QStringLiteral("не удалось открыть"), QString::fromLocal8Bit(std::strerror(ENOENT))};
+            << QStringList{QStringLiteral("не удалось открыть: такого файла нет.")};
         QTest::newRow("folder") << dir_.path()
-                                << QStringList{QStringLiteral("не удалось открыть"),
-                                               QString::fromLocal8Bit(std::strerror(EISDIR))};
+                                << QStringList{QStringLiteral("не удалось открыть: это папка, а не файл.")};
+        QTest::newRow("pipe") << fifo_ << QStringList{QStringLiteral("не удалось открыть: это не обычный файл")};
+        // Only where the test's user is refused: a superuser reads the file all the same.
+        if (!QFileInfo(unreadable_).isReadable())
+            QTest::newRow("no right to read")
+                << unreadable_ << QStringList{QStringLiteral("не удалось открыть: нет права читать его.")};
         QTest::newRow("mean not a number")
             << writeResultFile(dir_, QStringLiteral("mean-word.krp"), withLine(Typical, 8, QStringLiteral("сорок")))
-            << QStringList{QStringLiteral("в строке 9 стоит \"сорок\""), QStringLiteral("разделителем \".\"")};
+            << QStringList{QStringLiteral("в строке 9 стоит \"сорок\", а ожидалось число.")};
         QTest::newRow("deviation empty")
             << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, 9, QString()))
-            << QStringList{QStringLiteral("в строке 10 стоит \"\""), QStringLiteral("ожидалось число")};
+            << QStringList{QStringLiteral("в строке 10 стоит \"\", а ожидалось число.")};
         QTest::newRow("comma sample under a point locale")
             << writeResultFile(dir_, QStringLiteral("comma-sample.krp"), sampleLines(QStringLiteral("comma")))
             << QStringList{QStringLiteral("в строке 9 стоит \"45,25\""), QStringLiteral("разделителем \".\"")};
@@ -480,6 +499,8 @@ private slots:
 private:
     QTemporaryDir dir_;
     QString typical_;
+    QString fifo_;
+    QString unreadable_;
 };
 
 QTEST_MAIN(TestWindowLoad)

@@ -10,7 +10,10 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSignalSpy>
+#include <QToolTip>
 #include <QtTest>
 
 #include <algorithm>
@@ -159,7 +162,10 @@ private slots:
         restore->trigger();
         QTRY_VERIFY(!windows.form.isMaximized());
         QTRY_COMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
-        QTRY_COMPARE(windows.form.minimumSize(), windows.form.maximumSize());
+        // Held: not narrower or lower, and one pixel wider at most, which leaves a window manager
+        // free to offer maximising it.
+        QTRY_COMPARE(windows.form.maximumSize(), windows.form.minimumSize() + QSize(1, 0));
+        QCOMPARE(windows.form.size(), windows.form.minimumSize());
         emit menu->aboutToShow();
         QVERIFY(!restore->isEnabled());
         QVERIFY(maximise->isEnabled());
@@ -170,6 +176,52 @@ private slots:
         // Whatever size the window takes, the chart and the text keep theirs.
         QCOMPARE(windows.form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
         QCOMPARE(windows.form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
+    }
+
+    // Where the client area is smaller than the work panel, the panel scrolls so that the end of
+    // the text and its scroll bar can be reached; from the panel's size up nothing moves.
+    void smallClientAreaScrolls_data()
+    {
+        QTest::addColumn<bool>("maximised");   // and then given a window of 800 x 600
+        QTest::newRow("restored, 1024 x 730") << false;
+        QTest::newRow("maximised into 800 x 600") << true;
+    }
+    void smallClientAreaScrolls()
+    {
+        QFETCH(bool, maximised);
+        WindowFixture windows;
+        TForm1 &form = windows.form;
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        if (maximised) {
+            form.WMSysCommand(ScMaximize);
+            QTRY_VERIFY(form.isMaximized());
+            form.resize(800, 600);   // as a small screen's window manager gives it
+        }
+        auto *scroll = form.centralWidget()->findChild<QScrollArea *>();
+        QVERIFY(scroll);
+        const QSize client = maximised ? QSize(800, 600 - form.MainMenu1->height()) : QSize(1024, 730);
+        QTRY_COMPARE(form.centralWidget()->size(), client);
+        // Before the first result only the bevel line shows, whatever the size.
+        QCoreApplication::sendPostedEvents();   // the scroll area lays out what the resize posted
+        QVERIFY(!scroll->verticalScrollBar()->isVisible());
+        QVERIFY(!scroll->horizontalScrollBar()->isVisible());
+        windows.load(typical_);
+        QCOMPARE(form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
+        QCOMPARE(form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
+        QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), maximised);
+        QTRY_COMPARE(scroll->horizontalScrollBar()->isVisible(), maximised);
+        if (!maximised) {
+            QCOMPARE(form.paWork->geometry(), QRect(QPoint(0, 0), client));
+            QCOMPARE(form.Chart5sec->mapTo(form.centralWidget(), QPoint(0, 0)), QPoint(1, 1));
+            return;
+        }
+        // Scrolled to its far corner, the text's last pixel lies inside the visible part.
+        scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
+        scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
+        const QPoint corner = form.meAnalysis->mapTo(scroll->viewport(), form.meAnalysis->rect().bottomRight());
+        QVERIFY2(scroll->viewport()->rect().contains(corner),
+                 qPrintable(QStringLiteral("text corner at %1, %2").arg(corner.x()).arg(corner.y())));
     }
 
     void menuPictures_data()
@@ -220,6 +272,74 @@ private slots:
         QCOMPARE(about.size(), QSize(32, 32));
         QVERIFY(!program.hasAlphaChannel());
         QVERIFY(program != about);
+    }
+
+    // The window menu is the menu bar's first entry: F10 opens it, Alt alone puts the keyboard on
+    // it, the arrows move along the bar and Down opens the entry under the keyboard.
+    void windowMenuByKeyboard()
+    {
+        WindowFixture windows;
+        windows.form.show();
+        windows.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        QMenuBar *bar = windows.form.MainMenu1;
+        QMenu *menu = windows.form.windowMenu();
+        QCOMPARE(bar->actions().constFirst(), menu->menuAction());
+        QCOMPARE(bar->actions().at(1), windows.form.mmOpen);
+        QCOMPARE(menu->actions().constLast()->text(), QStringLiteral("О программе"));
+
+        QTest::keyClick(&windows.form, Qt::Key_F10);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Escape);
+        QTRY_VERIFY(!menu->isVisible());
+        QTest::keyClick(bar, Qt::Key_Escape);
+        QTRY_COMPARE(bar->activeAction(), nullptr);
+
+        // Along the bar the keyboard passes over greyed entries: "Data" only once it is available.
+        windows.confirmAbout();
+        QTest::keyPress(&windows.form, Qt::Key_Alt);
+        QTest::keyRelease(&windows.form, Qt::Key_Alt);
+        QTRY_COMPARE(bar->activeAction(), menu->menuAction());
+        QVERIFY(!menu->isVisible());
+        QTest::keyClick(bar, Qt::Key_Right);
+        QCOMPARE(bar->activeAction(), windows.form.mmOpen);
+        QTest::keyClick(bar, Qt::Key_Left);
+        QCOMPARE(bar->activeAction(), menu->menuAction());
+        QTest::keyClick(bar, Qt::Key_Down);
+        QTRY_VERIFY(menu->isVisible());
+        QTest::keyClick(menu, Qt::Key_Up);
+        QTest::keyClick(menu, Qt::Key_Return);
+        QTRY_VERIFY(windows.about.isVisible());
+
+        // The picture names its menu and keys where the pointer rests on it.
+        const QRect entry = bar->actionGeometry(menu->menuAction());
+        QHelpEvent help(QEvent::ToolTip, entry.center(), bar->mapToGlobal(entry.center()));
+        QApplication::sendEvent(bar, &help);
+        QTRY_VERIFY(QToolTip::isVisible());
+        QVERIFY2(QToolTip::text().contains(QStringLiteral("F10")), qPrintable(QToolTip::text()));
+    }
+
+    // Tab and Shift+Tab move between the chart and the analysis text and never type into it.
+    void tabMovesFocus()
+    {
+        WindowFixture windows;
+        windows.form.show();
+        windows.load(typical_);
+        windows.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        const QString text = windows.form.meAnalysis->toPlainText();
+        windows.form.Chart5sec->setFocus();
+        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
+
+        QTest::keyClick(windows.form.Chart5sec, Qt::Key_Tab);
+        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Tab);
+        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
+        QTest::keyClick(windows.form.Chart5sec, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
+        QCOMPARE(windows.form.meAnalysis->toPlainText(), text);
     }
 
     void keyboardPaths()

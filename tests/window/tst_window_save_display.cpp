@@ -21,6 +21,42 @@ namespace {
 
 constexpr QRgb Overlay = 0xFFC01890;
 
+// The typical sample shown in a main window at the top left of the screen, its chart painted.
+struct ShownChart {
+    AnsweringDialogs dialogs;
+    TForm1 form{dialogs};
+
+    // Why the chart is not shown; empty when it is.
+    QString show(const QTemporaryDir &dir)
+    {
+        dialogs.openAnswers.push_back(writeResultFile(dir, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
+        form.mmOpenClick();
+        if (!dialogs.failures.empty())
+            return dialogs.failures.front().text;
+        form.move(0, 0);
+        form.show();
+        if (!QTest::qWaitForWindowExposed(&form))
+            return QStringLiteral("the main window was never shown");
+        if (!QTest::qWaitFor([this] { return !form.Chart5sec->PlotRect().isEmpty(); }))
+            return QStringLiteral("the chart was never painted");
+        return {};
+    }
+    QRect chartOnScreen() const { return QRect(form.Chart5sec->mapToGlobal(QPoint(0, 0)), form.Chart5sec->size()); }
+};
+
+// A frameless window of one colour over everything, shown at `geometry`.
+std::unique_ptr<QWidget> windowOver(const QRect &geometry, QRgb colour)
+{
+    auto over = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
+    QPalette palette = over->palette();
+    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
+    over->setPalette(palette);
+    over->setAutoFillBackground(true);
+    over->setGeometry(geometry);
+    over->show();
+    return over;
+}
+
 } // namespace
 
 class TestWindowSaveDisplay : public QObject {
@@ -28,55 +64,46 @@ class TestWindowSaveDisplay : public QObject {
 private slots:
     void initTestCase()
     {
-        if (QGuiApplication::platformName().startsWith(u"wayland"))
-            QSKIP("a Wayland session gives no access to the screen's pixels");
+        if (!screenPixelsReadable())
+            QSKIP("a Wayland session, Xwayland too, gives no access to the screen's pixels");
         QCOMPARE(QGuiApplication::platformName(), QStringLiteral("xcb"));
         QVERIFY(dir_.isValid());
     }
 
     void overlyingWindowIsInPicture()
     {
-        AnsweringDialogs dialogs;
-        TForm1 form(dialogs);
-        showTypical(dialogs, form);
-        if (QTest::currentTestFailed())
-            return;
+        ShownChart shown;
+        const QString why = shown.show(dir_);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
 
         // Over the chart's lower right part and beyond its bottom edge, into the analysis text.
-        const QRect chart(form.Chart5sec->mapToGlobal(QPoint(0, 0)), form.Chart5sec->size());
-        QWidget over(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-        QPalette palette = over.palette();
-        palette.setColor(QPalette::Window, QColor::fromRgb(Overlay));
-        over.setPalette(palette);
-        over.setAutoFillBackground(true);
-        over.setGeometry(QRect(chart.topLeft() + QPoint(700, 250), QSize(200, 200)));
-        over.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&over));
-        const QRect overlap = over.geometry().intersected(chart).translated(-chart.topLeft());
+        const QRect chart = shown.chartOnScreen();
+        const auto over = windowOver(QRect(chart.topLeft() + QPoint(700, 250), QSize(200, 200)), Overlay);
+        QVERIFY(QTest::qWaitForWindowExposed(over.get()));
+        const QRect overlap = over->geometry().intersected(chart).translated(-chart.topLeft());
         QCOMPARE(overlap, QRect(700, 250, 200, 119));
         QTRY_COMPARE(CaptureScreenRect(chart).pixel(overlap.center()), Overlay);
 
-        QImage expected = drawingOf(*form.Chart5sec);
+        QImage expected = drawingOf(*shown.form.Chart5sec);
         QPainter(&expected).fillRect(overlap, QColor::fromRgb(Overlay));
         const QString path = dir_.filePath(QStringLiteral("chart.gif"));
-        dialogs.saveAnswers.push_back(path);
-        form.btSaveClick();
-        QVERIFY(dialogs.failures.empty());
+        shown.dialogs.saveAnswers.push_back(path);
+        shown.form.btSaveClick();
+        QVERIFY(shown.dialogs.failures.empty());
 
         const QImage decoded = decodedGif(contentOf(path));
         QCOMPARE(decoded.size(), QSize(1023, 369));
         QCOMPARE(decoded.pixel(overlap.center()), Overlay);
-        const std::optional<QPoint> differs = firstDifference(decoded, throughPalette(expected));
-        QVERIFY2(!differs, differs ? qPrintable(QStringLiteral("differs at %1, %2").arg(differs->x()).arg(differs->y())) : "");
+        const QString differs = whereDiffers(decoded, throughPalette(expected));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
     void markedIntervalIsInPicture()
     {
-        AnsweringDialogs dialogs;
-        TForm1 form(dialogs);
-        showTypical(dialogs, form);
-        if (QTest::currentTestFailed())
-            return;
+        ShownChart shown;
+        const QString why = shown.show(dir_);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        TForm1 &form = shown.form;
         form.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&form));
         ResultChart &chart = *form.Chart5sec;
@@ -87,34 +114,40 @@ private slots:
 
         // The menu takes the keys from the chart while it is open; the mark stays for the copy.
         const QString path = dir_.filePath(QStringLiteral("marked.gif"));
-        dialogs.saveAnswers.push_back(path);
+        shown.dialogs.saveAnswers.push_back(path);
         QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
         QTRY_VERIFY(form.mmSave->menu()->isVisible());
         QTest::keyClick(form.mmSave->menu(), Qt::Key_C);
         QTRY_VERIFY(QFileInfo::exists(path));
-        QVERIFY(dialogs.failures.empty());
+        QVERIFY(shown.dialogs.failures.empty());
 
         const QImage decoded = decodedGif(contentOf(path));
         const QRect mark = intervalMarkOf(chart.layout(), chart.content().series[Series5secNpl][7], ChartFonts::standard());
         QCOMPARE(decoded.pixelColor(mark.topLeft()), chart.palette().color(QPalette::Highlight));
-        const std::optional<QPoint> differs = firstDifference(decoded, throughPalette(drawingOf(chart)));
-        QVERIFY2(!differs, differs ? qPrintable(QStringLiteral("differs at %1, %2").arg(differs->x()).arg(differs->y())) : "");
+        const QString differs = whereDiffers(decoded, throughPalette(drawingOf(chart)));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
+    }
+
+    // A copy of one flat colour over a chart that draws many is a blank copy: the drawing stands in.
+    void flatCopyGivesTheDrawing()
+    {
+        ShownChart shown;
+        const QString why = shown.show(dir_);
+        QVERIFY2(why.isEmpty(), qPrintable(why));
+        const QRect chart = shown.chartOnScreen();
+        const auto over = windowOver(chart.adjusted(-10, -10, 10, 10), qRgb(0, 0, 0));
+        QVERIFY(QTest::qWaitForWindowExposed(over.get()));
+        QTRY_VERIFY(isOneColour(CaptureScreenRect(chart)));
+
+        const QString path = dir_.filePath(QStringLiteral("flat.gif"));
+        shown.dialogs.saveAnswers.push_back(path);
+        shown.form.btSaveClick();
+        QVERIFY(shown.dialogs.failures.empty());
+        const QString differs = whereDiffers(decodedGif(contentOf(path)), throughPalette(drawingOf(*shown.form.Chart5sec)));
+        QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 
 private:
-    // The typical result loaded through "Data" and shown at the screen's top left corner, its
-    // chart painted once.
-    void showTypical(AnsweringDialogs &dialogs, TForm1 &form)
-    {
-        dialogs.openAnswers.push_back(writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
-        form.mmOpenClick();
-        QVERIFY(dialogs.failures.empty());
-        form.move(0, 0);
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
-        QTRY_VERIFY(!form.Chart5sec->PlotRect().isEmpty());
-    }
-
     QTemporaryDir dir_;
 };
 
