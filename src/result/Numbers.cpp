@@ -1,7 +1,7 @@
 #include "Numbers.h"
 
+#include <algorithm>
 #include <charconv>
-#include <cmath>
 #include <string>
 #include <system_error>
 
@@ -71,6 +71,25 @@ std::size_t digitRun(std::string_view text)
     return n;
 }
 
+// The power of ten just above the magnitude of a number: 10^(order - 1) <= |x| < 10^order. The exponent saturates far beyond any double, so that no digit string overflows it.
+std::int64_t decimalOrder(std::string_view integerDigits, std::string_view fractionDigits,
+                          std::string_view exponentDigits, bool negativeExponent)
+{
+    constexpr std::int64_t Saturated = 1'000'000'000'000;
+    std::int64_t exponent = 0;
+    for (const char c : exponentDigits)
+        exponent = std::min(Saturated, exponent * 10 + (c - '0'));
+    if (negativeExponent)
+        exponent = -exponent;
+    const std::size_t firstInteger = integerDigits.find_first_not_of('0');
+    if (firstInteger != std::string_view::npos)
+        return std::int64_t(integerDigits.size() - firstInteger) + exponent;
+    const std::size_t firstFraction = fractionDigits.find_first_not_of('0');
+    if (firstFraction == std::string_view::npos)
+        return -Saturated;   // zero lies below every magnitude
+    return exponent - std::int64_t(firstFraction);
+}
+
 } // namespace
 
 std::optional<std::int32_t> parseInteger(std::string_view text)
@@ -97,39 +116,46 @@ std::optional<double> parseFloat(std::string_view text, char decimalSeparator)
 {
     text = withoutTrailingSpaces(withoutLeadingSpaces(text));
 
-    // The accepted text, rewritten for from_chars: no "+" sign and a point as separator.
+    // The accepted text, rewritten for from_chars: no "+" sign, a point as separator, and digits
+    // on both sides of it.
     std::string normalised;
     std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        if (text[at] == '-')
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) {
+        if (negative)
             normalised += '-';
         ++at;
     }
-    const std::size_t integerDigits = digitRun(text.substr(at));
-    if (integerDigits == 0)
-        return std::nullopt;
-    normalised += text.substr(at, integerDigits);
-    at += integerDigits;
-
+    const std::string_view integerDigits = text.substr(at, digitRun(text.substr(at)));
+    at += integerDigits.size();
+    std::string_view fractionDigits;
     if (at < text.size() && text[at] == decimalSeparator) {
-        const std::size_t fractionDigits = digitRun(text.substr(at + 1));
-        if (fractionDigits == 0)
-            return std::nullopt;
+        fractionDigits = text.substr(at + 1, digitRun(text.substr(at + 1)));
+        at += 1 + fractionDigits.size();
+    }
+    // Digits before the separator, after it, or both, but some.
+    if (integerDigits.empty() && fractionDigits.empty())
+        return std::nullopt;
+    normalised += integerDigits.empty() ? std::string_view("0") : integerDigits;
+    if (!fractionDigits.empty()) {
         normalised += '.';
-        normalised += text.substr(at + 1, fractionDigits);
-        at += 1 + fractionDigits;
+        normalised += fractionDigits;
     }
 
+    std::string_view exponentDigits;
+    bool negativeExponent = false;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         normalised += 'e';
         ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            negativeExponent = text[at] == '-';
             normalised += text[at++];
-        const std::size_t exponentDigits = digitRun(text.substr(at));
-        if (exponentDigits == 0)
+        }
+        exponentDigits = text.substr(at, digitRun(text.substr(at)));
+        if (exponentDigits.empty())
             return std::nullopt;
-        normalised += text.substr(at, exponentDigits);
-        at += exponentDigits;
+        normalised += exponentDigits;
+        at += exponentDigits.size();
     }
 
     if (at != text.size())
@@ -140,11 +166,9 @@ std::optional<double> parseFloat(std::string_view text, char decimalSeparator)
     const auto [stop, error] = std::from_chars(normalised.data(), end, value);
     if (error == std::errc() && stop == end)
         return value;
-    // Out of a double's range: a magnitude too small to hold is that number rounded (to zero),
+    // Out of a double's range: a magnitude too small to hold is that number rounded, to zero;
     // one too large is no number the chart could place.
-    long double wide = 0;
-    const auto [wideStop, wideError] = std::from_chars(normalised.data(), end, wide);
-    if (wideError == std::errc() && wideStop == end && std::fabs(wide) < 1)
-        return static_cast<double>(wide);
+    if (decimalOrder(integerDigits, fractionDigits, exponentDigits, negativeExponent) <= 0)
+        return negative ? -0.0 : 0.0;
     return std::nullopt;
 }
