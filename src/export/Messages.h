@@ -23,3 +23,5 @@ QString analysisTextFailureText(const QString &path, const TextEncodeError &erro
 // The question before a chart picture replaces a file whose name the dialog did not show: the
 // chosen name with ".gif" appended.
 QString replaceAppendedQuestion(const QString &path);
+// A name typed in a file dialog, of a file or a folder on the path, that no file system takes.
+QString fileNameTooLongText(const QString &name);

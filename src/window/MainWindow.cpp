@@ -305,7 +305,7 @@ void TForm1::mmSaveAnalysisClick()
 
 QString TForm1::proposedExportName(const QString &suffix) const
 {
-    return KLan::AppDir + QStringLiteral("Results/") + exportNamePart(KLan::ExportStem) + suffix;
+    return KLan::AppDir + QStringLiteral("Results/") + exportFileName(KLan::ExportStem, suffix);
 }
 
 QImage TForm1::chartPicture() const

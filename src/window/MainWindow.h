@@ -85,7 +85,8 @@ private:
     // Reads and shows the file; on failure gives what to tell the user and has changed nothing.
     std::optional<QString> showResultFile(const QString &path);
     void applyResult(const ResultRecord &record);
-    // The proposed full path of an export: the stem of the result shown, made safe, in "Results".
+    // The proposed full path of an export: the stem of the result shown, made safe and short
+    // enough for a file name, in "Results".
     QString proposedExportName(const QString &suffix) const;
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
     // no program may read the screen; a null image when the screen could not be copied.
