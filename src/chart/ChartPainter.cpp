@@ -59,7 +59,8 @@ void paintPlotArea(QPainter &painter, const ChartLayout &layout)
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
 }
 
-void paintAxes(QPainter &painter, const ChartContent &content, const ChartLayout &layout, const ChartFonts &fonts)
+void paintAxes(QPainter &painter, const ChartContent &content, const CentredLine &bottomTitle,
+               const ChartLayout &layout, const ChartFonts &fonts)
 {
     const QRect &plot = layout.plotRect;
     const QRect interior = plot.adjusted(1, 1, -1, -1);
@@ -106,7 +107,7 @@ void paintAxes(QPainter &painter, const ChartContent &content, const ChartLayout
     painter.setFont(fonts.axisTitle);
     const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
     if (!layout.bottomTitleRect.isEmpty())
-        painter.drawText(layout.bottomTitleRect, flags, content.bottomAxisTitle);
+        bottomTitle.draw(painter, layout.bottomTitleRect);
     if (!layout.leftTitleRect.isEmpty()) {
         const SavedPainter saved(painter);
         const QRect &rect = layout.leftTitleRect;
@@ -166,8 +167,8 @@ void paintSeries(QPainter &painter, const ChartContent &content, const ChartLayo
 
 } // namespace
 
-void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
-                const ChartFonts &fonts, const QPalette &palette)
+void paintChart(QPainter &painter, const ChartContent &content, const CentredLine &bottomTitle,
+                const ChartLayout &layout, const ChartFonts &fonts, const QPalette &palette)
 {
     const SavedPainter saved(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -175,6 +176,6 @@ void paintChart(QPainter &painter, const ChartContent &content, const ChartLayou
     paintBackground(painter, layout, palette);
     paintTitles(painter, content, layout, fonts);
     paintPlotArea(painter, layout);
-    paintAxes(painter, content, layout, fonts);
+    paintAxes(painter, content, bottomTitle, layout, fonts);
     paintSeries(painter, content, layout);
 }

@@ -4,6 +4,7 @@
 #include "ChartPainter.h"
 
 #include <QCursor>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -20,6 +21,7 @@ ResultChart::ResultChart(QWidget *parent)
 void ResultChart::ClearPoints(SeriesIndex series)
 {
     content_.series[series].clear();
+    titleLines_.clear();
     update();
 }
 
@@ -69,7 +71,20 @@ void ResultChart::paintEvent(QPaintEvent *)
 {
     layout_ = layOutChart(content_, size(), fonts_);
     QPainter painter(this);
-    paintChart(painter, content_, layout_, fonts_, palette());
+    paintChart(painter, content_, bottomTitleLine(), layout_, fonts_, palette());
+}
+
+const CentredLine &ResultChart::bottomTitleLine()
+{
+    // The title's row lies within the chart, so no more of it than the chart's width either side
+    // of its middle can show; a glyph's height more keeps those cut at the edges.
+    const int reach = width() + QFontMetrics(fonts_.axisTitle).height();
+    const auto laidOut = std::find_if(titleLines_.begin(), titleLines_.end(), [&](const CentredLine &line) {
+        return line.reach() >= reach && line.text() == content_.bottomAxisTitle;
+    });
+    if (laidOut != titleLines_.end())
+        return *laidOut;
+    return titleLines_.emplace_back(content_.bottomAxisTitle, fonts_.axisTitle, reach);
 }
 
 void ResultChart::mousePressEvent(QMouseEvent *event)

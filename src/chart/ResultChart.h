@@ -2,6 +2,7 @@
 // last drawing and answers the pointer from that same layout.
 #pragma once
 
+#include "CentredLine.h"
 #include "ChartContent.h"
 #include "ChartFonts.h"
 #include "ChartLayout.h"
@@ -49,7 +50,12 @@ protected:
     void mouseMoveEvent(QMouseEvent *event) override;
 
 private:
+    // The bottom-axis title laid out for drawing; each text is laid out once while the points
+    // stay, so that pointing at a bar with a long label again costs no more than a short one.
+    const CentredLine &bottomTitleLine();
+
     ChartContent content_;
     ChartFonts fonts_ = ChartFonts::standard();
     ChartLayout layout_;
+    std::vector<CentredLine> titleLines_;
 };
