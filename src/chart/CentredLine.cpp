@@ -55,12 +55,23 @@ private:
     std::vector<qreal> basic_;
 };
 
+// As drawText shows a single line: line breaks and tabs as spaces.
+QString asOneLine(QString text)
+{
+    for (QChar &c : text) {
+        if (c == u'\r' || c == u'\n' || c == u'\t')
+            c = u' ';
+    }
+    return text;
+}
+
 } // namespace
 
-CentredLine::CentredLine(const QString &text, const QFont &font, int reach)
-    : text_(text)
+CentredLine::CentredLine(const QString &title, const QFont &font, int reach)
+    : text_(title)
     , reach_(reach)
 {
+    const QString text = asOneLine(title);
     // Each character's advance alone: the line's width within kerning, quick for any length.
     CharacterAdvances advances(font);
     qreal estimate = 0;

@@ -14,8 +14,9 @@ class QRect;
 class CentredLine {
 public:
     CentredLine() = default;
-    // Lays out `text` in `font` and keeps the glyphs that lie within `reach` pixels either side
-    // of its middle: all that a row no wider than `reach` can show of it.
+    // Lays out `text` in `font`, line breaks and tabs as spaces, and keeps the glyphs that lie
+    // within `reach` pixels either side of its middle: all that a row no wider than `reach` can
+    // show of it.
     CentredLine(const QString &text, const QFont &font, int reach);
 
     const QString &text() const { return text_; }

@@ -108,6 +108,7 @@ void ChartWidgetTest::bottomTitleIsOneCentredLine_data()
     // The line then starts left of the chart, half a step of the toolkit's grid off it.
     QTest::newRow("2000 characters") << repeated(2000) << true;
     QTest::newRow("10000 characters") << repeated(10000) << true;
+    QTest::newRow("tab, lone CR and lone LF") << "a\tb\rc\nd" + repeated(300) << true;
     QTest::newRow("1 MiB label") << repeated(1 << 20) << true;
     QTest::newRow("5 MiB label") << repeated(5 << 20) << false;
     QTest::newRow("5 MiB label without a space") << QString(5 << 20, u'ж') << false;
