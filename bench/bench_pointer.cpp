@@ -85,17 +85,26 @@ std::vector<QPoint> acrossAllBars(const ResultChart &chart)
 
 using Path = std::vector<QPoint> (*)(const ResultChart &);
 
+// The chart of the window shown with the typical sample loaded; null, with the benchmark marked
+// as failed, when it cannot be shown.
+ResultChart *typicalShown(WindowFixture &window, benchmark::State &state)
+{
+    if (const QString failure = window.showLoaded(QStringLiteral(TALLYSCOPE_DATA "/typical.krp")); !failure.isEmpty()) {
+        state.SkipWithError(qPrintable(failure));
+        return nullptr;
+    }
+    return window.form.Chart5sec;
+}
+
 void BM_Moves(benchmark::State &state, Path path)
 {
     WindowFixture window;
-    if (const QString failure = window.showLoaded(QStringLiteral(TALLYSCOPE_DATA "/typical.krp")); !failure.isEmpty()) {
-        state.SkipWithError(qPrintable(failure));
+    ResultChart *const chart = typicalShown(window, state);
+    if (!chart)
         return;
-    }
-    ResultChart &chart = *window.form.Chart5sec;
     for (auto _ : state) {
-        restAbovePlot(chart);
-        const Sweep moves = sweep(chart, path(chart));
+        restAbovePlot(*chart);
+        const Sweep moves = sweep(*chart, path(*chart));
         state.SetIterationTime(double(moves.deliveryNanoseconds) / 1e9);
         state.counters["repaints"] = moves.repaints;
         state.counters["label_changes"] = moves.labelChanges;
@@ -108,24 +117,22 @@ BENCHMARK_CAPTURE(BM_Moves, across_all_bars, acrossAllBars)->UseManualTime()->It
 void BM_PointAtBar(benchmark::State &state, qsizetype labelLength)
 {
     WindowFixture window;
-    if (const QString failure = window.showLoaded(QStringLiteral(TALLYSCOPE_DATA "/typical.krp")); !failure.isEmpty()) {
-        state.SkipWithError(qPrintable(failure));
+    ResultChart *const chart = typicalShown(window, state);
+    if (!chart)
         return;
-    }
-    ResultChart &chart = *window.form.Chart5sec;
     const QString detail = QStringLiteral(" 4+3=5 (7);");
     const QString label = detail.repeated(labelLength / detail.size() + 1).left(labelLength);
     // The first showing lays the label out; every later one draws it as laid out.
     QElapsedTimer first;
     first.start();
-    chart.setBottomAxisTitle(label);
-    chart.repaint();
+    chart->setBottomAxisTitle(label);
+    chart->repaint();
     state.counters["first_showing_ms"] = double(first.nsecsElapsed()) / 1e6;
     for (auto _ : state) {
-        chart.setBottomAxisTitle(IntervalAxisTitle);
-        chart.repaint();
-        chart.setBottomAxisTitle(label);
-        chart.repaint();
+        chart->setBottomAxisTitle(IntervalAxisTitle);
+        chart->repaint();
+        chart->setBottomAxisTitle(label);
+        chart->repaint();
     }
 }
 BENCHMARK_CAPTURE(BM_PointAtBar, short_label, 11)->Unit(benchmark::kMicrosecond);
