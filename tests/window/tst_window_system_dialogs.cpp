@@ -1,6 +1,7 @@
 // The platform's file dialogs as the program shows them, driven by a timer as a user would: a
 // typed name that no file system takes is told, and what the dialogs remember is kept between
 // showings in memory, with nothing written to the user's settings.
+#include "ExportNames.h"
 #include "Messages.h"
 #include "SystemDialogs.h"
 
@@ -99,6 +100,8 @@ void TestSystemDialogs::typedName_data()
     QTest::newRow("save: 128 Cyrillic letters, 256 bytes") << Kind::Save << QString(128, u'ж') << true;
     QTest::newRow("save: folder of 300 characters") << Kind::Save << QString(300, u'a') + QStringLiteral("/x") << true;
     QTest::newRow("save: 255 characters") << Kind::Save << QString(255, u'a') << false;
+    QTest::newRow("save: the name proposed for a stem of 243 characters")
+        << Kind::Save << exportFileName(QString(243, u'a'), QStringLiteral(" Krepelin.gif")) << false;
     QTest::newRow("save: 127 Cyrillic letters and one more, 255 bytes")
         << Kind::Save << QString(127, u'ж') + QStringLiteral("a") << false;
     QTest::newRow("open: 128 Cyrillic letters, 256 bytes") << Kind::Open << QString(128, u'ж') << true;
