@@ -3,6 +3,9 @@
 // move the waiting events are handled, as the event loop would, so that every repaint the move
 // asked for happens and is counted. The time is that of delivering the moves (the chart's move
 // event and the window's handler), not of the repaints.
+// Then what pointing at a bar and away from it costs in drawing: the bottom-axis title set to the
+// bar's label and the chart repainted, then back to the interval title and repainted, for a
+// short label and for one of 5 MiB.
 #include "BenchmarkMain.h"
 #include "PaintCounter.h"
 #include "WindowFixture.h"
@@ -82,17 +85,26 @@ std::vector<QPoint> acrossAllBars(const ResultChart &chart)
 
 using Path = std::vector<QPoint> (*)(const ResultChart &);
 
+// The chart of the window shown with the typical sample loaded; null, with the benchmark marked
+// as failed, when it cannot be shown.
+ResultChart *typicalShown(WindowFixture &window, benchmark::State &state)
+{
+    if (const QString failure = window.showLoaded(QStringLiteral(TALLYSCOPE_DATA "/typical.krp")); !failure.isEmpty()) {
+        state.SkipWithError(qPrintable(failure));
+        return nullptr;
+    }
+    return window.form.Chart5sec;
+}
+
 void BM_Moves(benchmark::State &state, Path path)
 {
     WindowFixture window;
-    if (const QString failure = window.showLoaded(QStringLiteral(TALLYSCOPE_DATA "/typical.krp")); !failure.isEmpty()) {
-        state.SkipWithError(qPrintable(failure));
+    ResultChart *const chart = typicalShown(window, state);
+    if (!chart)
         return;
-    }
-    ResultChart &chart = *window.form.Chart5sec;
     for (auto _ : state) {
-        restAbovePlot(chart);
-        const Sweep moves = sweep(chart, path(chart));
+        restAbovePlot(*chart);
+        const Sweep moves = sweep(*chart, path(*chart));
         state.SetIterationTime(double(moves.deliveryNanoseconds) / 1e9);
         state.counters["repaints"] = moves.repaints;
         state.counters["label_changes"] = moves.labelChanges;
@@ -101,6 +113,30 @@ void BM_Moves(benchmark::State &state, Path path)
 }
 BENCHMARK_CAPTURE(BM_Moves, within_one_bar, withinTallestBar)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Moves, across_all_bars, acrossAllBars)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+
+void BM_PointAtBar(benchmark::State &state, qsizetype labelLength)
+{
+    WindowFixture window;
+    ResultChart *const chart = typicalShown(window, state);
+    if (!chart)
+        return;
+    const QString detail = QStringLiteral(" 4+3=5 (7);");
+    const QString label = detail.repeated(labelLength / detail.size() + 1).left(labelLength);
+    // The first showing lays the label out; every later one draws it as laid out.
+    QElapsedTimer first;
+    first.start();
+    chart->setBottomAxisTitle(label);
+    chart->repaint();
+    state.counters["first_showing_ms"] = double(first.nsecsElapsed()) / 1e6;
+    for (auto _ : state) {
+        chart->setBottomAxisTitle(IntervalAxisTitle);
+        chart->repaint();
+        chart->setBottomAxisTitle(label);
+        chart->repaint();
+    }
+}
+BENCHMARK_CAPTURE(BM_PointAtBar, short_label, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_PointAtBar, label_of_5_MiB, 5 << 20)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -165,7 +165,9 @@ row "In process: palette / GIF writing of the chart" "$(ms_of BM_Palette/noisy:0
 row "In process: palette / GIF writing of the noisy picture" "$(ms_of BM_Palette/noisy:1_median) / $(ms_of BM_Encode/noisy:1_median)" "" ""
 
 # Pointer movement: repaints counted, the moves' delivery timed.
-run_bench "$bin/bench_pointer" "$work/pointer.csv"
+# The two kinds report different counters, which one CSV table cannot hold.
+run_bench "$bin/bench_pointer" "$work/pointer.csv" --benchmark_filter=BM_Moves
+run_bench "$bin/bench_pointer" "$work/pointing.csv" --benchmark_filter=BM_PointAtBar
 within=BM_Moves/within_one_bar/iterations:3/manual_time
 across=BM_Moves/across_all_bars/iterations:3/manual_time
 within_repaints=$(csv_field "$work/pointer.csv" "$within" repaints)
@@ -176,6 +178,12 @@ ns() { awk -v n="$(csv_field "$work/pointer.csv" "$1" ns_per_move)" 'BEGIN { pri
 row "10,000 moves within one bar: repaints" "$within_repaints" "1" "$(same "$within_repaints" 1)"
 row "10,000 moves across all bars: repaints / label changes" "$across_repaints / $across_changes" "equal" "$(same "$across_repaints" "$across_changes")"
 row "Move handling per event, within a bar / across the bars" "$(ns "$within") / $(ns "$across")" "" ""
+short_point_ms=$(csv_ms "$work/pointing.csv" BM_PointAtBar/short_label)
+huge_point_ms=$(csv_ms "$work/pointing.csv" BM_PointAtBar/label_of_5_MiB)
+point_ratio=$(ratio "$huge_point_ms" "$short_point_ms")
+row "Pointing at a bar and away, drawn: 5 MiB label / short label" "$huge_point_ms ms / $short_point_ms ms = $point_ratio" "<= 1.5" "$(verdict "$point_ratio" "<=" 1.5)"
+first_showing_ms=$(csv_field "$work/pointing.csv" BM_PointAtBar/label_of_5_MiB first_showing_ms)
+row "First showing of the 5 MiB label (laid out once)" "$(awk -v t="$first_showing_ms" 'BEGIN { printf "%.0f ms", t }')" "" ""
 
 # Start-up, each case in child processes of its own.
 run_bench "$bin/bench_startup" "$work/startup.csv"

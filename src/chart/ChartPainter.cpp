@@ -2,6 +2,7 @@
 
 #include "SeriesStyle.h"
 
+#include <QFontMetrics>
 #include <QPainter>
 
 namespace {
@@ -59,7 +60,8 @@ void paintPlotArea(QPainter &painter, const ChartLayout &layout)
     painter.drawRect(plot.adjusted(0, 0, -1, -1));
 }
 
-void paintAxes(QPainter &painter, const ChartContent &content, const ChartLayout &layout, const ChartFonts &fonts)
+void paintAxes(QPainter &painter, const ChartContent &content, const CentredLine &bottomTitle,
+               const ChartLayout &layout, const ChartFonts &fonts)
 {
     const QRect &plot = layout.plotRect;
     const QRect interior = plot.adjusted(1, 1, -1, -1);
@@ -106,7 +108,7 @@ void paintAxes(QPainter &painter, const ChartContent &content, const ChartLayout
     painter.setFont(fonts.axisTitle);
     const int flags = Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip;
     if (!layout.bottomTitleRect.isEmpty())
-        painter.drawText(layout.bottomTitleRect, flags, content.bottomAxisTitle);
+        bottomTitle.draw(painter, layout.bottomTitleRect);
     if (!layout.leftTitleRect.isEmpty()) {
         const SavedPainter saved(painter);
         const QRect &rect = layout.leftTitleRect;
@@ -177,8 +179,8 @@ void paintIntervalMark(QPainter &painter, const SeriesPoint &bar, const ChartLay
 
 } // namespace
 
-void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
-                const ChartFonts &fonts, const QPalette &palette, int markedBar)
+void paintChart(QPainter &painter, const ChartContent &content, const CentredLine &bottomTitle,
+                const ChartLayout &layout, const ChartFonts &fonts, const QPalette &palette, int markedBar)
 {
     const SavedPainter saved(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
@@ -186,9 +188,23 @@ void paintChart(QPainter &painter, const ChartContent &content, const ChartLayou
     paintBackground(painter, layout, palette);
     paintTitles(painter, content, layout, fonts);
     paintPlotArea(painter, layout);
-    paintAxes(painter, content, layout, fonts);
+    paintAxes(painter, content, bottomTitle, layout, fonts);
     paintSeries(painter, content, layout);
     const auto &bars = content.series[Series5secNpl];
     if (markedBar >= 0 && markedBar < int(bars.size()))
         paintIntervalMark(painter, bars[markedBar], layout, fonts, palette);
+}
+
+void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
+                const ChartFonts &fonts, const QPalette &palette, int markedBar)
+{
+    const CentredLine bottomTitle(content.bottomAxisTitle, fonts.axisTitle, bottomTitleReach(layout.size.width(), fonts));
+    paintChart(painter, content, bottomTitle, layout, fonts, palette, markedBar);
+}
+
+int bottomTitleReach(int chartWidth, const ChartFonts &fonts)
+{
+    // The title's row lies within the chart, so no more of it than the chart's width either side
+    // of its middle can show; a glyph's height more keeps those cut at the edges.
+    return chartWidth + QFontMetrics(fonts.axisTitle).height();
 }

@@ -8,6 +8,7 @@
 #include <QAccessible>
 #include <QCursor>
 #include <QKeyEvent>
+#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -30,6 +31,7 @@ void ResultChart::ClearPoints(SeriesIndex series)
         selectedBar_ = -1;
         marked_ = false;
     }
+    titleLines_.clear();
     update();
 }
 
@@ -79,7 +81,18 @@ void ResultChart::paintEvent(QPaintEvent *)
 {
     layout_ = layOutChart(content_, size(), fonts_);
     QPainter painter(this);
-    paintChart(painter, content_, layout_, fonts_, palette(), markedBar());
+    paintChart(painter, content_, bottomTitleLine(), layout_, fonts_, palette(), markedBar());
+}
+
+const CentredLine &ResultChart::bottomTitleLine()
+{
+    const int reach = bottomTitleReach(width(), fonts_);
+    const auto laidOut = std::find_if(titleLines_.begin(), titleLines_.end(), [&](const CentredLine &line) {
+        return line.reach() >= reach && line.text() == content_.bottomAxisTitle;
+    });
+    if (laidOut != titleLines_.end())
+        return *laidOut;
+    return titleLines_.emplace_back(content_.bottomAxisTitle, fonts_.axisTitle, reach);
 }
 
 void ResultChart::mousePressEvent(QMouseEvent *event)

@@ -5,6 +5,7 @@
 // reached paints as if there were no keyboard.
 #pragma once
 
+#include "CentredLine.h"
 #include "ChartContent.h"
 #include "ChartFonts.h"
 #include "ChartLayout.h"
@@ -74,10 +75,14 @@ private:
     void unmark();
     // The pixels of the mark of `bar`; empty for no bar.
     QRect markRect(int bar) const;
+    // The bottom-axis title laid out for drawing; each text is laid out once while the points
+    // stay, so that pointing at a bar with a long label again costs no more than a short one.
+    const CentredLine &bottomTitleLine();
 
     ChartContent content_;
     ChartFonts fonts_ = ChartFonts::standard();
     ChartLayout layout_;
     int selectedBar_ = -1;
     bool marked_ = false;
+    std::vector<CentredLine> titleLines_;
 };

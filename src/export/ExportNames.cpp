@@ -1,5 +1,17 @@
 #include "ExportNames.h"
 
+#include <QFile>
+#include <QTextBoundaryFinder>
+
+namespace {
+
+qsizetype encodedSize(QStringView text)
+{
+    return QFile::encodeName(text.toString()).size();
+}
+
+} // namespace
+
 QString withGifExtension(const QString &chosenPath)
 {
     if (chosenPath.endsWith(QStringLiteral(".gif"), Qt::CaseSensitive))
@@ -17,4 +29,33 @@ QString exportNamePart(const QString &exportStem)
             c = u'_';
     }
     return part;
+}
+
+QString exportFileName(const QString &exportStem, const QString &suffix)
+{
+    const QString part = exportNamePart(exportStem);
+    const qsizetype room = MaxFileNameBytes - encodedSize(suffix);
+    if (encodedSize(part) <= room)
+        return part + suffix;
+    // Cut between user-perceived characters, so that no letter loses its accent and no
+    // character its second half.
+    QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, part);
+    qsizetype kept = 0;
+    qsizetype used = 0;
+    for (qsizetype next = characters.toNextBoundary(); next != -1; next = characters.toNextBoundary()) {
+        used += encodedSize(QStringView(part).mid(kept, next - kept));
+        if (used > room)
+            break;
+        kept = next;
+    }
+    return part.left(kept) + suffix;
+}
+
+std::optional<QString> overlongNameIn(const QString &path)
+{
+    for (const QString &name : path.split(u'/', Qt::SkipEmptyParts)) {
+        if (encodedSize(name) > MaxFileNameBytes)
+            return name;
+    }
+    return std::nullopt;
 }

@@ -3,6 +3,12 @@
 
 #include <QString>
 
+#include <optional>
+
+// The longest name of a file or folder that the file systems the viewer writes to take, in bytes
+// of the file system's encoding (QFile::encodeName).
+inline constexpr qsizetype MaxFileNameBytes = 255;
+
 // The chosen path of a chart picture: kept when it ends in ".gif" exactly (lower case only),
 // otherwise ".gif" is appended to the whole path ("chart.GIF" becomes "chart.GIF.gif").
 QString withGifExtension(const QString &chosenPath);
@@ -11,3 +17,12 @@ QString withGifExtension(const QString &chosenPath);
 // characters Windows file names may not hold (\ / : * ? " < > |) become "_", so that the name
 // cannot leave the folder it is proposed in.
 QString exportNamePart(const QString &exportStem);
+
+// The proposed file name of an export: the stem made safe, followed by `suffix`. A stem too long
+// for the name to stay within MaxFileNameBytes loses its end, whole characters at a time, so that
+// the proposed name can always be written.
+QString exportFileName(const QString &exportStem, const QString &suffix);
+
+// The first name along the path, folder or file, that is longer than MaxFileNameBytes; nothing
+// when every one fits.
+std::optional<QString> overlongNameIn(const QString &path);

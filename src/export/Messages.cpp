@@ -1,8 +1,10 @@
 #include "Messages.h"
 
+#include "ExportNames.h"
 #include "Numbers.h"
 #include "Windows1251.h"
 
+#include <QFile>
 #include <QLocale>
 
 #include <cerrno>
@@ -15,14 +17,18 @@ QString fileNamed(const QString &path)
     return QStringLiteral("Файл \"%1\"").arg(path);
 }
 
-// A found text is shown whole up to this many characters, so that a long line keeps the message
-// readable; what is cut is marked.
+// A found text or a name is shown whole up to this many characters, so that a long one keeps the
+// message readable; what is cut is marked.
 constexpr qsizetype ShownFoundLength = 60;
+
+QString shortened(const QString &text)
+{
+    return text.size() <= ShownFoundLength ? text : text.left(ShownFoundLength) + QChar(0x2026);
+}
 
 QString shownFound(const std::string &found)
 {
-    const QString text = fromWindows1251(found);
-    return text.size() <= ShownFoundLength ? text : text.left(ShownFoundLength) + QChar(0x2026);
+    return shortened(fromWindows1251(found));
 }
 
 // "U+00E9", at least four hexadecimal digits, as character tables name code points.
@@ -245,4 +251,11 @@ QString folderCreationFailureText(const QString &folder, std::error_code error)
         break;
     }
     return QStringLiteral("Папку \"%1\" не удалось создать: %2.").arg(folder, reason);
+}
+
+QString fileNameTooLongText(const QString &name)
+{
+    return QStringLiteral("Имя \"%1\" слишком длинное: в нём %2 байт, а имя файла или папки может занимать "
+                          "не больше %3 байт. Выберите имя короче.")
+        .arg(shortened(name), QString::number(QFile::encodeName(name).size()), QString::number(MaxFileNameBytes));
 }

@@ -71,36 +71,23 @@ std::size_t digitRun(std::string_view text)
     return n;
 }
 
-// Whether a nonzero number written as from_chars reads it ([-]digits[.digits][e[+|-]digits]) lies
-// below 1 in magnitude. Decided from the digits alone, since no wider floating type reads the same
-// on every platform, and exact for any length of digits and exponent.
-bool belowOne(std::string_view number)
+// The power of ten just above the magnitude of a number: 10^(order - 1) <= |x| < 10^order. The exponent saturates far beyond any double, so that no digit string overflows it.
+std::int64_t decimalOrder(std::string_view integerDigits, std::string_view fractionDigits,
+                          std::string_view exponentDigits, bool negativeExponent)
 {
-    if (number.starts_with('-'))
-        number.remove_prefix(1);
-    const std::size_t e = number.find('e');
-    const std::string_view mantissa = number.substr(0, e);
-    std::string_view exponent = e == std::string_view::npos ? std::string_view() : number.substr(e + 1);
-    const std::size_t point = mantissa.find('.');
-    const std::string_view integer = mantissa.substr(0, point);
-    const std::string_view fraction = point == std::string_view::npos ? std::string_view() : mantissa.substr(point + 1);
-
-    // The power of ten of the leading nonzero digit, before the exponent; within a line's length.
-    std::int64_t power = 0;
-    if (const std::size_t first = integer.find_first_not_of('0'); first != std::string_view::npos)
-        power = static_cast<std::int64_t>(integer.size() - first) - 1;
-    else
-        power = -static_cast<std::int64_t>(fraction.find_first_not_of('0')) - 1;
-
-    const bool negativeExponent = exponent.starts_with('-');
-    if (negativeExponent || exponent.starts_with('+'))
-        exponent.remove_prefix(1);
-    // An exponent far beyond any line's length decides alone, so it is held there.
-    constexpr std::int64_t ExponentCap = 1'000'000;
-    std::int64_t exponentValue = 0;
-    for (const char c : exponent)
-        exponentValue = std::min(exponentValue * 10 + (c - '0'), ExponentCap);
-    return power + (negativeExponent ? -exponentValue : exponentValue) < 0;
+    constexpr std::int64_t Saturated = 1'000'000'000'000;
+    std::int64_t exponent = 0;
+    for (const char c : exponentDigits)
+        exponent = std::min(Saturated, exponent * 10 + (c - '0'));
+    if (negativeExponent)
+        exponent = -exponent;
+    const std::size_t firstInteger = integerDigits.find_first_not_of('0');
+    if (firstInteger != std::string_view::npos)
+        return std::int64_t(integerDigits.size() - firstInteger) + exponent;
+    const std::size_t firstFraction = fractionDigits.find_first_not_of('0');
+    if (firstFraction == std::string_view::npos)
+        return -Saturated;   // zero lies below every magnitude
+    return exponent - std::int64_t(firstFraction);
 }
 
 } // namespace
@@ -129,39 +116,46 @@ std::optional<double> parseFloat(std::string_view text, char decimalSeparator)
 {
     text = withoutTrailingSpaces(withoutLeadingSpaces(text));
 
-    // The accepted text, rewritten for from_chars: no "+" sign and a point as separator.
+    // The accepted text, rewritten for from_chars: no "+" sign, a point as separator, and digits
+    // on both sides of it.
     std::string normalised;
     std::size_t at = 0;
-    if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
-        if (text[at] == '-')
+    const bool negative = text.starts_with('-');
+    if (negative || text.starts_with('+')) {
+        if (negative)
             normalised += '-';
         ++at;
     }
-    const std::size_t integerDigits = digitRun(text.substr(at));
-    if (integerDigits == 0)
-        return std::nullopt;
-    normalised += text.substr(at, integerDigits);
-    at += integerDigits;
-
+    const std::string_view integerDigits = text.substr(at, digitRun(text.substr(at)));
+    at += integerDigits.size();
+    std::string_view fractionDigits;
     if (at < text.size() && text[at] == decimalSeparator) {
-        const std::size_t fractionDigits = digitRun(text.substr(at + 1));
-        if (fractionDigits == 0)
-            return std::nullopt;
+        fractionDigits = text.substr(at + 1, digitRun(text.substr(at + 1)));
+        at += 1 + fractionDigits.size();
+    }
+    // Digits before the separator, after it, or both, but some.
+    if (integerDigits.empty() && fractionDigits.empty())
+        return std::nullopt;
+    normalised += integerDigits.empty() ? std::string_view("0") : integerDigits;
+    if (!fractionDigits.empty()) {
         normalised += '.';
-        normalised += text.substr(at + 1, fractionDigits);
-        at += 1 + fractionDigits;
+        normalised += fractionDigits;
     }
 
+    std::string_view exponentDigits;
+    bool negativeExponent = false;
     if (at < text.size() && (text[at] == 'e' || text[at] == 'E')) {
         normalised += 'e';
         ++at;
-        if (at < text.size() && (text[at] == '+' || text[at] == '-'))
+        if (at < text.size() && (text[at] == '+' || text[at] == '-')) {
+            negativeExponent = text[at] == '-';
             normalised += text[at++];
-        const std::size_t exponentDigits = digitRun(text.substr(at));
-        if (exponentDigits == 0)
+        }
+        exponentDigits = text.substr(at, digitRun(text.substr(at)));
+        if (exponentDigits.empty())
             return std::nullopt;
-        normalised += text.substr(at, exponentDigits);
-        at += exponentDigits;
+        normalised += exponentDigits;
+        at += exponentDigits.size();
     }
 
     if (at != text.size())
@@ -172,9 +166,9 @@ std::optional<double> parseFloat(std::string_view text, char decimalSeparator)
     const auto [stop, error] = std::from_chars(normalised.data(), end, value);
     if (error == std::errc() && stop == end)
         return value;
-    // Out of a double's range: a magnitude too small to hold is that number rounded (to zero),
+    // Out of a double's range: a magnitude too small to hold is that number rounded, to zero;
     // one too large is no number the chart could place.
-    if (error == std::errc::result_out_of_range && belowOne(normalised))
-        return normalised.starts_with('-') ? -0.0 : 0.0;
+    if (decimalOrder(integerDigits, fractionDigits, exponentDigits, negativeExponent) <= 0)
+        return negative ? -0.0 : 0.0;
     return std::nullopt;
 }

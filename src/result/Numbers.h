@@ -10,6 +10,7 @@
 // "0x", "0X") of at most 32 bits taken as two's complement; nothing after the digits.
 std::optional<std::int32_t> parseInteger(std::string_view text);
 
-// Spaces around; sign, digits, an optional `decimalSeparator` with fraction digits, an
-// optional exponent; nothing else.
+// Spaces around; sign, digits with an optional `decimalSeparator` and fraction digits (digits on
+// either side of the separator or on both), an optional exponent; nothing else. A magnitude too
+// small for a double reads 0 whatever its exponent; one too large is refused.
 std::optional<double> parseFloat(std::string_view text, char decimalSeparator);

@@ -354,7 +354,7 @@ void TForm1::mmSaveReportClick()
 
 QString TForm1::proposedExportName(const QString &suffix)
 {
-    const QString name = exportNamePart(KLan::ExportStem) + suffix;
+    const QString name = exportFileName(KLan::ExportStem, suffix);
     const QString results = KLan::ResultsFolder;
     if (isFolder(results))
         return results + QLatin1Char('/') + name;

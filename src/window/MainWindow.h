@@ -93,9 +93,10 @@ private:
     // Reads and shows the file; on failure gives what to tell the user and has changed nothing.
     std::optional<QString> showResultFile(const QString &path);
     void applyResult(ResultRecord record);
-    // The proposed full path of an export: the stem of the result shown, made safe, in "Results".
-    // Where "Results" is missing, the user is told where the name would have gone and may have
-    // the folder created; otherwise the name goes into the nearest folder above it that exists.
+    // The proposed full path of an export: the stem of the result shown, made safe and short
+    // enough for a file name, in "Results". Where "Results" is missing, the user is told where the
+    // name would have gone and may have the folder created; otherwise the name goes into the
+    // nearest folder above it that exists.
     QString proposedExportName(const QString &suffix);
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
     // no program may read the screen or the copy came back blank; a null image when the screen

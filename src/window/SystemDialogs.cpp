@@ -1,9 +1,45 @@
 #include "SystemDialogs.h"
 
+#include "ExportNames.h"
+#include "Messages.h"
+
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QSettings>
 
 namespace {
+
+// The platform's file dialog, except that a name no file system takes is told instead of being
+// refused without a word.
+class FileDialog : public QFileDialog {
+public:
+    FileDialog(QWidget *parent, const QString &title, const QByteArray &state)
+        : QFileDialog(parent, title)
+    {
+        // The platform's own dialogs refuse, in open mode, a name of a file that does not exist;
+        // this one looks and behaves the same for opening and saving.
+        setOption(QFileDialog::DontUseNativeDialog);
+        // A typed name is taken as it stands, whether or not the file exists; reading it then says why.
+        setFileMode(QFileDialog::AnyFile);
+        setSizeGripEnabled(true);
+        restoreState(state);
+    }
+
+    void accept() override
+    {
+        const QStringList chosen = selectedFiles();
+        if (!chosen.isEmpty()) {
+            if (const std::optional<QString> overlong = overlongNameIn(chosen.constFirst())) {
+                QMessageBox::warning(this, windowTitle(), fileNameTooLongText(*overlong));
+                return;
+            }
+        }
+        QFileDialog::accept();
+    }
+};
+
+// A folder below a file: no folder, and so no settings file, can ever be made there.
+const QString NowhereToWrite = QStringLiteral("/dev/null/nothing");
 
 // The folder and the name box start from the settings separately, so that an empty name opens
 // the folder with nothing typed, and a full path proposes both.
@@ -19,45 +55,46 @@ void startAt(QFileDialog &dialog, const QString &initialFolder, const QString &f
     dialog.selectFile(name.fileName());
 }
 
-std::optional<QString> chosenPath(QFileDialog &dialog)
+// The chosen path, or nothing when the user cancels; what the dialog remembers goes to `state`.
+std::optional<QString> chosenPath(FileDialog &dialog, QByteArray &state)
 {
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const int answer = dialog.exec();
+    state = dialog.saveState();
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     return dialog.selectedFiles().constFirst();
 }
 
 } // namespace
 
+SystemDialogs::SystemDialogs()
+{
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, NowhereToWrite);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, NowhereToWrite);
+}
+
 std::optional<QString> SystemDialogs::openFile(QWidget *parent, const OpenDialogSettings &settings)
 {
-    QFileDialog dialog(parent, settings.title);
-    // The platform's own dialogs refuse, in open mode, a name of a file that does not exist.
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    FileDialog dialog(parent, settings.title, fileDialogState_);
     dialog.setIconProvider(&icons_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    // A typed name is taken as it stands, whether or not the file exists; reading it then says why.
-    dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setSizeGripEnabled(true);
     startAt(dialog, settings.initialFolder, settings.fileName);
-    return chosenPath(dialog);
+    return chosenPath(dialog, fileDialogState_);
 }
 
 std::optional<QString> SystemDialogs::saveFile(QWidget *parent, const SaveDialogSettings &settings)
 {
-    QFileDialog dialog(parent, settings.title);
-    dialog.setOption(QFileDialog::DontUseNativeDialog);   // looks and behaves like the open dialog
+    FileDialog dialog(parent, settings.title, fileDialogState_);
     dialog.setIconProvider(&icons_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
-    dialog.setSizeGripEnabled(true);
     if (!settings.filter.isEmpty()) {
         // The entry reads as its description alone; the mask after it only selects the files.
         dialog.setOption(QFileDialog::HideNameFilterDetails);
         dialog.setNameFilter(settings.filter);
     }
     startAt(dialog, settings.initialFolder, settings.fileName);
-    return chosenPath(dialog);
+    return chosenPath(dialog, fileDialogState_);
 }
 
 void SystemDialogs::showFailure(QWidget *parent, const QString &title, const QString &text)

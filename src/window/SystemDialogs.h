@@ -4,8 +4,15 @@
 #include "PlainFileIcons.h"
 #include "UserDialogs.h"
 
+#include <QByteArray>
+
 class SystemDialogs : public UserDialogs {
 public:
+    // The viewer writes no settings, but the toolkit's file dialogs save theirs in the user's
+    // settings whenever one closes; from here on the process's user settings point where no file
+    // can ever be made, so every such save fails without touching the disk.
+    SystemDialogs();
+
     std::optional<QString> openFile(QWidget *parent, const OpenDialogSettings &settings) override;
     std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) override;
     void showFailure(QWidget *parent, const QString &title, const QString &text) override;
@@ -13,4 +20,7 @@ public:
 
 private:
     PlainFileIcons icons_;   // for both file dialogs, which never outlive it
+    // What the file dialogs keep from one showing to the next (folders visited, view, column
+    // widths), shared by both as the toolkit shares it, for the run only.
+    QByteArray fileDialogState_;
 };

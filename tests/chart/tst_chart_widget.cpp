@@ -3,12 +3,13 @@
 // learns of the chart.
 #include "ChartFixture.h"
 #include "PaintCounter.h"
-#include "WidgetPicture.h"
+#include "PictureCompare.h"
 
 #include "ChartAccessible.h"
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QPainter>
 #include <QSignalSpy>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -94,6 +95,8 @@ class ChartWidgetTest : public QObject {
 private slots:
     void paintsColoursWhereTheyBelong();
     void identicalBottomTitleRepaintsOnce();
+    void bottomTitleIsOneCentredLine_data();
+    void bottomTitleIsOneCentredLine();
     void pressesRaiseClickSeries_data();
     void pressesRaiseClickSeries();
     void doubleClickIsTwoPresses();
@@ -152,6 +155,73 @@ void ChartWidgetTest::identicalBottomTitleRepaintsOnce()
     QTRY_COMPARE(paints.count, 1);
     shown.chart.setBottomAxisTitle(IntervalAxisTitle);
     QTRY_COMPARE(paints.count, 2);
+}
+
+void ChartWidgetTest::bottomTitleIsOneCentredLine_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<bool>("oneToolkitLine");   // narrow enough for the toolkit to draw as one line
+
+    const QString details = QStringLiteral(" 4+3=5 (7); 3+9=13 (12); ошибка AV Ty fi, \"7.\";");
+    const auto repeated = [&](qsizetype length) { return details.repeated(length / details.size() + 1).left(length); };
+    QTest::newRow("interval title") << IntervalAxisTitle << true;
+    QTest::newRow("a label wider than the chart") << repeated(500) << true;
+    // The line then starts left of the chart, half a step of the toolkit's grid off it.
+    QTest::newRow("2000 characters") << repeated(2000) << true;
+    QTest::newRow("10000 characters") << repeated(10000) << true;
+    QTest::newRow("tab, lone CR and lone LF") << "a\tb\rc\nd" + repeated(300) << true;
+    QTest::newRow("1 MiB label") << repeated(1 << 20) << true;
+    QTest::newRow("5 MiB label") << repeated(5 << 20) << false;
+    QTest::newRow("5 MiB label without a space") << QString(5 << 20, u'ж') << false;
+}
+
+// Centred on the plot, cut at the chart's edges, never over the plot, the title or the foot.
+void ChartWidgetTest::bottomTitleIsOneCentredLine()
+{
+    QFETCH(QString, title);
+    QFETCH(bool, oneToolkitLine);
+    ResultChart chart;
+    chart.setGeometry(0, 0, 1023, 369);
+    addResult(chart, TypicalResult);
+    chart.setBottomAxisTitle(QStringLiteral(" "));
+    const QImage blank = drawingOf(chart);
+    const QRect row = chart.layout().bottomTitleRect;
+    QVERIFY(!row.isEmpty());
+
+    chart.setBottomAxisTitle(title);
+    const QImage drawn = drawingOf(chart);
+    QCOMPARE(chart.layout().bottomTitleRect, row);
+    if (oneToolkitLine) {
+        // Pixel for pixel what the toolkit draws for the whole text.
+        QImage expected = blank;
+        QPainter painter(&expected);
+        painter.setClipRect(expected.rect());
+        painter.setFont(ChartFonts::standard().axisTitle);
+        painter.setPen(Qt::black);
+        painter.drawText(row, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextDontClip, title);
+        painter.end();
+        const std::optional<QPoint> differs = firstDifference(drawn, expected);
+        QVERIFY2(!differs, differs ? qPrintable(QStringLiteral("differs at %1, %2").arg(differs->x()).arg(differs->y())) : "");
+        return;
+    }
+    const int inkTop = row.top() - 2;
+    const int inkBottom = row.bottom() + 2;
+    for (int y = 0; y < drawn.height(); ++y) {
+        if (y >= inkTop && y <= inkBottom)
+            continue;
+        for (int x = 0; x < drawn.width(); ++x)
+            QVERIFY2(drawn.pixel(x, y) == blank.pixel(x, y), qPrintable(QStringLiteral("row %1 changed").arg(y)));
+    }
+    // Inked from the left edge to the right.
+    const auto inkedBetween = [&](int left, int right) {
+        for (int y = row.top(); y <= row.bottom(); ++y)
+            for (int x = left; x <= right; ++x)
+                if (qGray(drawn.pixel(x, y)) < 100)
+                    return true;
+        return false;
+    };
+    QVERIFY(inkedBetween(1, 20));
+    QVERIFY(inkedBetween(drawn.width() - 21, drawn.width() - 2));
 }
 
 void ChartWidgetTest::pressesRaiseClickSeries_data()

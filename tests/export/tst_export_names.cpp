@@ -1,7 +1,8 @@
-// The file-name rules of the exports: the chart picture's extension rule and the export stem made
-// safe for a proposed name.
+// The file-name rules of the exports: the chart picture's extension rule, the export stem made
+// safe and short enough for a proposed name, and the names too long for any file system.
 #include "ExportNames.h"
 
+#include <QFile>
 #include <QTest>
 
 class TestExportNames : public QObject {
@@ -11,6 +12,10 @@ private slots:
     void gifExtension();
     void namePart_data();
     void namePart();
+    void proposedName_data();
+    void proposedName();
+    void overlongName_data();
+    void overlongName();
 };
 
 void TestExportNames::gifExtension_data()
@@ -63,6 +68,59 @@ void TestExportNames::namePart()
     QFETCH(QString, stem);
     QFETCH(QString, part);
     QCOMPARE(exportNamePart(stem), part);
+}
+
+void TestExportNames::proposedName_data()
+{
+    QTest::addColumn<QString>("stem");
+    QTest::addColumn<QString>("name");
+
+    const QString suffix = QStringLiteral(" Krepelin.gif");
+    QTest::newRow("short") << "Иванов 12.03" << "Иванов 12.03" + suffix;
+    QTest::newRow("242 ASCII: 255 bytes, whole") << QString(242, u'a') << QString(242, u'a') + suffix;
+    QTest::newRow("243 ASCII: cut by one") << QString(243, u'a') << QString(242, u'a') + suffix;
+    QTest::newRow("4096 ASCII") << QString(4096, u'a') << QString(242, u'a') + suffix;
+    QTest::newRow("121 Cyrillic: 242 bytes, whole") << QString(121, u'ж') << QString(121, u'ж') + suffix;
+    QTest::newRow("300 Cyrillic: cut to 242 bytes") << QString(300, u'ж') << QString(121, u'ж') + suffix;
+    // 1 + 2 x 120 bytes leave one byte, too few for the next letter's two.
+    QTest::newRow("odd room: no half letter") << "a" + QString(300, u'ж') << "a" + QString(120, u'ж') + suffix;
+    QTest::newRow("accent stays with its letter")
+        << QString(240, u'a') + QStringLiteral("е\u0301z") << QString(240, u'a') + suffix;
+    // A lone half would take three bytes and fit.
+    QTest::newRow("pair of surrogates stays whole")
+        << QString(239, u'a') + QStringLiteral("\U0001F600") << QString(239, u'a') + suffix;
+    QTest::newRow("made safe before it is cut") << "/" + QString(300, u'a') << "_" + QString(241, u'a') + suffix;
+}
+
+void TestExportNames::proposedName()
+{
+    QFETCH(QString, stem);
+    QFETCH(QString, name);
+    const QString proposed = exportFileName(stem, QStringLiteral(" Krepelin.gif"));
+    QCOMPARE(proposed, name);
+    QVERIFY(QFile::encodeName(proposed).size() <= MaxFileNameBytes);
+}
+
+void TestExportNames::overlongName_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::addColumn<QString>("overlong");   // empty: every name fits
+
+    QTest::newRow("short") << "/r/chart.gif" << QString();
+    QTest::newRow("255 ASCII") << "/r/" + QString(255, u'a') << QString();
+    QTest::newRow("256 ASCII") << "/r/" + QString(256, u'a') << QString(256, u'a');
+    QTest::newRow("127 Cyrillic and a letter: 255 bytes") << "/r/" + QString(127, u'ж') + "a" << QString();
+    QTest::newRow("128 Cyrillic: 256 bytes") << "/r/" + QString(128, u'ж') << QString(128, u'ж');
+    QTest::newRow("folder too long") << "/" + QString(300, u'a') + "/chart" << QString(300, u'a');
+    QTest::newRow("relative") << QString(256, u'a') << QString(256, u'a');
+    QTest::newRow("long path of short names") << QStringLiteral("/abc").repeated(1000) << QString();
+}
+
+void TestExportNames::overlongName()
+{
+    QFETCH(QString, path);
+    QFETCH(QString, overlong);
+    QCOMPARE(overlongNameIn(path).value_or(QString()), overlong);
 }
 
 QTEST_APPLESS_MAIN(TestExportNames)

@@ -106,12 +106,28 @@ void TestNumbers::floatAccepted_data()
     QTest::newRow("1e3") << QByteArray("1e3") << '.' << 1000.0;
     QTest::newRow("1E+3") << QByteArray("1E+3") << '.' << 1000.0;
     QTest::newRow("2,5e-1 under comma") << QByteArray("2,5e-1") << ',' << 0.25;
+    QTest::newRow("5") << QByteArray("5") << '.' << 5.0;
+    QTest::newRow("5.0") << QByteArray("5.0") << '.' << 5.0;
+    QTest::newRow("5. without fraction digits") << QByteArray("5.") << '.' << 5.0;
+    QTest::newRow(".5 without integer digits") << QByteArray(".5") << '.' << 0.5;
+    QTest::newRow("-.5") << QByteArray("-.5") << '.' << -0.5;
+    QTest::newRow("+.5") << QByteArray("+.5") << '.' << 0.5;
+    QTest::newRow("5.e3") << QByteArray("5.e3") << '.' << 5000.0;
+    QTest::newRow(".5e1") << QByteArray(".5e1") << '.' << 5.0;
+    QTest::newRow("5, under comma") << QByteArray("5,") << ',' << 5.0;
+    QTest::newRow(",5 under comma") << QByteArray(",5") << ',' << 0.5;
+    QTest::newRow("blanks around 5.") << QByteArray("  5.  ") << '.' << 5.0;
     QTest::newRow("too small for a double rounds to zero") << QByteArray("1e-400") << '.' << 0.0;
-    QTest::newRow("too small even for a long double rounds to zero") << QByteArray("1e-5000") << '.' << 0.0;
     QTest::newRow("too small, negative, rounds to zero") << QByteArray("-1e-400") << '.' << -0.0;
     QTest::newRow("too small with zeros before its digit") << QByteArray("0.0001e-321") << '.' << 0.0;
     QTest::newRow("too small with many integer digits") << QByteArray("100000e-330") << '.' << 0.0;
     QTest::newRow("too small by an exponent of 20 digits") << QByteArray("1e-99999999999999999999") << '.' << 0.0;
+    QTest::newRow("too small for any wider type rounds to zero") << QByteArray("1e-5000") << '.' << 0.0;
+    QTest::newRow("negative, too small") << QByteArray("-1e-5000") << '.' << 0.0;
+    QTest::newRow("exponent of 30 digits, negative") << QByteArray("1e-999999999999999999999999999999") << '.' << 0.0;
+    QTest::newRow("many digits, too small") << QByteArray("123456789e-5000") << '.' << 0.0;
+    QTest::newRow("zero with a huge exponent") << QByteArray("0e999999999999999999") << '.' << 0.0;
+    QTest::newRow("zero fraction with a huge exponent") << QByteArray("0.000e5000") << '.' << 0.0;
     QTest::newRow("smallest subnormal") << QByteArray("5e-324") << '.' << 5e-324;
     QTest::newRow("subnormal with many integer digits") << QByteArray("1000e-326") << '.' << 1e-323;
     QTest::newRow("long fraction") << QByteArray("3.14159265358979") << '.' << 3.14159265358979;
@@ -138,8 +154,12 @@ void TestNumbers::floatRefused_data()
     QTest::newRow("point under comma") << QByteArray("25.5") << ',';
     QTest::newRow("thousands separator") << QByteArray("1,000.5") << '.';
     QTest::newRow("blank thousands separator") << QByteArray("1 000") << '.';
-    QTest::newRow("no integer digits") << QByteArray(".5") << '.';
-    QTest::newRow("no fraction digits") << QByteArray("5.") << '.';
+    QTest::newRow("separator only") << QByteArray(".") << '.';
+    QTest::newRow("sign and separator") << QByteArray("-.") << '.';
+    QTest::newRow("separator and exponent") << QByteArray(".e3") << '.';
+    QTest::newRow("exponent without mantissa") << QByteArray("e3") << '.';
+    QTest::newRow("blank after separator") << QByteArray("5. 5") << '.';
+    QTest::newRow("5. under comma") << QByteArray("5.") << ',';
     QTest::newRow("two separators") << QByteArray("1.5.5") << '.';
     QTest::newRow("sign only") << QByteArray("-") << '.';
     QTest::newRow("two signs") << QByteArray("+-1") << '.';
@@ -160,6 +180,10 @@ void TestNumbers::floatRefused_data()
         << QByteArray("1" + QByteArray(400, '0') + "e-10") << '.';
     QTest::newRow("beyond a double by its digits, after zeros") << QByteArray("000" + QByteArray(320, '9')) << '.';
     QTest::newRow("beyond a double by an exponent of 20 digits") << QByteArray("0.001e99999999999999999999") << '.';
+    QTest::newRow("beyond any wider type") << QByteArray("1e5000") << '.';
+    QTest::newRow("fraction beyond a double") << QByteArray("0.0001e400") << '.';
+    QTest::newRow("exponent of 30 digits") << QByteArray("1e999999999999999999999999999999") << '.';
+    QTest::newRow("small digits, huge exponent") << QByteArray(".000001e5000") << '.';
 }
 
 void TestNumbers::floatRefused()

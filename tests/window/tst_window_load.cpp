@@ -312,6 +312,23 @@ private slots:
         QTest::newRow("mean 25,5 under a comma locale")
             << withLine(withLine(Typical, 8, QStringLiteral("25,5")), 9, QStringLiteral("1,5")) << QStringLiteral("ru_RU")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
+        // Digits on one side of the separator only, as the common reading of numbers has them.
+        QTest::newRow("mean 5. and deviation .5")
+            << withLine(withLine(Typical, 8, QStringLiteral("5.")), 9, QStringLiteral(".5")) << QStringLiteral("C")
+            << 5.0 << 0.5 << TypicalErrors << TypicalLabels;
+        QTest::newRow("mean -.5 and deviation 5.e-1")
+            << withLine(withLine(Typical, 8, QStringLiteral("-.5")), 9, QStringLiteral("5.e-1")) << QStringLiteral("C")
+            << -0.5 << 0.5 << TypicalErrors << TypicalLabels;
+        QTest::newRow("mean 5 and deviation 5.0")
+            << withLine(withLine(Typical, 8, QStringLiteral("5")), 9, QStringLiteral("5.0")) << QStringLiteral("C")
+            << 5.0 << 5.0 << TypicalErrors << TypicalLabels;
+        // Too small for any number type: zero, as "1e-400" is.
+        QTest::newRow("deviation 1e-5000")
+            << withLine(Typical, 9, QStringLiteral("1e-5000")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
+            << TypicalLabels;
+        QTest::newRow("deviation 1e-400")
+            << withLine(Typical, 9, QStringLiteral("1e-400")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
+            << TypicalLabels;
         // Twenty-six details asked for, five there: all of them, and none left for later bars.
         QTest::newRow("errors $1A")
             << withLine(Typical, 14, QStringLiteral("  1     38    ") + hexadecimal26()) << QStringLiteral("C") << 39.75 << 1.49
@@ -462,6 +479,12 @@ private slots:
         QTest::newRow("mean not a number")
             << writeResultFile(dir_, QStringLiteral("mean-word.krp"), withLine(Typical, 8, QStringLiteral("сорок")))
             << QStringList{QStringLiteral("в строке 9 стоит \"сорок\", а ожидалось число.")};
+        QTest::newRow("mean 1e5000")
+            << writeResultFile(dir_, QStringLiteral("mean-huge.krp"), withLine(Typical, 8, QStringLiteral("1e5000")))
+            << QStringList{QStringLiteral("в строке 9 стоит \"1e5000\", а ожидалось число.")};
+        QTest::newRow("mean separator only")
+            << writeResultFile(dir_, QStringLiteral("mean-point.krp"), withLine(Typical, 8, QStringLiteral(".")))
+            << QStringList{QStringLiteral("в строке 9 стоит \".\", а ожидалось число.")};
         QTest::newRow("deviation empty")
             << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, 9, QString()))
             << QStringList{QStringLiteral("в строке 10 стоит \"\", а ожидалось число.")};

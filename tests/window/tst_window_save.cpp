@@ -157,8 +157,13 @@ void TestWindowSave::proposedNamesStayInResults_data()
     QTest::newRow("climbs out") << QStringLiteral("../../etc/x") << QStringLiteral(".._.._etc_x");
     QTest::newRow("windows separators and marks") << QStringLiteral("a:b*c\\d?") << QStringLiteral("a_b_c_d_");
     QTest::newRow("empty: the name begins with a space") << QString() << QString();
+    // " Krepelin.gif" takes 13 of a name's 255 bytes.
+    QTest::newRow("242 characters: whole") << QString(242, u'a') << QString(242, u'a');
+    QTest::newRow("243 characters: cut to 242") << QString(243, u'a') << QString(242, u'a');
+    QTest::newRow("300 Cyrillic letters: cut to 242 bytes") << QString(300, u'ж') << QString(121, u'ж');
 }
 
+// The proposed names keep to the "Results" folder and to the length a file name may have.
 void TestWindowSave::proposedNamesStayInResults()
 {
     QFETCH(QString, stem);
@@ -180,6 +185,15 @@ void TestWindowSave::proposedNamesStayInResults()
                  qPrintable(shown.fileName));
     }
     QCOMPARE(KLan::ExportStem, stem);
+
+    // Each proposed name, chosen as it stands in another folder, is written.
+    for (const SaveDialogSettings &shown : std::vector(window.dialogs.saveShown)) {
+        const QString chosen = out_.filePath(QFileInfo(shown.fileName).fileName());
+        window.dialogs.saveAnswers.push_back(chosen);
+        runCommand(window.form, chosen.endsWith(u".gif") ? Command::Chart : Command::Analysis);
+        QVERIFY(window.dialogs.failures.empty());
+        QVERIFY(QFileInfo(chosen).isFile());
+    }
 }
 
 void TestWindowSave::analysisRoundTrip_data()
