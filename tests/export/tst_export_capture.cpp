@@ -3,6 +3,7 @@
 // once at scale 1 and once with QT_SCALE_FACTOR=2, where the screen's pixels outnumber the
 // rectangle's. No window manager is assumed: windows are placed, never activated.
 #include "CaptureScreenRect.h"
+#include "ColourWindow.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -16,17 +17,6 @@ namespace {
 constexpr QRgb Red = 0xFFD02020;
 constexpr QRgb Blue = 0xFF2040C0;
 
-std::unique_ptr<QWidget> shownWindow(const QRect &geometry, QRgb colour)
-{
-    auto window = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    window->setPalette(palette);
-    window->setAutoFillBackground(true);
-    window->setGeometry(geometry);
-    window->show();
-    return window;
-}
 
 QRect screenRectOf(const QWidget &widget)
 {
@@ -56,9 +46,9 @@ void TestExportCapture::initTestCase()
 
 void TestExportCapture::overlyingWindowIsInPicture()
 {
-    const auto chart = shownWindow(QRect(40, 40, 300, 200), Red);
+    const auto chart = colourWindow(QRect(40, 40, 300, 200), Red);
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-    const auto over = shownWindow(QRect(200, 120, 200, 150), Blue);
+    const auto over = colourWindow(QRect(200, 120, 200, 150), Blue);
     QVERIFY(QTest::qWaitForWindowExposed(over.get()));
 
     const QRect rect = screenRectOf(*chart);
@@ -77,7 +67,7 @@ void TestExportCapture::overlyingWindowIsInPicture()
 void TestExportCapture::partBeyondScreenIsBlack()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
-    const auto chart = shownWindow(QRect(screen.right() - 99, screen.top() + 20, 300, 60), Red);
+    const auto chart = colourWindow(QRect(screen.right() - 99, screen.top() + 20, 300, 60), Red);
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
 
     const QRect rect = screenRectOf(*chart);

@@ -3,6 +3,7 @@
 // interval marked by the keys is in it after "Save" and "Chart" were chosen with the keys. No
 // window manager is assumed: windows are placed and shown, and activated only by the program.
 #include "AnsweringDialogs.h"
+#include "ColourWindow.h"
 #include "GifReader.h"
 #include "PictureCompare.h"
 #include "ResultFiles.h"
@@ -44,19 +45,6 @@ struct ShownChart {
     QRect chartOnScreen() const { return QRect(form.Chart5sec->mapToGlobal(QPoint(0, 0)), form.Chart5sec->size()); }
 };
 
-// A frameless window of one colour over everything, shown at `geometry`.
-std::unique_ptr<QWidget> windowOver(const QRect &geometry, QRgb colour)
-{
-    auto over = std::make_unique<QWidget>(nullptr, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint);
-    QPalette palette = over->palette();
-    palette.setColor(QPalette::Window, QColor::fromRgb(colour));
-    over->setPalette(palette);
-    over->setAutoFillBackground(true);
-    over->setGeometry(geometry);
-    over->show();
-    return over;
-}
-
 } // namespace
 
 class TestWindowSaveDisplay : public QObject {
@@ -78,7 +66,8 @@ private slots:
 
         // Over the chart's lower right part and beyond its bottom edge, into the analysis text.
         const QRect chart = shown.chartOnScreen();
-        const auto over = windowOver(QRect(chart.topLeft() + QPoint(700, 250), QSize(200, 200)), Overlay);
+        const auto over = colourWindow(QRect(chart.topLeft() + QPoint(700, 250), QSize(200, 200)), Overlay,
+                                       Qt::WindowStaysOnTopHint);
         QVERIFY(QTest::qWaitForWindowExposed(over.get()));
         const QRect overlap = over->geometry().intersected(chart).translated(-chart.topLeft());
         QCOMPARE(overlap, QRect(700, 250, 200, 119));
@@ -135,7 +124,7 @@ private slots:
         const QString why = shown.show(dir_);
         QVERIFY2(why.isEmpty(), qPrintable(why));
         const QRect chart = shown.chartOnScreen();
-        const auto over = windowOver(chart.adjusted(-10, -10, 10, 10), qRgb(0, 0, 0));
+        const auto over = colourWindow(chart.adjusted(-10, -10, 10, 10), qRgb(0, 0, 0), Qt::WindowStaysOnTopHint);
         QVERIFY(QTest::qWaitForWindowExposed(over.get()));
         QTRY_VERIFY(isOneColour(CaptureScreenRect(chart)));
 
