@@ -72,6 +72,13 @@ public:
     void add(int index, QByteArray line)
     {
         const std::lock_guard lock(mutex_);
+        // Room for every row at twice the first one's length, taken at once: a table grown by
+        // doubling would copy itself each time and, at each copy, hold itself twice. Room never
+        // written to costs the process no memory.
+        if (!reserved_) {
+            table_.reserve(table_.size() + 2 * line.size() * qsizetype(waiting_.size()));
+            reserved_ = true;
+        }
         waiting_[std::size_t(index)] = std::move(line);
         for (; next_ < waiting_.size() && !waiting_[next_].isEmpty(); ++next_) {
             table_ += waiting_[next_];
@@ -88,6 +95,7 @@ private:
     std::vector<QByteArray> waiting_;
     std::size_t next_ = 0;
     QByteArray table_;
+    bool reserved_ = false;
 };
 
 QString keptText(const QStringList &kept)
