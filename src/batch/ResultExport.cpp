@@ -9,6 +9,7 @@
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
 #include "SafeSave.h"
+#include "ResultChart.h"
 #include "ShownResult.h"
 
 #include <QDir>
@@ -57,7 +58,11 @@ Output analysisOutput(const QString &analysis, const QString &path)
 
 Output chartOutput(const ChartContent &chart, const QString &path)
 {
-    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(chartDrawing(chart)));
+    // One picture per worker for the whole run: a new one per file would be handed back and taken
+    // again, and the workers' memory would creep up over a long study.
+    thread_local QImage picture(ChartSize, QImage::Format_RGB32);
+    drawChartOver(picture, chart);
+    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(picture));
     if (const auto *failure = std::get_if<GifError>(&gif))
         return gifFailureText(path, *failure);
     return std::get<QByteArray>(gif);

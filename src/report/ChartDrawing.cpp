@@ -9,10 +9,16 @@
 
 QImage chartDrawing(const ChartContent &content)
 {
+    QImage picture(ChartSize, QImage::Format_RGB32);
+    drawChartOver(picture, content);
+    return picture;
+}
+
+void drawChartOver(QImage &picture, const ChartContent &content)
+{
+    Q_ASSERT(picture.size() == ChartSize && picture.format() == QImage::Format_RGB32);
     const ChartFonts fonts = ChartFonts::standard();
     const ChartLayout layout = layOutChart(content, ChartSize, fonts);
-    QImage picture(ChartSize, QImage::Format_RGB32);
     QPainter painter(&picture);
     paintChart(painter, content, layout, fonts, QGuiApplication::palette(), NoMarkedBar);
-    return picture;
 }
