@@ -226,30 +226,11 @@ QString createResultsQuestion(const QString &results, const QString &name, const
 
 QString folderCreationFailureText(const QString &folder, std::error_code error)
 {
-    QString reason;
-    switch (error.value()) {
-    case EACCES:
-    case EPERM:
-        reason = QStringLiteral("нет прав на запись в папку над ней");
-        break;
-    case EROFS:
-        reason = QStringLiteral("диск открыт только для чтения");
-        break;
-    case ENOSPC:
-    case EDQUOT:
-        reason = QStringLiteral("на диске нет места");
-        break;
-    case EEXIST:
-    case ENOTDIR:
-        reason = QStringLiteral("на её месте или на пути к ней лежит файл, а не папка");
-        break;
-    case ENAMETOOLONG:
-        reason = QStringLiteral("её имя слишком длинное");
-        break;
-    default:
-        reason = QStringLiteral("система вернула ошибку с кодом %1").arg(error.value());
-        break;
-    }
+    // A file where the folder or one on its way should be is the one cause peculiar to making a
+    // folder; the others are those of any write.
+    const bool fileInTheWay = error.value() == EEXIST || error.value() == ENOTDIR;
+    const QString reason = fileInTheWay ? QStringLiteral("на её месте или на пути к ней лежит файл, а не папка")
+                                        : writeCauseText(error.value());
     return QStringLiteral("Папку \"%1\" не удалось создать: %2.").arg(folder, reason);
 }
 
