@@ -1,11 +1,11 @@
 #include "CentredLine.h"
 
 #include <QFontMetricsF>
+#include <QHash>
 #include <QPainter>
 #include <QTextLayout>
 
 #include <cmath>
-#include <vector>
 
 namespace {
 
@@ -36,7 +36,7 @@ QTextLine layOutLine(QTextLayout &layout)
 // The advance of each character on its own, without kerning, measured once per character.
 class CharacterAdvances {
 public:
-    explicit CharacterAdvances(const QFont &font) : metrics_(font), basic_(0x10000, -1) {}
+    explicit CharacterAdvances(const QFont &font) : metrics_(font) {}
 
     // The advance of the character that starts at `at`, which moves on past it.
     qreal next(const QString &text, qsizetype &at)
@@ -44,15 +44,15 @@ public:
         const QChar first = text[at++];
         if (first.isHighSurrogate() && at < text.size() && text[at].isLowSurrogate())
             return metrics_.horizontalAdvance(QString(first) + text[at++]);
-        qreal &advance = basic_[first.unicode()];
-        if (advance < 0)
-            advance = metrics_.horizontalAdvance(first);
-        return advance;
+        auto known = basic_.find(first.unicode());
+        if (known == basic_.end())
+            known = basic_.insert(first.unicode(), metrics_.horizontalAdvance(first));
+        return *known;
     }
 
 private:
     QFontMetricsF metrics_;
-    std::vector<qreal> basic_;
+    QHash<char16_t, qreal> basic_;   // a title holds few distinct characters
 };
 
 // As drawText shows a single line: line breaks and tabs as spaces.

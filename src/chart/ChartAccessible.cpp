@@ -5,6 +5,31 @@
 
 namespace {
 
+// A count as the chart's axes write it; nothing for a point that is not there.
+QString countOf(const ResultChart &chart, SeriesIndex series, int index)
+{
+    const auto &points = chart.content().series[series];
+    return index < int(points.size()) ? axisLabelText(points[index].y) : QString();
+}
+
+// The name of the interval of bar `index` (0 to 7) of the chart: its number, solutions and errors.
+QString intervalName(const ResultChart &chart, int index)
+{
+    return QStringLiteral("Интервал %1: решено %2, ошибок %3")
+        .arg(index + 1)
+        .arg(countOf(chart, Series5sec, index), countOf(chart, Series5secNpl, index));
+}
+
+// The details of the interval's errors, or "ошибок нет" when it has none.
+QString intervalDescription(const ResultChart &chart, int index)
+{
+    const QString details = chart.PointLabel(Series5secNpl, index);
+    if (!details.isEmpty())
+        return details;
+    const auto &bars = chart.content().series[Series5secNpl];
+    return index < int(bars.size()) && bars[index].y == 0 ? QStringLiteral("ошибок нет") : QString();
+}
+
 // One interval of the chart: a child without children of its own, and without an object, so it
 // asks the chart for everything it tells.
 class IntervalAccessible : public QAccessibleInterface {
@@ -64,13 +89,6 @@ QAccessibleInterface *chartAccessibleFor(const QString &, QObject *object)
 {
     auto *chart = qobject_cast<ResultChart *>(object);
     return chart ? new ChartAccessible(chart) : nullptr;
-}
-
-// A count as the chart's axes write it; nothing for a point that is not there.
-QString countOf(const ResultChart &chart, SeriesIndex series, int index)
-{
-    const auto &points = chart.content().series[series];
-    return index < int(points.size()) ? axisLabelText(points[index].y) : QString();
 }
 
 } // namespace
@@ -139,22 +157,6 @@ QAccessibleInterface *ChartAccessible::focusChild() const
     if (QAccessibleInterface *marked = child(chart()->markedBar()); marked && chart()->hasFocus())
         return marked;
     return QAccessibleWidget::focusChild();
-}
-
-QString intervalName(const ResultChart &chart, int index)
-{
-    return QStringLiteral("Интервал %1: решено %2, ошибок %3")
-        .arg(index + 1)
-        .arg(countOf(chart, Series5sec, index), countOf(chart, Series5secNpl, index));
-}
-
-QString intervalDescription(const ResultChart &chart, int index)
-{
-    const QString details = chart.PointLabel(Series5secNpl, index);
-    if (!details.isEmpty())
-        return details;
-    const auto &bars = chart.content().series[Series5secNpl];
-    return index < int(bars.size()) && bars[index].y == 0 ? QStringLiteral("ошибок нет") : QString();
 }
 
 void installChartAccessibility()

@@ -30,10 +30,5 @@ private:
     mutable std::vector<QAccessible::Id> childIds_;
 };
 
-// The name of the interval of bar `index` (0 to 7) of the chart: its number, solutions and errors.
-QString intervalName(const ResultChart &chart, int index);
-// The details of the interval's errors, or "ошибок нет" when it has none.
-QString intervalDescription(const ResultChart &chart, int index);
-
 // Makes every ResultChart speak through a ChartAccessible; once for the run, whoever calls it.
 void installChartAccessibility();

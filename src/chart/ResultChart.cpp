@@ -2,13 +2,11 @@
 
 #include "ChartAccessible.h"
 #include "ChartHits.h"
-#include "ChartPainter.h"
 #include "IntervalKeys.h"
 
 #include <QAccessible>
 #include <QCursor>
 #include <QKeyEvent>
-#include <QFontMetrics>
 #include <QMouseEvent>
 #include <QPainter>
 

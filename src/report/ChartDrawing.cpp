@@ -7,18 +7,15 @@
 #include <QGuiApplication>
 #include <QPainter>
 
-QImage chartDrawing(const ChartContent &content)
+void paintChartAlone(QPainter &painter, const ChartContent &content)
 {
-    QImage picture(ChartSize, QImage::Format_RGB32);
-    drawChartOver(picture, content);
-    return picture;
+    const ChartFonts fonts = ChartFonts::standard();
+    paintChart(painter, content, layOutChart(content, ChartSize, fonts), fonts, QGuiApplication::palette(), NoMarkedBar);
 }
 
 void drawChartOver(QImage &picture, const ChartContent &content)
 {
     Q_ASSERT(picture.size() == ChartSize && picture.format() == QImage::Format_RGB32);
-    const ChartFonts fonts = ChartFonts::standard();
-    const ChartLayout layout = layOutChart(content, ChartSize, fonts);
     QPainter painter(&picture);
-    paintChart(painter, content, layout, fonts, QGuiApplication::palette(), NoMarkedBar);
+    paintChartAlone(painter, content);
 }

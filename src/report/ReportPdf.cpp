@@ -1,13 +1,11 @@
 #include "ReportPdf.h"
 
-#include "ChartFonts.h"
-#include "ChartPainter.h"
+#include "ChartDrawing.h"
 #include "ResultChart.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QFontMetricsF>
-#include <QGuiApplication>
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
@@ -149,8 +147,7 @@ QByteArray reportPdf(const ChartContent &chart, const QString &analysis, const Q
             if (page == 1) {
                 painter.save();
                 painter.scale(chartScale, chartScale);
-                const ChartFonts fonts = ChartFonts::standard();
-                paintChart(painter, chart, layOutChart(chart, ChartSize, fonts), fonts, QGuiApplication::palette(), NoMarkedBar);
+                paintChartAlone(painter, chart);
                 painter.restore();
                 top = textTopOnFirst;
             }

@@ -6,8 +6,6 @@
 #include "ChartContent.h"
 #include "ResultRecord.h"
 
-#include <QString>
-
 // The chart as a load leaves it on a chart that was never pointed at: the record's points, title
 // and foot, and the axis titles the chart starts with.
 ChartContent chartContentOf(const ResultRecord &record);
