@@ -15,9 +15,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHashSeed>
-#include <QLibraryInfo>
 #include <QLocale>
-#include <QTranslator>
 
 #include <algorithm>
 #include <atomic>
@@ -79,10 +77,7 @@ int main(int argc, char **argv)
     mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
     QGuiApplication application(argc, argv);
-    // The reasons the toolkit gives when a file cannot be written, in the viewer's language.
-    QTranslator toolkitTexts;
-    if (toolkitTexts.load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(&toolkitTexts);
+    installToolkitTranslation(application);
 
     Console console(stderr, !options.quiet && isatty(STDERR_FILENO));
     for (const QString &folder : {options.outputFolder, QFileInfo(options.summaryPath).absolutePath()}) {

@@ -4,34 +4,27 @@
 #include "ChartDrawing.h"
 #include "DecodeBuffer.h"
 #include "GifWriter.h"
-#include "InterpretResult.h"
 #include "Messages.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
-#include "SafeSave.h"
 #include "ResultChart.h"
+#include "ResultFileReading.h"
+#include "SafeSave.h"
 #include "ShownResult.h"
 
 #include <QDir>
-#include "ContentKind.h"
-
-#include <QFile>
 #include <QFileInfo>
 
-#include <filesystem>
 #include <functional>
 
 std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
 {
     DecodeBuffer buffer;
-    if (const std::optional<ReadError> failure = buffer.load(std::filesystem::path(QFile::encodeName(path).toStdString())))
-        return readFailureText(path, *failure);
-    const ResultLines lines = buffer.lines();
-    auto interpreted = interpretResult(lines, decimalSeparator);
-    if (const auto *failure = std::get_if<InterpretError>(&interpreted))
-        return interpretFailureText(path, *failure, contentKind(buffer.text()));
-    ReadResult read{std::get<ResultRecord>(std::move(interpreted)), {}};
-    read.figures = figuresOf(read.record, lines, decimalSeparator);
+    auto record = readResultFile(buffer, path, decimalSeparator);
+    if (const auto *failure = std::get_if<QString>(&record))
+        return *failure;
+    ReadResult read{std::get<ResultRecord>(std::move(record)), {}};
+    read.figures = figuresOf(read.record, buffer.lines(), decimalSeparator);
     return read;
 }
 

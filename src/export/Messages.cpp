@@ -5,7 +5,10 @@
 #include "Windows1251.h"
 
 #include <QFile>
+#include <QCoreApplication>
+#include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 #include <cerrno>
 #include <optional>
@@ -239,4 +242,11 @@ QString fileNameTooLongText(const QString &name)
     return QStringLiteral("Имя \"%1\" слишком длинное: в нём %2 байт, а имя файла или папки может занимать "
                           "не больше %3 байт. Выберите имя короче.")
         .arg(shortened(name), QString::number(QFile::encodeName(name).size()), QString::number(MaxFileNameBytes));
+}
+
+void installToolkitTranslation(QCoreApplication &application)
+{
+    auto *toolkitTexts = new QTranslator(&application);
+    if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(toolkitTexts);
 }

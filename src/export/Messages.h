@@ -35,3 +35,9 @@ QString createResultsQuestion(const QString &results, const QString &name, const
 QString folderCreationFailureText(const QString &folder, std::error_code error);
 // A name typed in a file dialog, of a file or a folder on the path, that no file system takes.
 QString fileNameTooLongText(const QString &name);
+
+class QCoreApplication;
+
+// Lets the toolkit give its own texts (dialog buttons, the reasons a file cannot be written) in
+// Russian, the language of every message here; without them it speaks English.
+void installToolkitTranslation(QCoreApplication &application);

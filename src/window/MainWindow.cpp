@@ -5,15 +5,14 @@
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
 #include "ChartHits.h"
-#include "ContentKind.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
-#include "InterpretResult.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
+#include "ResultFileReading.h"
 #include "ResultFolders.h"
 #include "SafeSave.h"
 #include "ShownResult.h"
@@ -65,11 +64,6 @@ bool isFolder(const QString &path)
     return QFileInfo(path).isDir();
 }
 
-std::filesystem::path localPath(const QString &path)
-{
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
-}
-
 } // namespace
 
 TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
@@ -84,11 +78,11 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
 
     MainMenu1 = menuBar();
     mmOpen = MainMenu1->addAction(menuPicture(dataPictureImage()), QStringLiteral("&Data"));
-    saveMenu_ = MainMenu1->addMenu(menuPicture(savePictureImage()), QStringLiteral("&Save"));
-    mmSave = saveMenu_->menuAction();
-    mmSaveAnalysis = saveMenu_->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
-    mmSaveChart5sec = saveMenu_->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
-    mmSaveReport = saveMenu_->addAction(QStringLiteral("&Report"));
+    QMenu *saveMenu = MainMenu1->addMenu(menuPicture(savePictureImage()), QStringLiteral("&Save"));
+    mmSave = saveMenu->menuAction();
+    mmSaveAnalysis = saveMenu->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
+    mmSaveChart5sec = saveMenu->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
+    mmSaveReport = saveMenu->addAction(QStringLiteral("&Report"));
     connect(mmOpen, &QAction::triggered, this, &TForm1::mmOpenClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
@@ -135,7 +129,6 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     meAnalysis->setAccessibleName(QStringLiteral("Анализ результатов"));
     // The chart first, the text second; Tab and Shift+Tab in the text move between the two, so
     // that a tab typed by mistake never ends up in the saved analysis.
-    Chart5sec->setFocusPolicy(Qt::StrongFocus);
     meAnalysis->setTabChangesFocus(true);
     setTabOrder(Chart5sec, meAnalysis);
 
@@ -196,14 +189,14 @@ void TForm1::createWindowMenu()
     // Where a title bar would show it: the program icon, as the first entry of the menu bar, so that
     // the keyboard reaches it as it reaches "Data" and "Save". Window managers keep Alt+Space for
     // their own window menu; Alt alone and F10 still lead here.
-    windowMenuAction_ = windowMenu_->menuAction();
-    windowMenuAction_->setIcon(windowIcon());
-    windowMenuAction_->setText(TallyscopeStyle::WindowMenuName);
-    windowMenuAction_->setToolTip(WindowMenuToolTip);
-    MainMenu1->insertAction(mmOpen, windowMenuAction_);
+    QAction *windowMenuAction = windowMenu_->menuAction();
+    windowMenuAction->setIcon(windowIcon());
+    windowMenuAction->setText(TallyscopeStyle::WindowMenuName);
+    windowMenuAction->setToolTip(WindowMenuToolTip);
+    MainMenu1->insertAction(mmOpen, windowMenuAction);
     // A menu bar shows no tooltips of its own entries.
     MainMenu1->installEventFilter(this);
-    const auto openWindowMenu = [this] { MainMenu1->setActiveAction(windowMenuAction_); };
+    const auto openWindowMenu = [this, windowMenuAction] { MainMenu1->setActiveAction(windowMenuAction); };
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this), &QShortcut::activated, this, openWindowMenu);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, openWindowMenu);
 }
@@ -256,12 +249,10 @@ void TForm1::mmOpenClick()
 
 std::optional<QString> TForm1::showResultFile(const QString &path)
 {
-    if (const std::optional<ReadError> failure = KLan::DecodeBuffer->load(localPath(path)))
-        return readFailureText(path, *failure);
-    auto interpreted = interpretResult(KLan::DecodeBuffer->lines(), decimalSeparator_);
-    if (const auto *failure = std::get_if<InterpretError>(&interpreted))
-        return interpretFailureText(path, *failure, contentKind(KLan::DecodeBuffer->text()));
-    applyResult(std::get<ResultRecord>(std::move(interpreted)));
+    auto read = readResultFile(*KLan::DecodeBuffer, path, decimalSeparator_);
+    if (const auto *failure = std::get_if<QString>(&read))
+        return *failure;
+    applyResult(std::get<ResultRecord>(std::move(read)));
     shownFileName_ = QFileInfo(path).fileName();
     return std::nullopt;
 }
@@ -270,9 +261,10 @@ void TForm1::applyResult(ResultRecord record)
 {
     for (int series = 0; series < SeriesCount; ++series)
         Chart5sec->ClearPoints(SeriesIndex(series));
-    KLan::ExportStem = fromWindows1251(record.exportStem);
-    KLan::SubjectLine = fromWindows1251(record.subjectLine);
     const ChartContent shown = chartContentOf(record);
+    KLan::ExportStem = fromWindows1251(record.exportStem);
+    // The chart's foot is the subject line.
+    KLan::SubjectLine = shown.footLines.constFirst();
     // The record's bytes are let go before the text area takes its own copy of the text.
     const QString analysis = analysisTextForDisplay(std::exchange(record.analysisText, {}));
     // The text area lays its text out for the width it is shown at: filled while the work panel
@@ -359,13 +351,14 @@ QString TForm1::proposedExportName(const QString &suffix)
     if (isFolder(results))
         return results + QLatin1Char('/') + name;
     const QString nearest = nearestExistingFolder(results, isFolder);
-    if (dialogs_.askYesNo(this, windowTitle(), createResultsQuestion(results, name, nearest))) {
-        std::error_code failure;
-        std::filesystem::create_directories(localPath(results), failure);
-        if (!failure)
-            return results + QLatin1Char('/') + name;
-        dialogs_.showFailure(this, windowTitle(), folderCreationFailureText(results, failure));
-    }
+    if (!dialogs_.askYesNo(this, windowTitle(), createResultsQuestion(results, name, nearest)))
+        return QDir(nearest).filePath(name);
+    std::error_code failure;
+    std::filesystem::create_directories(localPath(results), failure);
+    if (!failure)
+        return results + QLatin1Char('/') + name;
+    dialogs_.showFailure(this, windowTitle(), folderCreationFailureText(results, failure));
+    // A failed creation may still have made some of the folders on the way.
     return QDir(nearestExistingFolder(results, isFolder)).filePath(name);
 }
 
@@ -421,9 +414,10 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     if (watched == MainMenu1 && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        if (MainMenu1->actionAt(help->pos()) == windowMenuAction_) {
-            QToolTip::showText(help->globalPos(), windowMenuAction_->toolTip(), MainMenu1,
-                               MainMenu1->actionGeometry(windowMenuAction_));
+        QAction *windowMenuAction = windowMenu_->menuAction();
+        if (MainMenu1->actionAt(help->pos()) == windowMenuAction) {
+            QToolTip::showText(help->globalPos(), windowMenuAction->toolTip(), MainMenu1,
+                               MainMenu1->actionGeometry(windowMenuAction));
             return true;
         }
     }

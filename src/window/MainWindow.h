@@ -110,9 +110,7 @@ private:
     UserDialogs &dialogs_;
     QWidget *client_;
     QScrollArea *workScroll_;
-    QMenu *saveMenu_;
     QMenu *windowMenu_ = nullptr;
-    QAction *windowMenuAction_ = nullptr;
     QSize restoredClientSize_;
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';

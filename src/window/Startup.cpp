@@ -1,13 +1,12 @@
 #include "Startup.h"
 
+#include "Messages.h"
 #include "Pictures.h"
 #include "TallyscopeStyle.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLibraryInfo>
 #include <QPixmap>
-#include <QTranslator>
 
 void prepareApplication(QApplication &application)
 {
@@ -17,11 +16,7 @@ void prepareApplication(QApplication &application)
     QApplication::setDesktopFileName(QStringLiteral(TALLYSCOPE_APP_ID));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     QApplication::setStyle(new TallyscopeStyle);
-    // Every text the program shows is Russian, so the toolkit's own are too: dialog buttons and
-    // the reasons it gives when a file cannot be written. Without them it speaks English.
-    auto *toolkitTexts = new QTranslator(&application);
-    if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(toolkitTexts);
+    installToolkitTranslation(application);
 }
 
 ViewerWindows::ViewerWindows(UserDialogs &dialogs)
