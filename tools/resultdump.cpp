@@ -8,6 +8,7 @@
 // every file can be shown, 1 when one cannot, 2 for a wrong command line.
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
+#include "ResultLines.h"
 #include "ResultRecord.h"
 
 #include <charconv>
@@ -83,15 +84,10 @@ std::string expectedText(const InterpretError &error)
 
 std::string recordText(const ResultRecord &record)
 {
-    // The analysis text is its lines, each ended by CR LF.
-    std::string lines;
-    std::size_t count = 0;
-    for (std::size_t at = 0; at < record.analysisText.size(); ++count) {
-        const std::size_t end = record.analysisText.find("\r\n", at);
-        lines += "  " + escaped(std::string_view(record.analysisText).substr(at, end - at)) + '\n';
-        at = end + 2;
-    }
-    std::string out = "analysis " + std::to_string(count) + '\n' + lines;
+    const ResultLines analysis(record.analysisText);
+    std::string out = "analysis " + std::to_string(analysis.count()) + '\n';
+    for (int i = 0; i < analysis.count(); ++i)
+        out += "  " + escaped(analysis.line(i)) + '\n';
     for (int series = 0; series < SeriesCount; ++series) {
         out += std::string(SeriesNames[series]) + '\n';
         for (const ChartPoint &point : record.series[series])

@@ -3,15 +3,6 @@
 #include <QFile>
 #include <QTextBoundaryFinder>
 
-namespace {
-
-qsizetype encodedSize(QStringView text)
-{
-    return QFile::encodeName(text.toString()).size();
-}
-
-} // namespace
-
 QString withGifExtension(const QString &chosenPath)
 {
     if (chosenPath.endsWith(QStringLiteral(".gif"), Qt::CaseSensitive))
@@ -34,8 +25,8 @@ QString exportNamePart(const QString &exportStem)
 QString exportFileName(const QString &exportStem, const QString &suffix)
 {
     const QString part = exportNamePart(exportStem);
-    const qsizetype room = MaxFileNameBytes - encodedSize(suffix);
-    if (encodedSize(part) <= room)
+    const qsizetype room = MaxFileNameBytes - encodedNameSize(suffix);
+    if (encodedNameSize(part) <= room)
         return part + suffix;
     // Cut between user-perceived characters, so that no letter loses its accent and no
     // character its second half.
@@ -43,7 +34,7 @@ QString exportFileName(const QString &exportStem, const QString &suffix)
     qsizetype kept = 0;
     qsizetype used = 0;
     for (qsizetype next = characters.toNextBoundary(); next != -1; next = characters.toNextBoundary()) {
-        used += encodedSize(QStringView(part).mid(kept, next - kept));
+        used += encodedNameSize(QStringView(part).mid(kept, next - kept));
         if (used > room)
             break;
         kept = next;
@@ -54,8 +45,13 @@ QString exportFileName(const QString &exportStem, const QString &suffix)
 std::optional<QString> overlongNameIn(const QString &path)
 {
     for (const QString &name : path.split(u'/', Qt::SkipEmptyParts)) {
-        if (encodedSize(name) > MaxFileNameBytes)
+        if (encodedNameSize(name) > MaxFileNameBytes)
             return name;
     }
     return std::nullopt;
+}
+
+qsizetype encodedNameSize(QStringView text)
+{
+    return QFile::encodeName(text.toString()).size();
 }

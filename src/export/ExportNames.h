@@ -9,6 +9,9 @@
 // of the file system's encoding (QFile::encodeName).
 inline constexpr qsizetype MaxFileNameBytes = 255;
 
+// The bytes a name takes in the file system's encoding, as MaxFileNameBytes counts them.
+qsizetype encodedNameSize(QStringView name);
+
 // The chosen path of a chart picture: kept when it ends in ".gif" exactly (lower case only),
 // otherwise ".gif" is appended to the whole path ("chart.GIF" becomes "chart.GIF.gif").
 QString withGifExtension(const QString &chosenPath);

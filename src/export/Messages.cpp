@@ -241,7 +241,7 @@ QString fileNameTooLongText(const QString &name)
 {
     return QStringLiteral("Имя \"%1\" слишком длинное: в нём %2 байт, а имя файла или папки может занимать "
                           "не больше %3 байт. Выберите имя короче.")
-        .arg(shortened(name), QString::number(QFile::encodeName(name).size()), QString::number(MaxFileNameBytes));
+        .arg(shortened(name), QString::number(encodedNameSize(name)), QString::number(MaxFileNameBytes));
 }
 
 void installToolkitTranslation(QCoreApplication &application)

@@ -4,7 +4,6 @@
 // file can be read piece by piece without ever being held whole.
 #pragma once
 
-#include <algorithm>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -15,7 +14,7 @@ public:
 
     // Makes room for a text of `size` characters at once, so that a file of known size is not
     // copied as the text grows.
-    void reserve(std::size_t size) { decoded_.reserve(std::min(size, maxContentSize_)); }
+    void reserve(std::size_t size) { decoded_.reserve(size); }
     // Takes the next bytes of the file. Returns false once no further byte can matter: the
     // content has ended at a zero byte, or has grown past the size limit.
     bool feed(std::string_view bytes);

@@ -107,8 +107,6 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
         (lineIndex == MeanLine ? record.mean : record.standardDeviation) = *value;
     }
 
-    record.analysisText = analysisText(lines);
-
     // Wider than the 32-bit counts, so that their running sum can never wrap round.
     std::int64_t position = 0;
     for (int k = 1; k <= IntervalCount; ++k) {
@@ -134,6 +132,8 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
         position += *errors;
     }
 
+    // Made only once nothing more can fail: it may be as long as the file.
+    record.analysisText = analysisText(lines);
     record.titleLines = {std::string(SolutionsTitle) + std::string(lines.line(7)) + "]", std::string(ErrorsTitle)};
     record.footLine = record.subjectLine;
     return record;
