@@ -7,7 +7,6 @@
 #include "Messages.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
-#include "ResultChart.h"
 #include "ResultFileReading.h"
 #include "SafeSave.h"
 #include "ShownResult.h"

@@ -4,11 +4,18 @@
 
 #include "ResultRecord.h"
 
+#include <QSize>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 #include <vector>
+
+// The chart's size in the main window at 96 pixels per inch.
+inline constexpr QSize ChartSize(1023, 369);
+
+inline const QString IntervalAxisTitle = QStringLiteral("30-ти секундные интервалы");
+inline const QString LeftAxisTitle = QStringLiteral("Число решений за 30 сек [Mean+/-2SD]");
 
 struct SeriesPoint {
     double x = 0;

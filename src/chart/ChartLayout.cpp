@@ -133,15 +133,14 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
     return layout;
 }
 
-int bottomLabelsTop(const ChartLayout &layout)
+QRect bottomLabelRect(const ChartLayout &layout, double value, const QFontMetrics &labelMetrics)
 {
-    return layout.plotRect.bottom() + AxisLineWidth + TickLength + LabelGap;
+    const int width = labelMetrics.horizontalAdvance(axisLabelText(value));
+    const int top = layout.plotRect.bottom() + AxisLineWidth + TickLength + LabelGap;
+    return QRect(layout.bottomAxis.pixelOf(value) - width / 2, top, width, labelMetrics.height());
 }
 
 QRect intervalMarkOf(const ChartLayout &layout, const SeriesPoint &bar, const ChartFonts &fonts)
 {
-    const QFontMetrics metrics(fonts.label);
-    const int width = metrics.horizontalAdvance(axisLabelText(bar.x));
-    const QRect label(layout.bottomAxis.pixelOf(bar.x) - width / 2, bottomLabelsTop(layout), width, metrics.height());
-    return label.adjusted(-MarkPadding, 0, MarkPadding, 0);
+    return bottomLabelRect(layout, bar.x, QFontMetrics(fonts.label)).adjusted(-MarkPadding, 0, MarkPadding, 0);
 }

@@ -11,6 +11,8 @@
 #include <QRect>
 #include <QSize>
 
+class QFontMetrics;
+
 struct ChartLayout {
     QSize size;
     QRect titleRect;         // the title lines, one row each; empty without lines
@@ -31,8 +33,9 @@ struct ChartLayout {
 
 ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFonts &fonts);
 
-// The first row of the bottom axis's labels.
-int bottomLabelsTop(const ChartLayout &layout);
+// Where the bottom axis's label of `value` lies: its text's width centred on the value's column,
+// in the rows below the axis, measured with `labelMetrics`.
+QRect bottomLabelRect(const ChartLayout &layout, double value, const QFontMetrics &labelMetrics);
 
 // The mark of the interval of `bar` selected by keyboard: the interval's number on the bottom
 // axis where its label stands, with room at both sides for the highlight behind it.

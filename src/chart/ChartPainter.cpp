@@ -91,13 +91,8 @@ void paintAxes(QPainter &painter, const ChartContent &content, const CentredLine
     painter.setFont(fonts.label);
     painter.setPen(Qt::black);
     const QFontMetrics metrics = painter.fontMetrics();
-    const int labelTop = bottomLabelsTop(layout);
-    for (const double value : layout.bottomAxis.labels) {
-        const QString text = axisLabelText(value);
-        const int width = metrics.horizontalAdvance(text);
-        painter.drawText(QRect(layout.bottomAxis.pixelOf(value) - width / 2, labelTop, width, metrics.height()),
-                         Qt::AlignCenter | Qt::TextDontClip, text);
-    }
+    for (const double value : layout.bottomAxis.labels)
+        painter.drawText(bottomLabelRect(layout, value, metrics), Qt::AlignCenter | Qt::TextDontClip, axisLabelText(value));
     const int labelRight = plot.left() - AxisLineWidth - TickLength - LabelGap + 1;   // exclusive
     for (const double value : layout.leftAxis.labels) {
         const int row = layout.leftAxis.pixelOf(value);

@@ -13,12 +13,6 @@
 
 #include <QWidget>
 
-// The chart's size in the main window at 96 pixels per inch.
-inline constexpr QSize ChartSize(1023, 369);
-
-inline const QString IntervalAxisTitle = QStringLiteral("30-ти секундные интервалы");
-inline const QString LeftAxisTitle = QStringLiteral("Число решений за 30 сек [Mean+/-2SD]");
-
 class ResultChart : public QWidget {
     Q_OBJECT
 public:

@@ -2,7 +2,6 @@
 
 #include "ChartFonts.h"
 #include "ChartPainter.h"
-#include "ResultChart.h"
 
 #include <QGuiApplication>
 #include <QPainter>

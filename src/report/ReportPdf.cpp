@@ -1,7 +1,6 @@
 #include "ReportPdf.h"
 
 #include "ChartDrawing.h"
-#include "ResultChart.h"
 
 #include <QBuffer>
 #include <QCryptographicHash>

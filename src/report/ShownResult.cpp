@@ -1,6 +1,5 @@
 #include "ShownResult.h"
 
-#include "ResultChart.h"
 #include "Windows1251.h"
 
 ChartContent chartContentOf(const ResultRecord &record)

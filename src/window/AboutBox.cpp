@@ -5,7 +5,6 @@
 #include "WindowManagerHints.h"
 #include "WindowMetrics.h"
 
-#include <QAction>
 #include <QFrame>
 #include <QGuiApplication>
 #include <QKeyEvent>

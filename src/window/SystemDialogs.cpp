@@ -13,9 +13,11 @@ namespace {
 // refused without a word.
 class FileDialog : public QFileDialog {
 public:
-    FileDialog(QWidget *parent, const QString &title, const QByteArray &state)
+    // `icons` must outlive the dialog.
+    FileDialog(QWidget *parent, const QString &title, const QByteArray &state, QAbstractFileIconProvider &icons)
         : QFileDialog(parent, title)
     {
+        setIconProvider(&icons);
         // The platform's own dialogs refuse, in open mode, a name of a file that does not exist;
         // this one looks and behaves the same for opening and saving.
         setOption(QFileDialog::DontUseNativeDialog);
@@ -75,8 +77,7 @@ SystemDialogs::SystemDialogs()
 
 std::optional<QString> SystemDialogs::openFile(QWidget *parent, const OpenDialogSettings &settings)
 {
-    FileDialog dialog(parent, settings.title, fileDialogState_);
-    dialog.setIconProvider(&icons_);
+    FileDialog dialog(parent, settings.title, fileDialogState_, icons_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     startAt(dialog, settings.initialFolder, settings.fileName);
     return chosenPath(dialog, fileDialogState_);
@@ -84,8 +85,7 @@ std::optional<QString> SystemDialogs::openFile(QWidget *parent, const OpenDialog
 
 std::optional<QString> SystemDialogs::saveFile(QWidget *parent, const SaveDialogSettings &settings)
 {
-    FileDialog dialog(parent, settings.title, fileDialogState_);
-    dialog.setIconProvider(&icons_);
+    FileDialog dialog(parent, settings.title, fileDialogState_, icons_);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setOption(QFileDialog::DontConfirmOverwrite, !settings.confirmOverwrite);
     if (!settings.filter.isEmpty()) {
