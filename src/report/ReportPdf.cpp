@@ -79,9 +79,10 @@ QByteArray withFixedDateAndId(QByteArray pdf)
         const auto found = match.next();
         pdf.replace(found.capturedStart(1), found.capturedLength(1), QByteArrayLiteral("20000101000000"));
     }
-    // The identifier becomes a digest of the document with the identifier left out.
+    // The identifier becomes a digest of the document with the identifier left out. The dates
+    // kept their length, so the text searched above still gives its place.
     static const QRegularExpression id(QStringLiteral("/ID \\[\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>"));
-    const auto found = id.match(QString::fromLatin1(pdf));
+    const auto found = id.match(text);
     if (!found.hasMatch())
         return pdf;
     QByteArray withoutId = pdf;
