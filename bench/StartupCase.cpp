@@ -2,6 +2,7 @@
 
 #include "AnsweringDialogs.h"
 #include "PaintCounter.h"
+#include "SampleData.h"
 #include "Startup.h"
 #include "TallyscopeApplication.h"
 #include "WindowMetrics.h"
@@ -94,7 +95,7 @@ int runStartupCase(const std::string &name, int argc, char **argv)
         return 2;
 
     PaintCounter chartPaints(*form.Chart5sec);
-    dialogs.openAnswers.push_back(QStringLiteral(TALLYSCOPE_DATA "/typical.krp"));
+    dialogs.openAnswers.push_back(sampleDataPath(QStringLiteral("typical")));
     form.mmOpenClick();
     if (!dialogs.failures.empty()) {
         std::fprintf(stderr, "%s\n", qPrintable(dialogs.failures.front().text));
