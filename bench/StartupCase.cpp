@@ -19,15 +19,6 @@
 
 namespace {
 
-// Shows the window and waits for its first paint to end: the whole repaint, children included,
-// is handled within the one round of events in which the window's paint event comes.
-bool showUntilPainted(QWidget &window)
-{
-    PaintCounter paints(window);
-    window.showMaximized();
-    return QTest::qWaitFor([&] { return paints.count > 0; });
-}
-
 void printSeconds(const QElapsedTimer &timer)
 {
     std::printf("%.6f\n", double(timer.nsecsElapsed()) / 1e9);

@@ -141,9 +141,7 @@ int runViewer(const std::string &path, int argc, char **argv)
     prepareApplication(app);
     ViewerWindows windows(dialogs);
     TForm1 &form = windows.form;
-    PaintCounter windowPaints(form);
-    form.showMaximized();
-    if (!QTest::qWaitFor([&] { return windowPaints.count > 0; }))
+    if (!showUntilPainted(form))
         return 1;
 
     const long baseline = residentKib();
