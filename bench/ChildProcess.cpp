@@ -7,8 +7,20 @@
 
 #include <array>
 #include <chrono>
+#include <cstdlib>
 
 extern char **environ;
+
+std::optional<double> ChildRun::printedSeconds() const
+{
+    if (!ok())
+        return std::nullopt;
+    char *end = nullptr;
+    const double seconds = std::strtod(output.c_str(), &end);
+    if (end == output.c_str())
+        return std::nullopt;
+    return seconds;
+}
 
 ChildRun runChild(const std::vector<std::string> &argv)
 {

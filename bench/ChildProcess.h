@@ -3,6 +3,7 @@
 // A case run so starts with nothing that another case has loaded, and its memory is its own.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,8 @@ struct ChildRun {
     long maxRssKib = 0;
 
     bool ok() const { return exitStatus == 0; }
+    // The number of seconds its output starts with; none when it failed or printed no number.
+    std::optional<double> printedSeconds() const;
 };
 
 ChildRun runChild(const std::vector<std::string> &argv);

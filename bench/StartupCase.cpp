@@ -2,6 +2,7 @@
 
 #include "AnsweringDialogs.h"
 #include "PaintCounter.h"
+#include "SampleData.h"
 #include "Startup.h"
 #include "TallyscopeApplication.h"
 #include "WindowMetrics.h"
@@ -17,15 +18,6 @@
 #include <cstdio>
 
 namespace {
-
-// Shows the window and waits for its first paint to end: the whole repaint, children included,
-// is handled within the one round of events in which the window's paint event comes.
-bool showUntilPainted(QWidget &window)
-{
-    PaintCounter paints(window);
-    window.showMaximized();
-    return QTest::qWaitFor([&] { return paints.count > 0; });
-}
 
 void printSeconds(const QElapsedTimer &timer)
 {
@@ -94,7 +86,7 @@ int runStartupCase(const std::string &name, int argc, char **argv)
         return 2;
 
     PaintCounter chartPaints(*form.Chart5sec);
-    dialogs.openAnswers.push_back(QStringLiteral(TALLYSCOPE_DATA "/typical.krp"));
+    dialogs.openAnswers.push_back(sampleDataPath(QStringLiteral("typical")));
     form.mmOpenClick();
     if (!dialogs.failures.empty()) {
         std::fprintf(stderr, "%s\n", qPrintable(dialogs.failures.front().text));

@@ -20,6 +20,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <stdexcept>
 #include <string>
 
@@ -81,13 +82,12 @@ void BM_OpenDialog(benchmark::State &state, bool many)
     const QString folder = many ? folders.many() : folders.empty();
     for (auto _ : state) {
         const ChildRun run = runSelf({"--dialog", folder.toStdString(), std::to_string(many ? ManyFiles : 0)});
-        char *end = nullptr;
-        const double seconds = std::strtod(run.output.c_str(), &end);
-        if (!run.ok() || end == run.output.c_str()) {
+        const std::optional<double> seconds = run.printedSeconds();
+        if (!seconds) {
             state.SkipWithError("the child process failed");
             break;
         }
-        state.SetIterationTime(seconds);
+        state.SetIterationTime(*seconds);
     }
 }
 

@@ -59,9 +59,7 @@ constexpr std::size_t MiB = 1024 * 1024;
 // The typical sample's lines as the test program writes them.
 std::string typicalPlain()
 {
-    const QByteArray plain =
-        windows1251Encoder().encode(sampleLines(QStringLiteral("typical")).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
-    return plain.toStdString();
+    return resultPlainBytes(sampleLines(QStringLiteral("typical"))).toStdString();
 }
 
 // A result file: the typical sample followed by filler lines of one shape, short (38 characters),
@@ -141,9 +139,7 @@ int runViewer(const std::string &path, int argc, char **argv)
     prepareApplication(app);
     ViewerWindows windows(dialogs);
     TForm1 &form = windows.form;
-    PaintCounter windowPaints(form);
-    form.showMaximized();
-    if (!QTest::qWaitFor([&] { return windowPaints.count > 0; }))
+    if (!showUntilPainted(form))
         return 1;
 
     const long baseline = residentKib();

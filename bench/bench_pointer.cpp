@@ -8,6 +8,7 @@
 // short label and for one of 5 MiB.
 #include "BenchmarkMain.h"
 #include "PaintCounter.h"
+#include "SampleData.h"
 #include "WindowFixture.h"
 
 #include <QApplication>
@@ -89,7 +90,7 @@ using Path = std::vector<QPoint> (*)(const ResultChart &);
 // as failed, when it cannot be shown.
 ResultChart *typicalShown(WindowFixture &window, benchmark::State &state)
 {
-    if (const QString failure = window.showLoaded(QStringLiteral(TALLYSCOPE_DATA "/typical.krp")); !failure.isEmpty()) {
+    if (const QString failure = window.showLoaded(sampleDataPath(QStringLiteral("typical"))); !failure.isEmpty()) {
         state.SkipWithError(qPrintable(failure));
         return nullptr;
     }

@@ -7,7 +7,7 @@
 #include "StartupCase.h"
 
 #include <algorithm>
-#include <cstdlib>
+#include <optional>
 #include <string>
 
 namespace {
@@ -23,12 +23,12 @@ StartupRun runStartupChild(StartupCase which)
 {
     const ChildRun child = runChild({"/proc/self/exe", std::string("--child=") + startupCaseName(which)});
     StartupRun run;
-    if (child.exitStatus != 0)
+    const std::optional<double> seconds = child.printedSeconds();
+    if (!seconds)
         return run;
-    char *end = nullptr;
-    run.seconds = std::strtod(child.output.c_str(), &end);
+    run.seconds = *seconds;
     run.maxRssKib = child.maxRssKib;
-    run.ok = end != child.output.c_str();
+    run.ok = true;
     return run;
 }
 

@@ -17,7 +17,7 @@ packages=(
   imagemagick gifsicle
   g++-mingw-w64-x86-64-posix wine wine64
   qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
-  dpkg-dev fakeroot lintian file xdotool rofi
+  dpkg-dev fakeroot lintian file rofi
   poppler-utils
 )
 

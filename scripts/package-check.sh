@@ -17,8 +17,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 root=$PWD
 
-BUILD_DIR=${BUILD_DIR:-build-package} scripts/package.sh >/dev/null
 build_dir=${BUILD_DIR:-build-package}
+BUILD_DIR=$build_dir scripts/package.sh >/dev/null
 deb=$(ls "$root/$build_dir"/tallyscope_*.deb)
 archive=$(ls "$root/$build_dir"/tallyscope-*.tar.gz)
 version=$(dpkg-deb -f "$deb" Version)
@@ -82,22 +82,25 @@ unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR XDG_SESSION_T
 mkdir -p "$HOME"
 
 window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
+# Gives the keyboard to the window with the id WINDOW and lets it settle there.
+focus_window() {
+  xdotool windowfocus --sync "$1"
+  sleep 0.3
+}
 # Gives the keyboard to the visible window named NAME, then presses KEYS there.
 keys_to() {
   local name=$1 window
   shift
   wait_for window_named "$name" || return 1
   window=$(window_named "$name")
-  xdotool windowfocus --sync "$window"
-  sleep 0.3
+  focus_window "$window"
   xdotool key --delay 80 "$@"
 }
 type_to() {   # NAME TEXT: types TEXT into the window named NAME and presses Return
   local window
   wait_for window_named "$1" || return 1
   window=$(window_named "$1")
-  xdotool windowfocus --sync "$window"
-  sleep 0.3
+  focus_window "$window"
   xdotool key --delay 40 ctrl+a
   xdotool type --delay 40 "$2"
   xdotool key Return
@@ -116,8 +119,7 @@ question_window() {
 answer_question() {
   local window
   window=$(question_window) || return 1
-  xdotool windowfocus --sync "$window"
-  sleep 0.3
+  focus_window "$window"
   xdotool key --delay 80 Tab space
 }
 start_viewer() {   # PROGRAM: starts it and confirms the About window, which enables "Data"

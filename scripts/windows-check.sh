@@ -12,12 +12,12 @@ started=$SECONDS
 linux_build=${BUILD_DIR:-build}
 windows_build=${WINDOWS_BUILD_DIR:-build-windows}
 
-# Both builds read with one key: the Linux build's.
-BUILD_DIR=$linux_build scripts/build.sh
+# Both builds read with one key: the Linux build's. The Linux side builds only what the check
+# runs: the dump, the scrambler of the numbers' files and the samples.
+BUILD_DIR=$linux_build BUILD_TARGETS="resultdump scramble samples" scripts/build.sh
 key=$(sed -n 's/^TALLYSCOPE_SCRAMBLE_KEY:STRING=//p' "$linux_build/CMakeCache.txt")
-cmake --no-warn-unused-cli -S . -B "$windows_build" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake \
-  -DTALLYSCOPE_CORE_ONLY=ON -DTALLYSCOPE_SCRAMBLE_KEY="$key" ${TALLYSCOPE_WERROR:+-DTALLYSCOPE_WERROR=$TALLYSCOPE_WERROR} >/dev/null
-cmake --build "$windows_build" --parallel "$(nproc)"
+BUILD_DIR=$windows_build TALLYSCOPE_SCRAMBLE_KEY=$key scripts/build.sh --no-warn-unused-cli \
+  -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64-x86_64.cmake -DTALLYSCOPE_CORE_ONLY=ON
 linux_dump=$PWD/$linux_build/tools/resultdump
 windows_dump=$PWD/$windows_build/tools/resultdump.exe
 echo "windows-check: builds done after $((SECONDS - started)) s"

@@ -130,8 +130,9 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
             const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
             const auto *loaded = std::get_if<ReadResult>(&read);
             const ResultRecord *record = loaded ? &loaded->record : nullptr;
-            const NameBook::Entry name
-                = names.take(index, record ? std::optional(exportNamePart(fromWindows1251(record->exportStem))) : std::nullopt);
+            const std::optional<QString> wantedName
+                = record ? std::optional(exportNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
+            const NameBook::Entry name = names.take(index, wantedName);
             if (!record) {
                 row.status = std::get<QString>(read);
                 console.message(row.status);
@@ -141,7 +142,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 QStringList status;
                 if (!name.takenBy.isEmpty()) {
                     status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                                  .arg(exportNamePart(row.figures->exportStem), name.takenBy, name.namePart);
+                                  .arg(*wantedName, name.takenBy, name.namePart);
                     console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
                 }
                 const WriteOutcome outcome = writeOutputs(
@@ -149,11 +150,12 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite);
                 for (const QString &failure : outcome.failures)
                     console.message(failure);
-                if (!outcome.kept.isEmpty())
-                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, keptText(outcome.kept)));
                 status += outcome.failures;
-                if (!outcome.kept.isEmpty())
-                    status += keptText(outcome.kept);
+                if (!outcome.kept.isEmpty()) {
+                    const QString kept = keptText(outcome.kept);
+                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
+                    status += kept;
+                }
                 if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
                     ++failed;
                 row.status = status.join(QStringLiteral("; "));

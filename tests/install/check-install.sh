@@ -1,19 +1,17 @@
 #!/usr/bin/env bash
-# check-install.sh BUILD_DIR SOURCE_DIR APP_ID VERSION WITH_EXPORT
+# check-install.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
 # Installs the build's installed layout under a DESTDIR with the prefix /usr and its portable
 # layout into a folder of its own, and checks each file list; validates the desktop entry and
-# the AppStream metadata (no error, no warning) and renders each manual page without a warning.
-# WITH_EXPORT is 1 where tallyscope-export is built, whose manual page must then name every
-# option its --help names.
+# the AppStream metadata (no error, no warning) and renders each manual page without a warning;
+# the manual page of tallyscope-export must name every option its --help names.
 set -euo pipefail
-build=$1 source=$2 id=$3 version=$4 with_export=$5
+build=$1 source=$2 id=$3 version=$4
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 failed=0
 fail() { echo "FAIL: $*"; failed=1; }
 
-programs=(tallyscope)
-[ "$with_export" = 1 ] && programs+=(tallyscope-export)
+programs=(tallyscope tallyscope-export)
 
 # Every path below ROOT, folders too, one a line and sorted.
 listing() { (cd "$1" && find . -mindepth 1 | sort); }
@@ -76,12 +74,10 @@ for program in "${programs[@]}"; do
   fi
   grep -q "$program" "$work/$program.man" || fail "the manual page of $program does not name it"
 done
-if [ "$with_export" = 1 ]; then
-  QT_QPA_PLATFORM=offscreen "$build/tallyscope-export" --help >"$work/help.txt"
-  for option in $(grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u); do
-    grep -qF -- "$option" "$work/tallyscope-export.man" || fail "the manual page lacks $option from --help"
-  done
-fi
+QT_QPA_PLATFORM=offscreen "$build/tallyscope-export" --help >"$work/help.txt"
+for option in $(grep -oE -- '--[a-z][a-z-]*' "$work/help.txt" | sort -u); do
+  grep -qF -- "$option" "$work/tallyscope-export.man" || fail "the manual page lacks $option from --help"
+done
 
 # The portable layout: the programs, Data with every sample, an empty Results and the README.
 portable=$work/tallyscope-$version

@@ -43,10 +43,16 @@ inline QString writeBytes(const QString &path, const QByteArray &bytes)
     return path;
 }
 
-// The bytes of a result file with these lines: Windows-1251, each line ended by CR LF, scrambled.
+// The lines as a result file holds them before scrambling: Windows-1251, each ended by CR LF.
+inline QByteArray resultPlainBytes(const QStringList &lines)
+{
+    return windows1251Encoder().encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+// The bytes of a result file with these lines: their plain bytes, scrambled.
 inline QByteArray resultFileBytes(const QStringList &lines)
 {
-    const QByteArray plain = windows1251Encoder().encode(lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+    const QByteArray plain = resultPlainBytes(lines);
     return QByteArray::fromStdString(scramble(std::string_view(plain.constData(), std::size_t(plain.size()))));
 }
 

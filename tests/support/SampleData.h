@@ -1,5 +1,5 @@
-// The sample results as the build scrambles them into its Data folder; the test that uses this
-// defines TALLYSCOPE_DATA as that folder.
+// The sample results as the build scrambles them into its Data folder, which test_support names
+// TALLYSCOPE_DATA.
 #pragma once
 
 #include <QString>
