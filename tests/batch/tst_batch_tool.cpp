@@ -15,6 +15,9 @@
 
 namespace {
 
+// The columns of the summary that say what went wrong and what else there is to know.
+constexpr int StatusColumn = 27;
+constexpr int NoteColumn = 28;
 
 // A CSV line's fields, quotes as RFC 4180 writes them taken off.
 QStringList csvFields(const QString &line)
@@ -108,7 +111,7 @@ private slots:
         // The file's own totals of solutions and errors.
         QCOMPARE(row[21], lines[10]);
         QCOMPARE(row[22], lines[11]);
-        QCOMPARE(row.last(), QString());
+        QCOMPARE(row.mid(StatusColumn), QStringList({QString(), QString()}));
     }
 
     void failingFileAmongGoodOnes()
@@ -129,7 +132,7 @@ private slots:
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[1].first(), missing);
         QCOMPARE(rows[1].mid(1, 26), QStringList(26, QString()));
-        QVERIFY(rows[1].last().startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(rows[1][StatusColumn].startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
         QCOMPARE(rows[2].first(), notResult);
         QCOMPARE(rows[3][2], QStringLiteral("P0633_2026-12-08"));
     }
@@ -164,8 +167,11 @@ private slots:
         QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("Файл \"%1\": имя \"P0412_2026-12-01\" уже занято файлом \"%2\"").arg(second, first)));
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0].last(), QString());
-        QVERIFY(rows[1].last().contains(QStringLiteral("P0412_2026-12-01 (2)")));
+        QCOMPARE(rows[0].mid(StatusColumn), QStringList({QString(), QString()}));
+        // Every output of the second was written: its status is empty, so that filtering for
+        // complete rows keeps it, and the new name is a note.
+        QCOMPARE(rows[1][StatusColumn], QString());
+        QVERIFY(rows[1][NoteColumn].contains(QStringLiteral("записано под именем \"P0412_2026-12-01 (2)\"")));
     }
 
     void existingOutputs_data()
@@ -190,7 +196,7 @@ private slots:
         QCOMPARE(contentOf(text) == "earlier", !overwrite);
         QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
         QCOMPARE(QString::fromUtf8(run.output).contains(text), !overwrite);
-        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).value(0).last().contains(text), !overwrite);
+        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).value(0).value(StatusColumn).contains(text), !overwrite);
     }
 
     void sameOutputsWhateverTheJobs()
@@ -347,7 +353,7 @@ private slots:
         const QMap<QString, QByteArray> files = filesBelow(out);
         QCOMPARE(files.size(), rows.size() * 3 + 1);
         for (const QStringList &row : rows) {
-            QCOMPARE(row.last(), QString());
+            QCOMPARE(row[StatusColumn], QString());
             const QString name = row[2] + QStringLiteral(" Krepelin");
             QCOMPARE(decodedGif(files.value(name + QStringLiteral(".gif"))).size(), QSize(1023, 369));
             QVERIFY(files.value(name + QStringLiteral(".pdf")).endsWith("%%EOF\n"));
