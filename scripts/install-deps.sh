@@ -19,6 +19,8 @@ packages=(
   qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
   dpkg-dev fakeroot lintian file rofi
   poppler-utils
+  # the summary as a workbook (libxlsxwriter), read back in its tests by Debian's openpyxl
+  libxlsxwriter-dev python3-openpyxl
 )
 
 missing=()
