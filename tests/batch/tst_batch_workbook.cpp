@@ -73,13 +73,13 @@ private slots:
                                           + inputs_);
         QCOMPARE(run.exitCode, 1);
         book_ = readWorkbook(summary);
-        if (book_.readerMissing)
-            QSKIP("python3-openpyxl is not installed");
-        QVERIFY2(!book_.sheet.isEmpty(), "openpyxl could not read the workbook");
+        QVERIFY2(book_.readerMissing || !book_.sheet.isEmpty(), "openpyxl could not read the workbook");
     }
 
     void headerFrozenWithAFilter()
     {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
         QCOMPARE(book_.sheet.value(QStringLiteral("frozen")).toString(), QStringLiteral("A2"));
         // Every column, the header and all five rows.
         QCOMPARE(book_.sheet.value(QStringLiteral("filter")).toString(), QStringLiteral("A1:AC6"));
@@ -89,6 +89,8 @@ private slots:
 
     void numbersAreNumbers()
     {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
         const QStringList lines = sampleLines(QStringLiteral("typical"));
         const QJsonArray first = row(book_, 1);
         for (int column = 3; column < StatusColumn; ++column)
@@ -101,6 +103,8 @@ private slots:
 
     void textsAreStringsAsTheFileHasThem()
     {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
         const QJsonArray first = row(book_, 1);
         QCOMPARE(type(first, 0), QStringLiteral("s"));
         QCOMPARE(value(first, 0), inputs_[0]);
@@ -119,6 +123,8 @@ private slots:
 
     void failureAndNoteColumns()
     {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
         const QJsonArray missing = row(book_, 2);
         QCOMPARE(value(missing, 0), inputs_[1]);
         for (int column = 1; column < StatusColumn; ++column)
@@ -132,6 +138,8 @@ private slots:
     // Each column at least as wide as its longest entry, none wider than is readable.
     void widthsFitTheContents()
     {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
         const QJsonArray widths = book_.sheet.value(QStringLiteral("widths")).toArray();
         QCOMPARE(widths.size(), NoteColumn + 1);
         QVERIFY(widths.at(0).toDouble() >= inputs_[0].size());
@@ -172,6 +180,22 @@ private slots:
         // A workbook is a zip archive; the CSV begins with its byte-order mark.
         QCOMPARE(bytes.startsWith("PK\x03\x04"), workbook);
         QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), !workbook);
+    }
+
+    // A workbook that cannot go to its target is not written at all, and nothing of its making
+    // stays behind.
+    void targetThatCannotBeWritten()
+    {
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("summary.xlsx"));
+        QVERIFY(QDir().mkpath(target));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out.path(), QStringLiteral("--summary"), target,
+                                           sampleDataPath(QStringLiteral("typical"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("Файл \"%1\" не удалось записать: это папка, а не файл.").arg(target)),
+                 run.output.constData());
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(QDir(out.path()).entryList({QStringLiteral(".tallyscope-*")}, QDir::Hidden | QDir::Files), QStringList());
     }
 
 private:
