@@ -36,12 +36,11 @@ QString parseFailureText(const QStringList &arguments, const QList<QCommandLineO
             const QCommandLineOption *option = find(name);
             if (!option)
                 return QStringLiteral("неизвестный параметр \"--%1\"").arg(name);
-            if (option->valueName().isEmpty() && equals >= 0)
+            const bool takesValue = !option->valueName().isEmpty();
+            if (!takesValue && equals >= 0)
                 return QStringLiteral("параметр --%1 не принимает значения").arg(name);
-            if (!option->valueName().isEmpty() && equals < 0 && i + 1 == arguments.size())
+            if (takesValue && equals < 0 && ++i == arguments.size())
                 return QStringLiteral("после --%1 не указано значение").arg(name);
-            if (!option->valueName().isEmpty() && equals < 0)
-                ++i;
         } else if (argument.startsWith(u'-') && argument.size() > 1) {
             // Short options may stand together ("-qj4"); the first that takes a value takes the rest.
             for (qsizetype k = 1; k < argument.size(); ++k) {
@@ -51,10 +50,8 @@ QString parseFailureText(const QStringList &arguments, const QList<QCommandLineO
                     return QStringLiteral("неизвестный параметр \"-%1\"").arg(name);
                 if (option->valueName().isEmpty())
                     continue;
-                if (k + 1 == argument.size() && i + 1 == arguments.size())
+                if (k + 1 == argument.size() && ++i == arguments.size())
                     return QStringLiteral("после -%1 не указано значение").arg(name);
-                if (k + 1 == argument.size())
-                    ++i;
                 break;
             }
         }
