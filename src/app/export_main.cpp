@@ -95,11 +95,11 @@ int main(int argc, char **argv)
     sigaction(SIGINT, &onInterrupt, nullptr);
 
     const QStringList files = inputFilesOf(options.paths, options.recursive);
-    const RunResult run = runExport(options, files, decimalSeparatorOf(QLocale()), stopRequested, console);
+    const std::unique_ptr<SummaryWriter> table = summaryWriterFor(options, files.size());
+    const RunResult run = runExport(options, files, decimalSeparatorOf(QLocale()), *table, stopRequested, console);
 
     int status = run.failed > 0 ? SomeNotWritten : AllWritten;
-    if (const std::optional<SaveError> failure
-        = saveFileSafely(options.summaryPath, run.summary)) {
+    if (const std::optional<SaveError> failure = table->commit()) {
         console.message(saveFailureText(*failure));
         status = SomeNotWritten;
     }
