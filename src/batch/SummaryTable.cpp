@@ -1,24 +1,8 @@
 #include "SummaryTable.h"
 
-#include "Windows1251.h"
-
 #include <QStringList>
 
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <numeric>
-
 namespace {
-
-QString threeDecimals(double value, QChar decimal)
-{
-    char text[64];
-    // A slope that rounds to zero is written without a sign.
-    const double rounded = std::round(value * 1000) / 1000;
-    const auto end = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 3).ptr;
-    return QString::fromLatin1(text, end - text).replace(u'.', decimal);
-}
 
 QString field(const QString &text, QChar separator)
 {
@@ -61,42 +45,14 @@ QStringList figureFields(const ResultFigures &figures, QChar decimal)
         fields += QString::number(count);
     for (const long long count : figures.errors)
         fields += QString::number(count);
-    const auto [least, most] = std::minmax_element(figures.solutions.begin(), figures.solutions.end());
-    fields += {QString::number(std::accumulate(figures.solutions.begin(), figures.solutions.end(), 0LL)),
-               QString::number(std::accumulate(figures.errors.begin(), figures.errors.end(), 0LL)),
-               QString::number(*least), QString::number(*most), QString::number(*most - *least),
-               threeDecimals(solutionsSlope(figures.solutions), decimal)};
+    const ResultTotals totals = totalsOf(figures);
+    fields += {QString::number(totals.solved), QString::number(totals.errors), QString::number(totals.least),
+               QString::number(totals.most), QString::number(totals.most - totals.least),
+               slopeText(solutionsSlope(figures.solutions), decimal)};
     return fields;
 }
 
 } // namespace
-
-ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, char decimalSeparator)
-{
-    // Lines 8 and 9 passed the number rules, so they hold a number between blanks alone.
-    const auto asWritten = [&](int line) {
-        return fromWindows1251(lines.line(line)).trimmed().replace(QChar::fromLatin1(decimalSeparator), u'.');
-    };
-    ResultFigures figures;
-    figures.subjectLine = fromWindows1251(record.subjectLine);
-    figures.exportStem = fromWindows1251(record.exportStem);
-    figures.mean = asWritten(8);
-    figures.standardDeviation = asWritten(9);
-    for (int k = 0; k < IntervalCount; ++k) {
-        figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
-        figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);
-    }
-    return figures;
-}
-
-double solutionsSlope(const std::array<long long, IntervalCount> &solutions)
-{
-    // Over k = 1 to 8 the mean of k is 4.5 and the sum of (k - 4.5)^2 is 42.
-    double sum = 0;
-    for (int k = 1; k <= IntervalCount; ++k)
-        sum += (k - 4.5) * double(solutions[k - 1]);
-    return sum / 42.0;
-}
 
 QByteArray summaryHead(QChar separator)
 {
