@@ -73,6 +73,7 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, const std::vector<ComparedRes
     chart = new CompareChart(this);
     chart->setContent(report_.chart);
     pointLabel = new QLabel(this);
+    pointLabel->setContentsMargins(4, 2, 4, 2);
     pointLabel->setText(QStringLiteral("Стрелки влево и вправо: интервалы, вверх и вниз: результаты"));
     table = tableOf(report_, this);
     savePdfButton = new QPushButton(QStringLiteral("Save as &PDF"), this);
