@@ -16,4 +16,5 @@ struct ExportOptions {
     QChar decimal = u'.';
     bool overwrite = false;
     bool quiet = false;
+    QString comparePath;        // the comparison report of the files instead of their outputs; empty for none
 };
