@@ -1,12 +1,11 @@
 // The comparison chart: its layout as a function of its content, the styles that keep up to seven
 // results apart, the keys that walk its points, and its drawing against reference pictures.
 #include "CompareFixture.h"
-#include "WidgetPicture.h"
+#include "ReferencePicture.h"
 
 #include "ComparePainter.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QPainter>
 #include <QtTest>
 
@@ -172,17 +171,9 @@ void ChartCompareTest::paintsAsReference()
     QFETCH(std::optional<ComparedPoint>, marked);
     const QString name = QString::fromLatin1(QTest::currentDataTag());
     const QImage picture = drawn(compareContent(results), marked);
-    const QImage reference(ReferenceFolder + QLatin1Char('/') + name + QStringLiteral(".png"));
-    // Kept for a look when it differs, and as the new reference when the look changes on purpose.
-    const QString keptAt = QDir::temp().filePath(QStringLiteral("tallyscope-%1.png").arg(name));
-    if (reference.isNull() || picture.size() != reference.size()) {
-        picture.save(keptAt);
-        QFAIL(qPrintable(QStringLiteral("no reference of the same size for %1; drawn: %2").arg(name, keptAt)));
-    }
-    if (const std::optional<QPoint> at = firstDifference(picture, reference.convertToFormat(picture.format()))) {
-        picture.save(keptAt);
-        QFAIL(qPrintable(QStringLiteral("differs first at (%1, %2); drawn: %3").arg(at->x()).arg(at->y()).arg(keptAt)));
-    }
+    const QString differs = differenceFromReference(picture, ReferenceFolder + QLatin1Char('/') + name + QStringLiteral(".png"),
+                                                    QStringLiteral("tallyscope-%1.png").arg(name));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 QTEST_MAIN(ChartCompareTest)

@@ -12,69 +12,12 @@ set -euo pipefail
 
 program=$(realpath "$1")
 screenshot=${2:-}
-for tool in Xvfb openbox xdotool xprop pdftotext import; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
+source "$(dirname "$0")/openbox-session.sh"
+need_tools Xvfb openbox xdotool xprop pdftotext import
+start_xvfb
+start_openbox
 
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# Polls a command until it succeeds, for at most ten seconds.
-await() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "$what"
-}
-
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-if [ ! -s "$work/display" ]; then
-  echo "SKIP: Xvfb did not start here"
-  exit 77
-fi
-export DISPLAY=:$(cat "$work/display")
-
-openbox --sm-disable >"$work/openbox.log" 2>&1 &
-pids+=($!)
-if ! (await "openbox" xprop -root -notype _NET_SUPPORTING_WM_CHECK) 2>/dev/null; then
-  echo "SKIP: openbox did not start here"
-  exit 77
-fi
-await "openbox manages windows" sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
-
-window_named() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
-shown() { test -n "$(window_named "$1")"; }
-gone() { test -z "$(window_named "$1")"; }
 active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(window_named "$1")" ]; }
-menu_open() {
-  for id in $(xdotool search --onlyvisible --class tallyscope 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id")" = ORSA.Tallyscope ] && return 0
-  done
-  return 1
-}
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)
@@ -83,9 +26,7 @@ main=$(window_named 'Кольца Ландольта')
 xdotool windowactivate --sync "$main"
 
 # "О программе" from the window menu (F10), confirmed by Enter: "Data" and "Compare" come on.
-xdotool key F10
-await "the window menu" menu_open
-xdotool key Up Return
+through_menu F10 "Up Return"
 await "the About window" shown "^О программе$"
 await "the About window takes the keyboard" active_is "^О программе$"
 xdotool key Return
@@ -96,14 +37,7 @@ xdotool windowactivate --sync "$main"
 xdotool key alt+c
 await "the compare dialog" shown 'Сравнение результатов по методике'
 await "the compare dialog takes the keyboard" active_is 'Сравнение результатов по методике'
-xdotool type --delay 0 '"typical.krp" "falling.krp" "many-errors.krp"'
-for _ in 1 2 3; do
-  xdotool key Return
-  for _ in $(seq 15); do
-    gone 'Сравнение результатов по методике' && break 2
-    sleep 0.1
-  done
-done
+enter_path '"typical.krp" "falling.krp" "many-errors.krp"' 'Сравнение результатов по методике'
 await "the comparison window" shown '^Сравнение результатов$'
 compare=$(window_named '^Сравнение результатов$')
 xdotool windowactivate --sync "$compare"
@@ -119,15 +53,7 @@ fi
 target="$work/compared.pdf"
 xdotool key alt+p
 await "the save dialog" shown 'Запись сравнения результатов'
-xdotool key ctrl+a
-xdotool type --delay 0 "$target"
-for _ in 1 2 3; do
-  xdotool key Return
-  for _ in $(seq 15); do
-    gone 'Запись сравнения результатов' && break 2
-    sleep 0.1
-  done
-done
+enter_path "$target" 'Запись сравнения результатов'
 await "$target written" test -s "$target"
 
 pdftotext -layout "$target" "$work/compared.txt"

@@ -127,3 +127,23 @@ def find_chart(pyatspi, host_name, name=None):
         if application is not None and application.name == host_name:
             return search(application)
     return None
+
+
+def await_first_focus(host, focused):
+    """Presses End and Home by turns until the first focus event is in `focused`: the host
+    learns of a new listener in its own time."""
+    for attempt in range(WAIT):
+        host.press("End" if attempt % 2 == 0 else "Home")
+        if pump(lambda: focused, 1):
+            return
+    fail("no focus event came for any key")
+
+
+def run_test(script, doc, check):
+    """The test's command line: `check(HOST)` on a session bus of its own."""
+    if len(sys.argv) != 2:
+        print(doc)
+        return 2
+    if os.environ.get(INSIDE) != "1":
+        return in_own_session(script, sys.argv[1])
+    return check(sys.argv[1])

@@ -13,7 +13,7 @@ Usage: tst_window_compare_reader.py HOST
 import os
 import sys
 
-from atspi_session import INSIDE, WAIT, Host, accessibility_bus, fail, find_chart, in_own_session, pump
+from atspi_session import WAIT, Host, accessibility_bus, await_first_focus, fail, find_chart, pump, run_test
 
 SAMPLES = ["falling", "typical", "many-errors"]
 TITLE = "Число решений за 30-ти секундные интервалы: сравнение 3 результатов"
@@ -62,13 +62,7 @@ def check(host_path):
                 if intervals and interval.name != interval_name(k, *intervals[k]):
                     fail(f"{stem}'s child {k} is named {interval.name!r}, not {interval_name(k, *intervals[k])!r}")
 
-        # The host learns of a new listener in its own time: press until the first focus comes.
-        for attempt in range(WAIT):
-            host.press("End" if attempt % 2 == 0 else "Home")
-            if pump(lambda: focused, 1):
-                break
-        else:
-            fail("no focus event came for any key")
+        await_first_focus(host, focused)
 
         host.press("Home")
         for key, (r, k) in [("Right", (0, 1)), ("Down", (1, 1)), ("Down", (2, 1)), ("Up", (1, 1)), ("Down", (2, 1)),
@@ -91,14 +85,5 @@ def check(host_path):
     return 0
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if os.environ.get(INSIDE) != "1":
-        return in_own_session(__file__, sys.argv[1])
-    return check(sys.argv[1])
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(__file__, __doc__, check))

@@ -12,7 +12,7 @@ Usage: tst_window_screen_reader.py HOST
 import os
 import sys
 
-from atspi_session import INSIDE, WAIT, Host, accessibility_bus, fail, find_chart, in_own_session, pump
+from atspi_session import WAIT, Host, accessibility_bus, await_first_focus, fail, find_chart, pump, run_test
 
 # The typical sample as its chart tells it: the first title line, then per interval the name and
 # the description of its child.
@@ -55,13 +55,7 @@ def check(host_path):
             if (child.name, child.description) != (name, description):
                 fail(f"child {i} reads {child.name!r} / {child.description!r}, not {name!r} / {description!r}")
 
-        # The host learns of a new listener in its own time: press until the first focus comes.
-        for attempt in range(WAIT):
-            host.press("End" if attempt % 2 == 0 else "Home")
-            if pump(lambda: focused, 1):
-                break
-        else:
-            fail("no focus event came for any key")
+        await_first_focus(host, focused)
 
         for key, index in [("Home", 0), ("Right", 1), ("Right", 2), ("End", 7), ("Left", 6)]:
             focused.clear()
@@ -78,14 +72,5 @@ def check(host_path):
     return 0
 
 
-def main():
-    if len(sys.argv) != 2:
-        print(__doc__)
-        return 2
-    if os.environ.get(INSIDE) != "1":
-        return in_own_session(__file__, sys.argv[1])
-    return check(sys.argv[1])
-
-
 if __name__ == "__main__":
-    sys.exit(main())
+    sys.exit(run_test(__file__, __doc__, check))
