@@ -2,6 +2,7 @@
 
 #include "ChartContent.h"
 
+#include <QFileInfo>
 #include <QRegularExpression>
 
 #include <algorithm>
@@ -120,4 +121,31 @@ std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &res
 QStringList compareHeadingLines(const std::vector<ComparedResult> &results)
 {
     return QStringList{QStringLiteral("Сравнение результатов по методике \"Счет по Крепелину\"")} + subjectLinesOf(results);
+}
+
+ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
+{
+    ComparedFiles files;
+    files.paths = paths;
+    for (const QString &path : paths) {
+        auto read = readResult(path, decimalSeparator);
+        if (const auto *failure = std::get_if<QString>(&read))
+            files.failures += *failure;
+        else
+            files.results.push_back(comparedResultOf(std::get<ReadResult>(read), QFileInfo(path).fileName()));
+    }
+    files.results = inTestDateOrder(std::move(files.results));
+    return files;
+}
+
+std::optional<QString> inputOverwriteProblem(const QStringList &inputs, const QString &target)
+{
+    const QString written = QFileInfo(target).canonicalFilePath();
+    if (written.isEmpty())
+        return std::nullopt;
+    for (const QString &input : inputs) {
+        if (QFileInfo(input).canonicalFilePath() == written)
+            return QStringLiteral("Файл \"%1\" - один из сравниваемых файлов, поверх него сравнение не записывается.").arg(target);
+    }
+    return std::nullopt;
 }

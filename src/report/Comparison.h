@@ -9,6 +9,7 @@
 #include "ResultFigures.h"
 
 #include <QDate>
+#include <QString>
 #include <QStringList>
 
 #include <optional>
@@ -45,3 +46,18 @@ std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &res
 
 // The heading over the comparison: what it is, and the subject lines.
 QStringList compareHeadingLines(const std::vector<ComparedResult> &results);
+
+// What chosen files give: the results that can be shown, in the comparison's order, and the
+// message naming each file that cannot, with why.
+struct ComparedFiles {
+    QStringList paths;   // as chosen
+    std::vector<ComparedResult> results;
+    QStringList failures;
+};
+
+// Reads `paths` as the viewer's "Data" reads them, with `decimalSeparator`.
+ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator);
+
+// Why the comparison may not be written to `target`: it is one of the compared files, which are
+// never written over; nothing when it may.
+std::optional<QString> inputOverwriteProblem(const QStringList &inputs, const QString &target);

@@ -6,20 +6,6 @@
 
 #include <QFileInfo>
 
-ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
-{
-    ComparedFiles files;
-    for (const QString &path : paths) {
-        auto read = readResult(path, decimalSeparator);
-        if (const auto *failure = std::get_if<QString>(&read))
-            files.failures += *failure;
-        else
-            files.results.push_back(comparedResultOf(std::get<ReadResult>(read), QFileInfo(path).fileName()));
-    }
-    files.results = inTestDateOrder(std::move(files.results));
-    return files;
-}
-
 std::optional<QString> compareCountProblem(qsizetype count)
 {
     if (count >= LeastCompared && count <= MostCompared)
@@ -54,5 +40,5 @@ CompareWindow *compareChosenFiles(UserDialogs &dialogs, QWidget *parent, const Q
     }
     if (tooFew)
         return nullptr;
-    return new CompareWindow(dialogs, files.results, QChar::fromLatin1(decimalSeparator), resultsFolder, parent);
+    return new CompareWindow(dialogs, files, QChar::fromLatin1(decimalSeparator), resultsFolder, parent);
 }

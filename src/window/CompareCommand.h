@@ -14,16 +14,6 @@
 class CompareWindow;
 class QWidget;
 
-// What the chosen files give: the results that can be shown, in the comparison's order, and
-// the message naming each file that cannot, with why.
-struct ComparedFiles {
-    std::vector<ComparedResult> results;
-    QStringList failures;
-};
-
-// Reads `paths` with `decimalSeparator`.
-ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator);
-
 // Why `count` files cannot be compared; nothing when they can.
 std::optional<QString> compareCountProblem(qsizetype count);
 

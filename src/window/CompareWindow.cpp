@@ -59,11 +59,12 @@ QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
 
 } // namespace
 
-CompareWindow::CompareWindow(UserDialogs &dialogs, const std::vector<ComparedResult> &results, QChar decimal,
+CompareWindow::CompareWindow(UserDialogs &dialogs, const ComparedFiles &files, QChar decimal,
                              const QString &resultsFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , dialogs_(dialogs)
-    , report_(compareReportOf(results, decimal))
+    , report_(compareReportOf(files.results, decimal))
+    , inputs_(files.paths)
     , resultsFolder_(resultsFolder)
 {
     setAttribute(Qt::WA_DeleteOnClose);
@@ -146,6 +147,10 @@ void CompareWindow::saveGifClick()
 
 void CompareWindow::writeExport(const QString &path, const QByteArray &bytes)
 {
+    if (const std::optional<QString> problem = inputOverwriteProblem(inputs_, path)) {
+        dialogs_.showFailure(this, WindowTitle, *problem);
+        return;
+    }
     if (const std::optional<SaveError> failure = saveFileSafely(path, bytes))
         dialogs_.showFailure(this, WindowTitle, saveFailureText(*failure));
 }

@@ -17,9 +17,9 @@ class QTableWidget;
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
-    // `results` in the comparison's order; their mean, SD and slope are written with `decimal`.
-    // Exports are proposed in `resultsFolder`. `dialogs` must outlive the window.
-    CompareWindow(UserDialogs &dialogs, const std::vector<ComparedResult> &results, QChar decimal,
+    // The results of `files`, their mean, SD and slope written with `decimal`; none of the files
+    // is ever written over. Exports are proposed in `resultsFolder`. `dialogs` must outlive the window.
+    CompareWindow(UserDialogs &dialogs, const ComparedFiles &files, QChar decimal,
                   const QString &resultsFolder, QWidget *parent = nullptr);
 
     CompareChart *chart;
@@ -42,6 +42,7 @@ private:
 
     UserDialogs &dialogs_;
     CompareReport report_;
+    QStringList inputs_;
     QString resultsFolder_;
     SaveDialogSettings saveDialog_;
 };

@@ -67,6 +67,7 @@ private slots:
     void accessibleChildren();
     void oneWindowAtATimeAndEscapeCloses();
     void savesProposeNamesInResults();
+    void neverSavesOverAComparedFile();
 };
 
 void TestWindowCompare::enabledWithData()
@@ -298,6 +299,28 @@ void TestWindowCompare::savesProposeNamesInResults()
     const QImage decoded = decodedGif(contentOf(gif + QStringLiteral(".gif")));
     const QString differs = whereDiffers(decoded, throughPalette(compareChartPicture(window->report().chart)));
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+void TestWindowCompare::neverSavesOverAComparedFile()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    QStringList files = fixture.paths({QStringLiteral("typical"), QStringLiteral("falling")});
+    // A file that cannot be shown is still one of those chosen.
+    files += writeResultFile(fixture.dir, QStringLiteral("broken.gif"), {QStringLiteral("x")});
+    CompareWindow *window = fixture.compare(files);
+    QVERIFY(window);
+    fixture.dialogs.failures.clear();
+    const QByteArray before = contentOf(files[2]);
+    fixture.dialogs.saveAnswers.push_back(files[0]);
+    window->savePdfButton->click();
+    fixture.dialogs.saveAnswers.push_back(files[2]);
+    window->saveGifButton->click();
+    QCOMPARE(fixture.dialogs.failures.size(), std::size_t(2));
+    for (const auto &failure : fixture.dialogs.failures)
+        QVERIFY2(failure.text.contains(QStringLiteral("один из сравниваемых файлов")), qPrintable(failure.text));
+    QCOMPARE(contentOf(files[0]), resultFileBytes(sampleLines(QStringLiteral("typical"))));
+    QCOMPARE(contentOf(files[2]), before);
 }
 
 QTEST_MAIN(TestWindowCompare)
