@@ -196,6 +196,15 @@ public:
         const int index = results_.indexOf(child);
         return index < childCount() ? index : -1;
     }
+    // The interval whose marker lies at the screen position, of the first result that has one there.
+    QAccessibleInterface *childAt(int x, int y) const override
+    {
+        for (int i = 0; i < childCount(); ++i) {
+            if (QAccessibleInterface *interval = child(i)->childAt(x, y))
+                return interval;
+        }
+        return nullptr;
+    }
     QAccessibleInterface *focusChild() const override
     {
         if (const std::optional<ComparedPoint> marked = chart()->marked())

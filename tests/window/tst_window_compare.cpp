@@ -255,6 +255,10 @@ void TestWindowCompare::accessibleChildren()
         }
     }
     QCOMPARE(interface->child(0)->child(0)->text(QAccessible::Name), QStringLiteral("Интервал 1: решено 38, ошибок 1"));
+    // Each interval lies where its marker is drawn.
+    QAccessibleInterface *third = interface->child(2)->child(5);
+    QCOMPARE(third->rect().center(), window->chart->mapToGlobal(window->chart->layout().pixelOf(window->chart->content(), 2, 5)));
+    QCOMPARE(interface->childAt(third->rect().center().x(), third->rect().center().y()), third);
     QVERIFY(!interface->child(3));
 }
 
