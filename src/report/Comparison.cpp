@@ -75,7 +75,9 @@ CompareContent compareContentOf(const std::vector<ComparedResult> &results)
     CompareContent content;
     content.titleLines = QStringList{QStringLiteral("Число решений за 30-ти секундные интервалы: сравнение %1 результатов")
                                          .arg(results.size())};
-    content.footLines = QStringList{subjectLinesOf(results).join(QStringLiteral("; "))};
+    // Each subject line in a row of its own: joined, those of different subjects would run past
+    // the chart's edges.
+    content.footLines = subjectLinesOf(results);
     content.bottomAxisTitle = IntervalAxisTitle;
     content.leftAxisTitle = LeftAxisTitle;
     for (const ComparedResult &result : results) {

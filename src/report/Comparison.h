@@ -35,7 +35,8 @@ ComparedResult comparedResultOf(const ReadResult &read, const QString &sourceNam
 // The subject lines of the results, each once, in the results' order.
 QStringList subjectLinesOf(const std::vector<ComparedResult> &results);
 
-// The chart: the solutions of every result, the first one's mean ± 2 SD as a band.
+// The chart: the solutions of every result, the first one's mean ± 2 SD as a band, the subject
+// lines as its foot.
 CompareContent compareContentOf(const std::vector<ComparedResult> &results);
 
 // The table, a row of texts per result: the export stem, total solved, total errors (both with

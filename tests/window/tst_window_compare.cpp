@@ -94,6 +94,11 @@ void TestWindowCompare::inTestDateOrder()
     QCOMPARE(fixture.dialogs.openManyShown.front().initialFolder, KLan::DataFolder);
     QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0412_2026-12-01"), QStringLiteral("P0587_2026-12-03"),
                                              QStringLiteral("P0633_2026-12-08")}));
+    // Results of different subjects each name theirs in a foot line of its own.
+    QCOMPARE(window->chart->content().footLines,
+             (QStringList{QStringLiteral("Испытуемый: код П-0412, мужчина, 34 года"),
+                          QStringLiteral("Испытуемый: код П-0587, женщина, 52 года"),
+                          QStringLiteral("Испытуемый: код П-0633, мужчина, 67 лет")}));
     QVERIFY(window->isVisible());
     QVERIFY(window->isWindow());
     QVERIFY(!window->isModal());
