@@ -1,5 +1,6 @@
 #include "CommandLine.h"
 
+#include "CompareContent.h"
 #include "Console.h"
 
 #include <QCommandLineParser>
@@ -95,10 +96,15 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
                                        QStringLiteral("заменять существующие файлы (иначе они остаются, а файл результатов считается не обработанным)"));
     const QCommandLineOption recursive(QStringLiteral("recursive"), QStringLiteral("брать файлы и из вложенных папок"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("не показывать строку хода работы"));
+    const QCommandLineOption compare(QStringLiteral("compare"),
+                                     QStringLiteral("записать вместо всего прочего отчет сравнения от %1 до %2 файлов результатов одного испытуемого (pdf)")
+                                         .arg(LeastCompared)
+                                         .arg(MostCompared),
+                                     QStringLiteral("OUT.pdf"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("показать эту справку"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("показать версию"));
     const QList<QCommandLineOption> known{output,    jobs,      pdf,   summary, format, separator, decimalOption,
-                                          overwrite, recursive, quiet, help,    version};
+                                          overwrite, recursive, quiet, compare, help,    version};
     parser.addOptions(known);
 
     if (!parser.parse(arguments))
@@ -121,6 +127,15 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
     options.paths = parser.positionalArguments();
     if (options.paths.isEmpty())
         return usageError(QStringLiteral("не указан ни один файл или папка результатов"));
+    if (parser.isSet(compare)) {
+        const qsizetype files = options.paths.size();
+        if (files < LeastCompared || files > MostCompared)
+            return usageError(QStringLiteral("--compare сравнивает от %1 до %2 файлов, а указано %3")
+                                  .arg(LeastCompared)
+                                  .arg(MostCompared)
+                                  .arg(files));
+        options.comparePath = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(parser.value(compare)));
+    }
     options.recursive = parser.isSet(recursive);
     options.pdf = parser.isSet(pdf);
     options.overwrite = parser.isSet(overwrite);

@@ -19,4 +19,5 @@ struct ExportOptions {
     QChar decimal = u'.';       // of the CSV's numbers
     bool overwrite = false;
     bool quiet = false;
+    QString comparePath;        // the comparison report of the files instead of their outputs; empty for none
 };
