@@ -10,6 +10,7 @@
 #include "ResultFileReading.h"
 #include "SafeSave.h"
 #include "ShownResult.h"
+#include "Windows1251.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -86,6 +87,6 @@ WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName,
     };
     write(paths.analysis, [&] { return analysisOutput(analysis, paths.analysis); });
     write(paths.chart, [&] { return chartOutput(chart, paths.chart); });
-    write(paths.report, [&] { return Output(reportPdf(chart, analysis, sourceName)); });
+    write(paths.report, [&] { return Output(reportPdf(ResultReport{chart, analysis, sourceName, fromWindows1251(record.exportStem)})); });
     return outcome;
 }

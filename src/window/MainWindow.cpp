@@ -12,6 +12,7 @@
 #include "Pictures.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
+#include "ReportText.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
 #include "SafeSave.h"
@@ -27,6 +28,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLocale>
 #include <QMenu>
@@ -123,6 +125,8 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     meAnalysis = new QPlainTextEdit(paWork);
     meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
     meAnalysis->setFont(analysisFont());
+    // The report expands tabs to the same stops.
+    meAnalysis->setTabStopDistance(AnalysisTabColumns * QFontMetricsF(meAnalysis->font()).horizontalAdvance(u' '));
     meAnalysis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -341,7 +345,12 @@ void TForm1::mmSaveReportClick()
     const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
     if (!chosen)
         return;
-    writeExport(*chosen, reportPdf(Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_));
+    writeExport(*chosen, reportPdf(shownReport()));
+}
+
+ResultReport TForm1::shownReport() const
+{
+    return ResultReport{Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_, KLan::ExportStem};
 }
 
 QString TForm1::proposedExportName(const QString &suffix)

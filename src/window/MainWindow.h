@@ -5,6 +5,7 @@
 
 #include "DecodeBuffer.h"
 #include "DialogSettings.h"
+#include "ReportPdf.h"
 #include "ResultChart.h"
 #include "ResultRecord.h"
 #include "UserDialogs.h"
@@ -98,6 +99,8 @@ private:
     // name would have gone and may have the folder created; otherwise the name goes into the
     // nearest folder above it that exists.
     QString proposedExportName(const QString &suffix);
+    // The report of the result shown, with the analysis as it stands.
+    ResultReport shownReport() const;
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
     // no program may read the screen or the copy came back blank; a null image when the screen
     // could not be copied.
