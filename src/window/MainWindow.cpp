@@ -11,6 +11,7 @@
 #include "Messages.h"
 #include "Pictures.h"
 #include "PopularityPalette.h"
+#include "Printing.h"
 #include "ReportPdf.h"
 #include "ReportText.h"
 #include "ResultFileReading.h"
@@ -34,6 +35,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -85,7 +87,14 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     mmSaveAnalysis = saveMenu->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
     mmSaveChart5sec = saveMenu->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
     mmSaveReport = saveMenu->addAction(QStringLiteral("&Report"));
+    QMenu *printMenu = MainMenu1->addMenu(QStringLiteral("&Print"));
+    mmPrint = printMenu->menuAction();
+    mmPrintReport = printMenu->addAction(QStringLiteral("&Report..."));
+    mmPrintReport->setShortcut(QKeySequence::Print);
+    mmPrintPreview = printMenu->addAction(QStringLiteral("Pre&view"));
     connect(mmOpen, &QAction::triggered, this, &TForm1::mmOpenClick);
+    connect(mmPrintReport, &QAction::triggered, this, &TForm1::mmPrintClick);
+    connect(mmPrintPreview, &QAction::triggered, this, &TForm1::mmPrintPreviewClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
     connect(mmSaveReport, &QAction::triggered, this, &TForm1::mmSaveReportClick);
@@ -163,6 +172,7 @@ void TForm1::FormCreate()
     meAnalysis->clear();
     Chart5sec->raise();
     mmSave->setEnabled(false);
+    setPrintEnabled(false);
     mmOpen->setEnabled(false);
     paWork->hide();
 }
@@ -287,6 +297,7 @@ void TForm1::applyResult(ResultRecord record)
     // chart, and in a picture saved with its name, they would be plainly wrong.
     Chart5sec->setBottomAxisTitle(shown.bottomAxisTitle);
     mmSave->setEnabled(true);
+    setPrintEnabled(true);
     workScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -346,6 +357,32 @@ void TForm1::mmSaveReportClick()
     if (!chosen)
         return;
     writeExport(*chosen, reportPdf(shownReport()));
+}
+
+void TForm1::mmPrintClick()
+{
+    printDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+}
+
+void TForm1::mmPrintPreviewClick()
+{
+    previewDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+}
+
+QPrinter &TForm1::reportPrinter()
+{
+    // Made at the first use, since the printer asks the print system for its default.
+    if (!printer_)
+        printer_ = newDocumentPrinter();
+    return *printer_;
+}
+
+void TForm1::setPrintEnabled(bool enabled)
+{
+    // The entries too: a shortcut of an entry reaches it whether or not its menu is enabled.
+    mmPrint->setEnabled(enabled);
+    mmPrintReport->setEnabled(enabled);
+    mmPrintPreview->setEnabled(enabled);
 }
 
 ResultReport TForm1::shownReport() const

@@ -1,0 +1,135 @@
+// Printing through a real print system (with-cups.sh): the typical sample printed from the main
+// window by the keyboard alone, Ctrl+P and Enter in the system's print dialog, on the A4 and the
+// Letter printer, and a dialog left with Escape that prints nothing.
+//
+// The text is read from the job's document as the print system received it: the cups-pdf
+// printer passes every page through Ghostscript, which, as Debian 12 ships it, loses the Unicode
+// of embedded fonts, so that poppler reads its Cyrillic as other letters. The printer's own file
+// still shows that the job went through and on which paper.
+#include "Poppler.h"
+#include "SampleData.h"
+#include "SystemDialogs.h"
+#include "WindowFixture.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QPrintDialog>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+
+// The test's answers for the file dialogs, the system's own print dialog.
+struct PrintingDialogs : AnsweringDialogs {
+    SystemDialogs system;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override { return system.choosePrinter(parent, printer); }
+};
+
+// Once the print dialog is up, `key` on whatever has the keyboard in it, as a user types it.
+void typeInPrintDialog(Qt::Key key)
+{
+    auto *poll = new QTimer;
+    QObject::connect(poll, &QTimer::timeout, poll, [poll, key] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return;
+        QWidget *focus = QApplication::focusWidget();
+        QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, key);
+        poll->deleteLater();
+    });
+    poll->start(50);
+}
+
+QStringList filesIn(const QString &folder, const QString &pattern)
+{
+    QStringList files;
+    for (const QFileInfo &file : QDir(folder).entryInfoList({pattern}, QDir::Files, QDir::Time))
+        files += file.filePath();
+    return files;
+}
+
+// Whether the print system has no job left to do.
+bool queueEmpty()
+{
+    return programOutput(QStringLiteral("lpstat"), {QStringLiteral("-o")}).trimmed().isEmpty();
+}
+
+} // namespace
+
+class TestWindowPrintCups : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        output_ = qEnvironmentVariable("TALLYSCOPE_PRINT_OUTPUT");
+        jobs_ = qEnvironmentVariable("TALLYSCOPE_PRINT_JOBS");
+        if (output_.isEmpty() || jobs_.isEmpty())
+            QSKIP("needs the print system of with-cups.sh");
+        QVERIFY(dir_.isValid());
+    }
+
+    void printedByKeyboard_data()
+    {
+        QTest::addColumn<QString>("printer");
+        QTest::addColumn<QString>("pageSize");   // as pdfinfo gives it
+        QTest::newRow("A4") << "tallyscope-a4" << "595 x 842 pts (A4)";
+        QTest::newRow("Letter") << "tallyscope-letter" << "612 x 792 pts (letter)";
+    }
+    void printedByKeyboard()
+    {
+        QFETCH(QString, printer);
+        QFETCH(QString, pageSize);
+        // The printer a new run's dialog starts with.
+        QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), printer}) == 0);
+        const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
+
+        BasicWindowFixture<PrintingDialogs> window;
+        QVERIFY(window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty());
+        window.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        typeInPrintDialog(Qt::Key_Return);
+        QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY2(window.dialogs.failures.empty(), qPrintable(window.dialogs.failures.empty() ? QString() : window.dialogs.failures.front().text));
+
+        QVERIFY(QTest::qWaitFor([&] { return filesIn(jobs_, QStringLiteral("d*")).size() > jobsBefore && queueEmpty(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return !filesIn(output_, QStringLiteral("*.pdf")).isEmpty(); }, 10000));
+        const QString printed = filesIn(output_, QStringLiteral("*.pdf")).constFirst();
+        const QString sent = filesIn(jobs_, QStringLiteral("d*")).constFirst();
+
+        // What "Save" → "Report" writes for the same result.
+        const QString report = dir_.filePath(printer + QStringLiteral(".pdf"));
+        window.dialogs.saveAnswers = {report};
+        window.form.mmSaveReport->trigger();
+        QVERIFY(window.dialogs.failures.empty());
+
+        QCOMPARE(pdfInfo(printed, QStringLiteral("Page size")), pageSize);
+        QCOMPARE(pdfInfo(printed, QStringLiteral("Pages")), pdfInfo(report, QStringLiteral("Pages")));
+        QCOMPARE(pdfInfo(sent, QStringLiteral("Page size")), pageSize);
+        QCOMPARE(pdfText(sent), pdfText(report));
+        QFile::remove(printed);
+    }
+
+    void escapePrintsNothing()
+    {
+        const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
+        BasicWindowFixture<PrintingDialogs> window;
+        QVERIFY(window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty());
+        window.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        typeInPrintDialog(Qt::Key_Escape);
+        QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(window.dialogs.failures.empty());
+        QTest::qWait(1000);
+        QCOMPARE(int(filesIn(jobs_, QStringLiteral("d*")).size()), jobsBefore);
+        QVERIFY(queueEmpty());
+        QVERIFY(filesIn(output_, QStringLiteral("*.pdf")).isEmpty());
+    }
+
+private:
+    QString output_;
+    QString jobs_;
+    QTemporaryDir dir_;
+};
+
+QTEST_MAIN(TestWindowPrintCups)
+#include "tst_window_print_cups.moc"
