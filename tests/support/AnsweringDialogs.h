@@ -16,7 +16,8 @@
 // an empty queue), and each yes-or-no question with the next queued answer (none: no); keeps what
 // every dialog was shown with, every question asked and every failure message told. A print
 // dialog is answered by the next queued answer, which may set the printer up and says whether to
-// print (none: cancel); a preview is counted and, with `previewPaints`, drawn once on its printer.
+// print (none: cancel); a preview is counted, and with `previewPrint` set it is printed from, as
+// its own print dialog would, `previewPrint` setting the printer up and saying whether to print.
 class AnsweringDialogs : public UserDialogs {
 public:
     struct Failure {
@@ -35,7 +36,7 @@ public:
     std::deque<std::function<bool(QPrinter &)>> printAnswers;
     int printShown = 0;
     int previewShown = 0;
-    bool previewPaints = false;
+    std::function<bool(QPrinter &)> previewPrint;
 
     std::optional<QString> openFile(QWidget *, const OpenDialogSettings &settings) override
     {
@@ -73,7 +74,7 @@ public:
     void showPrintPreview(QWidget *, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override
     {
         ++previewShown;
-        if (previewPaints)
+        if (previewPrint && previewPrint(printer))
             paint(printer);
     }
 
