@@ -123,6 +123,9 @@ bool SystemDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
 void SystemDialogs::showPrintPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint)
 {
     QPrintPreviewDialog preview(&printer, parent);
+    // Large enough to read a page; the toolkit's own size shows it as a thumbnail.
+    if (parent)
+        preview.resize(parent->window()->size() * 0.9);
     QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter *target) { paint(*target); });
     preview.exec();
 }
