@@ -2,22 +2,20 @@
 
 #include "DocumentPdf.h"
 #include "Messages.h"
+#include "PrintSystem.h"
 #include "SafeSave.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
-#include <QPrinterInfo>
+#include <QWidget>
 
 namespace {
 
-const QString PrintTitle = QStringLiteral("Печать");
-
-QString noPrinterText()
+// Messages go out under the caption of the window that prints.
+QString titleFor(QWidget *parent)
 {
-    return QStringLiteral("Печать невозможна: в системе не найден ни один принтер. Либо принтер не "
-                          "установлен, либо служба печати (CUPS) не запущена или недоступна.\n\n"
-                          "Отчет можно сохранить в PDF-файл: \"Save\" → \"Report\".");
+    return parent ? parent->window()->windowTitle() : QString();
 }
 
 QString printerNotReadyText(const QString &printer)
@@ -26,23 +24,10 @@ QString printerNotReadyText(const QString &printer)
                           "не отвечает. Ничего не напечатано.").arg(printer);
 }
 
-QString jobFailedText(const QString &printer)
-{
-    return QStringLiteral("Задание печати не передано на принтер \"%1\": служба печати сообщила об ошибке "
-                          "или перестала отвечать. Проверьте очередь печати.").arg(printer);
-}
-
 QString jobAbortedText(const QString &printer)
 {
     return QStringLiteral("Задание печати на принтере \"%1\" отменено; страницы могли быть напечатаны не все.")
         .arg(printer);
-}
-
-// Whether the print system still knows the printer: a print system that stopped answering
-// knows none.
-bool printerKnown(const QString &name)
-{
-    return QPrinterInfo::availablePrinterNames().contains(name);
 }
 
 } // namespace
@@ -77,25 +62,24 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
     const QString name = printer.printerName();
     if (!paintOnto(printer, document))
         return printerNotReadyText(name);
-    if (printer.printerState() == QPrinter::Aborted)
+    // Qt hands the job over as the painter ends, and says nothing of the answer.
+    if (const std::optional<QString> refused = lastJobRefused(name))
+        return refused;
+    if (printer.printerState() == QPrinter::Aborted || printer.printerState() == QPrinter::Error)
         return jobAbortedText(name);
-    // Qt hands the job over without telling whether the print system took it; a print system
-    // that no longer knows the printer did not.
-    if (printer.printerState() == QPrinter::Error || !printerKnown(name))
-        return jobFailedText(name);
     return std::nullopt;
 }
 
 void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document)
 {
-    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
-        dialogs.showFailure(parent, PrintTitle, noPrinterText());
+    if (const std::optional<QString> unavailable = printSystemUnavailable()) {
+        dialogs.showFailure(parent, titleFor(parent), *unavailable);
         return;
     }
     if (!dialogs.choosePrinter(parent, printer))
         return;
     if (const std::optional<QString> failure = printTo(printer, document))
-        dialogs.showFailure(parent, PrintTitle, *failure);
+        dialogs.showFailure(parent, titleFor(parent), *failure);
 }
 
 void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document)
@@ -108,6 +92,6 @@ void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, c
             return;
         }
         if (const std::optional<QString> failure = printTo(target, document))
-            dialogs.showFailure(parent, PrintTitle, *failure);
+            dialogs.showFailure(parent, titleFor(parent), *failure);
     });
 }

@@ -72,7 +72,7 @@ private slots:
     }
 
     // Ctrl+P does nothing until a result is shown, as "Save" is greyed; then it prints, and here
-    // the missing printer is told instead of a dialog that could print nowhere.
+    // the print system out of reach is told instead of a dialog that could print nowhere.
     void availableWithSave()
     {
         WindowFixture window;
@@ -91,7 +91,8 @@ private slots:
         QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(window.dialogs.printShown, 0);
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
-        QVERIFY(window.dialogs.failures.front().text.startsWith(QStringLiteral("Печать невозможна: в системе не найден ни один принтер.")));
+        QCOMPARE(window.dialogs.failures.front().title, window.form.windowTitle());
+        QVERIFY(window.dialogs.failures.front().text.startsWith(QStringLiteral("Печать невозможна: служба печати (CUPS) недоступна (")));
     }
 
     void pagesOnPrinter_data()

@@ -1,6 +1,8 @@
 // Printing through a real print system (with-cups.sh): the typical sample printed from the main
 // window by the keyboard alone, Ctrl+P and Enter in the system's print dialog, on the A4 and the
-// Letter printer, and a dialog left with Escape that prints nothing.
+// Letter printer; a dialog left with Escape that prints nothing; the printer and page setup kept
+// from one print to the next; and the print system's refusals told: a printer that takes no jobs,
+// and none at all.
 //
 // The text is read from the job's document as the print system received it: the cups-pdf
 // printer passes every page through Ghostscript, which, as Debian 12 ships it, loses the Unicode
@@ -123,6 +125,79 @@ private slots:
         QCOMPARE(int(filesIn(jobs_, QStringLiteral("d*")).size()), jobsBefore);
         QVERIFY(queueEmpty());
         QVERIFY(filesIn(output_, QStringLiteral("*.pdf")).isEmpty());
+    }
+
+    void setupKeptForTheRun()
+    {
+        QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("tallyscope-a4")}) == 0);
+        WindowFixture window;
+        window.load(sampleDataPath(QStringLiteral("typical")));
+        const QString path = dir_.filePath(QStringLiteral("kept.pdf"));
+        QPageLayout second;
+        QString secondFile;
+        window.dialogs.printAnswers = {[&](QPrinter &printer) {
+                                           printer.setPageSize(QPageSize(QPageSize::Letter));
+                                           printer.setPageOrientation(QPageLayout::Landscape);
+                                           printer.setOutputFormat(QPrinter::PdfFormat);
+                                           printer.setOutputFileName(path);
+                                           return true;
+                                       },
+                                       [&](QPrinter &printer) {
+                                           second = printer.pageLayout();
+                                           secondFile = printer.outputFileName();
+                                           return false;
+                                       }};
+        window.form.mmPrintReport->trigger();
+        window.form.mmPrintReport->trigger();
+        QVERIFY(window.dialogs.failures.empty());
+        QCOMPARE(window.dialogs.printShown, 2);
+        QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), QStringLiteral("792 x 612 pts (letter)"));
+        QCOMPARE(second.pageSize().id(), QPageSize::Letter);
+        QCOMPARE(second.orientation(), QPageLayout::Landscape);
+        QCOMPARE(secondFile, path);
+        // A new run starts afresh.
+        WindowFixture next;
+        next.load(sampleDataPath(QStringLiteral("typical")));
+        next.dialogs.printAnswers = {[&](QPrinter &printer) {
+            second = printer.pageLayout();
+            return false;
+        }};
+        next.form.mmPrintReport->trigger();
+        QCOMPARE(second.pageSize().id(), QPageSize::A4);
+        QCOMPARE(second.orientation(), QPageLayout::Portrait);
+    }
+
+    void refusedJobTold()
+    {
+        QVERIFY(QProcess::execute(QStringLiteral("cupsreject"), {QStringLiteral("tallyscope-a4")}) == 0);
+        const auto acceptAgain = qScopeGuard([] { QProcess::execute(QStringLiteral("cupsaccept"), {QStringLiteral("tallyscope-a4")}); });
+        const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
+        WindowFixture window;
+        window.load(sampleDataPath(QStringLiteral("typical")));
+        window.dialogs.printAnswers = {[](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::NativeFormat);
+            printer.setPrinterName(QStringLiteral("tallyscope-a4"));
+            return true;
+        }};
+        window.form.mmPrintReport->trigger();
+        QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
+        QVERIFY2(window.dialogs.failures.front().text.startsWith(QStringLiteral("Задание печати не принято принтером \"tallyscope-a4\" (")),
+                 qPrintable(window.dialogs.failures.front().text));
+        QCOMPARE(int(filesIn(jobs_, QStringLiteral("d*")).size()), jobsBefore);
+    }
+
+    // Last: the printers are taken away.
+    void noPrinterTold()
+    {
+        for (const QString &printer : {QStringLiteral("tallyscope-a4"), QStringLiteral("tallyscope-letter")})
+            QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), printer}) == 0);
+        WindowFixture window;
+        window.load(sampleDataPath(QStringLiteral("typical")));
+        window.form.mmPrintReport->trigger();
+        QCOMPARE(window.dialogs.printShown, 0);
+        QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
+        QVERIFY2(window.dialogs.failures.front().text.startsWith(QStringLiteral("Печать невозможна: в системе не установлен ни один принтер.")),
+                 qPrintable(window.dialogs.failures.front().text));
     }
 
 private:
