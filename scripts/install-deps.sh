@@ -19,8 +19,7 @@ packages=(
   qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
   dpkg-dev fakeroot lintian file rofi
   poppler-utils
-  # Printing: Qt's print support (in qt6-base-dev), CUPS's client library, the print system and its PDF printer for the test.
-  libcups2-dev cups cups-client printer-driver-cups-pdf
+  libcups2-dev cups cups-client printer-driver-cups-pdf  # printing: CUPS's client library (Qt's print support is in qt6-base-dev), the print system and a PDF printer for its test
 )
 
 missing=()
