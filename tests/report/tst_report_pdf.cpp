@@ -2,6 +2,7 @@
 // page, the interval table, and analysis lines that are wrapped, never cut or shrunk.
 #include "Poppler.h"
 #include "ReportPdf.h"
+#include "ResultFiles.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -150,14 +151,7 @@ private slots:
     }
 
 private:
-    QString written(const QString &name, const QByteArray &pdf)
-    {
-        const QString path = dir_.filePath(name);
-        QFile file(path);
-        if (!file.open(QIODevice::WriteOnly) || file.write(pdf) != pdf.size())
-            qFatal("cannot write %s", qPrintable(path));
-        return path;
-    }
+    QString written(const QString &name, const QByteArray &pdf) { return writeBytes(dir_.filePath(name), pdf); }
 
     // The height of the first word `word` in the file as poppler places it: its font's size.
     static double wordHeight(const QString &pdf, const QString &word)

@@ -29,14 +29,6 @@ struct PreviewDialogs : AnsweringDialogs {
     }
 };
 
-QString written(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
-        qFatal("cannot write %s", qPrintable(path));
-    return path;
-}
-
 void printToFile(QPrinter &printer, const QString &path)
 {
     printer.setOutputFormat(QPrinter::PdfFormat);
@@ -117,7 +109,7 @@ private slots:
         const PagedDocument document = reportDocument(window.form.shownReport());
 
         const QString name = QTest::currentDataTag();
-        const QString report = written(dir_.filePath(name + QStringLiteral(" report.pdf")),
+        const QString report = writeBytes(dir_.filePath(name + QStringLiteral(" report.pdf")),
                                        documentPdf(document, documentPageLayout(QPageSize(size))));
         QPrinter printer(QPrinter::HighResolution);
         printToFile(printer, dir_.filePath(name + QStringLiteral(" printer.pdf")));
@@ -190,7 +182,7 @@ private slots:
         window.form.mmPrintPreview->trigger();
         QVERIFY(window.dialogs.failures.empty());
         QTemporaryDir files;
-        const QString report = written(files.filePath(QStringLiteral("report.pdf")), reportPdf(window.form.shownReport()));
+        const QString report = writeBytes(files.filePath(QStringLiteral("report.pdf")), reportPdf(window.form.shownReport()));
         QCOMPARE(shownPages, pdfInfo(report, QStringLiteral("Pages")).toInt());
     }
 

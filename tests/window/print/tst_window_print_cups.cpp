@@ -42,6 +42,20 @@ void typeInPrintDialog(Qt::Key key)
     poll->start(50);
 }
 
+// The typical sample shown, then Ctrl+P in the main window and `key` in the print dialog; false
+// when the window could not take the keyboard.
+bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, Qt::Key key)
+{
+    if (!window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty())
+        return false;
+    window.form.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.form))
+        return false;
+    typeInPrintDialog(key);
+    QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
+    return true;
+}
+
 QStringList filesIn(const QString &folder, const QString &pattern)
 {
     QStringList files;
@@ -86,11 +100,7 @@ private slots:
         const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
 
         BasicWindowFixture<PrintingDialogs> window;
-        QVERIFY(window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty());
-        window.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
-        typeInPrintDialog(Qt::Key_Return);
-        QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(printedByKeys(window, Qt::Key_Return));
         QVERIFY2(window.dialogs.failures.empty(), qPrintable(window.dialogs.failures.empty() ? QString() : window.dialogs.failures.front().text));
 
         QVERIFY(QTest::qWaitFor([&] { return filesIn(jobs_, QStringLiteral("d*")).size() > jobsBefore && queueEmpty(); }, 60000));
@@ -115,11 +125,7 @@ private slots:
     {
         const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
         BasicWindowFixture<PrintingDialogs> window;
-        QVERIFY(window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty());
-        window.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
-        typeInPrintDialog(Qt::Key_Escape);
-        QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(printedByKeys(window, Qt::Key_Escape));
         QVERIFY(window.dialogs.failures.empty());
         QTest::qWait(1000);
         QCOMPARE(int(filesIn(jobs_, QStringLiteral("d*")).size()), jobsBefore);
