@@ -35,23 +35,24 @@ struct Block {
 };
 
 // The interval table: for each interval its number, solved and errors in columns, then its
-// error details, wrapped within their column.
+// error details, wrapped within the room left of the line.
 std::vector<Block> intervalTable(const ChartContent &chart, const QFont &face, qreal width, QPaintDevice *device,
                                  qreal lineHeight)
 {
-    const auto column = [](const QString &text, int width) { return text.rightJustified(width) + QStringLiteral("  "); };
-    const QString header = column(QStringLiteral("Интервал"), 8) + column(QStringLiteral("Решено"), 6)
-        + column(QStringLiteral("Ошибок"), 6) + QStringLiteral("Ошибки");
-    std::vector<Block> rows{{Block::Text, header, lineHeight}};
+    const auto columns = [](const QString &interval, const QString &solved, const QString &errors) {
+        return interval.rightJustified(8) + QStringLiteral("  ") + solved.rightJustified(6) + QStringLiteral("  ")
+            + errors.rightJustified(6) + QStringLiteral("  ");
+    };
+    const QString header = columns(QStringLiteral("Интервал"), QStringLiteral("Решено"), QStringLiteral("Ошибок"));
+    const qreal detailsWidth = width - QFontMetricsF(face, device).horizontalAdvance(header);
+    std::vector<Block> rows{{Block::Text, header + QStringLiteral("Ошибки"), lineHeight}};
     const auto &errors = chart.series[Series5secNpl];
     const auto &solved = chart.series[Series5sec];
-    const qreal detailsWidth = width - QFontMetricsF(face, device).horizontalAdvance(header.left(header.size() - 6));
     for (std::size_t i = 0; i < std::max(errors.size(), solved.size()); ++i) {
         const QString number = QString::number(i < errors.size() ? errors[i].x : solved[i].x);
-        const QString prefix = column(number, 8) + column(i < solved.size() ? QString::number(solved[i].y) : QString(), 6)
-            + column(i < errors.size() ? QString::number(errors[i].y) : QString(), 6);
-        const QString details = i < errors.size() ? errors[i].label : QString();
-        const QStringList pieces = wrappedToWidth(details, face, detailsWidth, device);
+        const QString prefix = columns(number, i < solved.size() ? QString::number(solved[i].y) : QString(),
+                                       i < errors.size() ? QString::number(errors[i].y) : QString());
+        const QStringList pieces = wrappedToWidth(i < errors.size() ? errors[i].label : QString(), face, detailsWidth, device);
         for (qsizetype p = 0; p < pieces.size(); ++p)
             rows.push_back({Block::Text, (p == 0 ? prefix : QString(prefix.size(), u' ')) + pieces[p], lineHeight});
     }
