@@ -52,7 +52,7 @@ std::vector<Block> intervalTable(const ChartContent &chart, const QFont &face, q
         const QString number = QString::number(i < errors.size() ? errors[i].x : solved[i].x);
         const QString prefix = columns(number, i < solved.size() ? QString::number(solved[i].y) : QString(),
                                        i < errors.size() ? QString::number(errors[i].y) : QString());
-        const QStringList pieces = wrappedToWidth(i < errors.size() ? errors[i].label : QString(), face, detailsWidth, device);
+        const QStringList pieces = wrappedToWidth(i < errors.size() ? errors[i].label.trimmed() : QString(), face, detailsWidth, device);
         for (qsizetype p = 0; p < pieces.size(); ++p)
             rows.push_back({Block::Text, (p == 0 ? prefix : QString(prefix.size(), u' ')) + pieces[p], lineHeight});
     }
