@@ -1,5 +1,6 @@
 // Printing through a real print system (with-cups.sh): the typical sample printed from the main
-// window by the keyboard alone, Ctrl+P and Enter in the system's print dialog, on the A4 and the
+// window by the keyboard alone, Ctrl+P and Enter in the system's print dialog typed on the X
+// server's keyboard, on the A4 and the
 // Letter printer; a dialog left with Escape that prints nothing; the printer and page setup kept
 // from one print to the next; and the print system's refusals told: a printer that takes no jobs,
 // and none at all.
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QStandardPaths>
 #include <QTimer>
 #include <QtTest>
 
@@ -27,33 +29,34 @@ struct PrintingDialogs : AnsweringDialogs {
     bool choosePrinter(QWidget *parent, QPrinter &printer) override { return system.choosePrinter(parent, printer); }
 };
 
-// Once the print dialog is up, `key` on whatever has the keyboard in it, as a user types it.
-void typeInPrintDialog(Qt::Key key)
+// Keys typed on the X server's keyboard, to whichever window has it.
+void typeKeys(const QString &keys)
 {
-    auto *poll = new QTimer;
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, key] {
-        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return;
-        QWidget *focus = QApplication::focusWidget();
-        QTest::keyClick(focus && dialog->isAncestorOf(focus) ? focus : dialog, key);
-        poll->deleteLater();
-    });
-    poll->start(50);
+    QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
-// The typical sample shown, then Ctrl+P in the main window and `key` in the print dialog; false
-// when the window could not take the keyboard.
-bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, Qt::Key key)
+// The typical sample shown, then Ctrl+P typed on the keyboard and, once the print dialog has it,
+// `key`; false when a step did not come about. The dialog runs in the handler of Ctrl+P, so its
+// key is typed from a timer that the dialog's own event loop runs.
+bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, const QString &key)
 {
     if (!window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty())
         return false;
     window.form.activateWindow();
     if (!QTest::qWaitForWindowActive(&window.form))
         return false;
-    typeInPrintDialog(key);
-    QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
-    return true;
+    bool typed = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
+        if (!typed && dialog && dialog->isActiveWindow()) {
+            typed = true;
+            typeKeys(key);
+        }
+    });
+    poll.start(50);
+    typeKeys(QStringLiteral("ctrl+p"));
+    return QTest::qWaitFor([&] { return typed && !QApplication::activeModalWidget(); }, 60000);
 }
 
 QStringList filesIn(const QString &folder, const QString &pattern)
@@ -81,6 +84,8 @@ private slots:
         jobs_ = qEnvironmentVariable("TALLYSCOPE_PRINT_JOBS");
         if (output_.isEmpty() || jobs_.isEmpty())
             QSKIP("needs the print system of with-cups.sh");
+        if (QGuiApplication::platformName() != u"xcb" || QStandardPaths::findExecutable(QStringLiteral("xdotool")).isEmpty())
+            QSKIP("types on an X server's keyboard through xdotool");
         QVERIFY(dir_.isValid());
     }
 
@@ -100,7 +105,7 @@ private slots:
         const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
 
         BasicWindowFixture<PrintingDialogs> window;
-        QVERIFY(printedByKeys(window, Qt::Key_Return));
+        QVERIFY(printedByKeys(window, QStringLiteral("Return")));
         QVERIFY2(window.dialogs.failures.empty(), qPrintable(window.dialogs.failures.empty() ? QString() : window.dialogs.failures.front().text));
 
         QVERIFY(QTest::qWaitFor([&] { return filesIn(jobs_, QStringLiteral("d*")).size() > jobsBefore && queueEmpty(); }, 60000));
@@ -125,7 +130,7 @@ private slots:
     {
         const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
         BasicWindowFixture<PrintingDialogs> window;
-        QVERIFY(printedByKeys(window, Qt::Key_Escape));
+        QVERIFY(printedByKeys(window, QStringLiteral("Escape")));
         QVERIFY(window.dialogs.failures.empty());
         QTest::qWait(1000);
         QCOMPARE(int(filesIn(jobs_, QStringLiteral("d*")).size()), jobsBefore);
