@@ -35,6 +35,8 @@ finish() {
   rm -rf "$base"
 }
 trap finish EXIT
+# A test stopped from outside (ctest's time limit) still takes its scheduler and files along.
+trap 'exit 143' TERM INT
 
 cat >"$base/etc/cupsd.conf" <<CONF
 Listen 127.0.0.1:$port
