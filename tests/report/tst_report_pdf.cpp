@@ -146,21 +146,13 @@ private slots:
         text.remove(QRegularExpression(QStringLiteral("typical\\.krpСтраница[0-9]+из[0-9]+")));
         text.remove(QString(Subject + QStringLiteral(" — ") + Stem).remove(u' '));
         QVERIFY(text.contains(longLine));
-        QCOMPARE(wordHeight(with, QStringLiteral("Среднее")), wordHeight(without, QStringLiteral("Среднее")));
-        QVERIFY(wordHeight(with, QStringLiteral("Среднее")) > 0);
+        // The word's height is its font's size.
+        QCOMPARE(wordBox(with, QStringLiteral("Среднее")).height(), wordBox(without, QStringLiteral("Среднее")).height());
+        QVERIFY(wordBox(with, QStringLiteral("Среднее")).height() > 0);
     }
 
 private:
     QString written(const QString &name, const QByteArray &pdf) { return writeBytes(dir_.filePath(name), pdf); }
-
-    // The height of the first word `word` in the file as poppler places it: its font's size.
-    static double wordHeight(const QString &pdf, const QString &word)
-    {
-        const QString boxes = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-        const QRegularExpression box(QStringLiteral("yMin=\"([0-9.]+)\" xMax=\"[0-9.]+\" yMax=\"([0-9.]+)\">%1<").arg(word));
-        const auto found = box.match(boxes);
-        return found.hasMatch() ? found.captured(2).toDouble() - found.captured(1).toDouble() : 0;
-    }
 
     QTemporaryDir dir_;
 };

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QRectF>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QString>
@@ -34,4 +35,18 @@ inline QString pdfInfo(const QString &path, const QString &field)
     const QRegularExpression line(QStringLiteral("^%1:\\s*(.*)$").arg(QRegularExpression::escape(field)),
                                   QRegularExpression::MultilineOption);
     return line.match(info).captured(1);
+}
+
+// Where poppler places the first word `word` of the file, in points from the page's top left;
+// an empty box when it is not there.
+inline QRectF wordBox(const QString &path, const QString &word)
+{
+    const QString boxes = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), path, QStringLiteral("-")});
+    const QRegularExpression box(QStringLiteral("xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">%1<")
+                                     .arg(QRegularExpression::escape(word)));
+    const auto found = box.match(boxes);
+    if (!found.hasMatch())
+        return {};
+    return QRectF(QPointF(found.captured(1).toDouble(), found.captured(2).toDouble()),
+                  QPointF(found.captured(3).toDouble(), found.captured(4).toDouble()));
 }

@@ -123,6 +123,8 @@ private slots:
         QCOMPARE(pdfInfo(printed, QStringLiteral("Pages")), pdfInfo(report, QStringLiteral("Pages")));
         QCOMPARE(pdfInfo(sent, QStringLiteral("Page size")), pageSize);
         QCOMPARE(pdfText(sent), pdfText(report));
+        // Within the same margins: the heading stands where the report has it.
+        QCOMPARE(wordBox(sent, QStringLiteral("Испытуемый:")), wordBox(report, QStringLiteral("Испытуемый:")));
         QFile::remove(printed);
     }
 
