@@ -21,6 +21,8 @@ packages=(
   poppler-utils
   # the summary as a workbook (libxlsxwriter), read back in its tests by Debian's openpyxl
   libxlsxwriter-dev python3-openpyxl
+  # printing: CUPS's client library (Qt's print support is in qt6-base-dev), the print system and a PDF printer for its test
+  libcups2-dev cups cups-client printer-driver-cups-pdf
 )
 
 missing=()

@@ -8,6 +8,7 @@
 #include "ReportPdf.h"
 #include "SafeSave.h"
 #include "ShownResult.h"
+#include "Windows1251.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -73,6 +74,6 @@ WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName,
     };
     write(paths.analysis, [&] { return analysisOutput(analysis, paths.analysis); });
     write(paths.chart, [&] { return chartOutput(chart, paths.chart); });
-    write(paths.report, [&] { return Output(reportPdf(chart, analysis, sourceName)); });
+    write(paths.report, [&] { return Output(reportPdf(ResultReport{chart, analysis, sourceName, fromWindows1251(record.exportStem)})); });
     return outcome;
 }

@@ -2,7 +2,7 @@
 
 #include "ChartFonts.h"
 #include "ComparePainter.h"
-#include "PdfDocument.h"
+#include "DocumentPdf.h"
 #include "SavedPainter.h"
 
 #include <QBuffer>
@@ -10,7 +10,6 @@
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
 
 #include <algorithm>
 #include <numeric>
@@ -134,17 +133,17 @@ void paintCompareReport(QPainter &painter, const QPagedPaintDevice &device, cons
                      QStringLiteral("Файлы: ") + report.sources.join(QStringLiteral(", ")));
 }
 
+PagedDocument compareDocument(const CompareReport &report)
+{
+    return PagedDocument{report.heading.join(QLatin1Char(' ')), report.sources.join(QStringLiteral(", ")),
+                         [report](QPainter &painter, QPagedPaintDevice &device) {
+                             paintCompareReport(painter, device, report);
+                         }};
+}
+
 QByteArray comparePdf(const CompareReport &report)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        setUpDocument(writer, report.heading.join(QLatin1Char(' ')));
-        QPainter painter(&writer);
-        paintCompareReport(painter, writer, report);
-    }
-    return withFixedDateAndId(buffer.data());
+    return documentPdf(compareDocument(report));
 }
 
 QImage compareChartPicture(const CompareContent &content)

@@ -6,6 +6,7 @@
 
 #include "CompareContent.h"
 #include "Comparison.h"
+#include "PagedDocument.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -38,8 +39,10 @@ void paintCompareReport(QPainter &painter, const QPagedPaintDevice &device, cons
 // The heading, lines at `top` across `width`: the first in bold. Gives the height it took.
 qreal paintCompareHeading(QPainter &painter, const QStringList &lines, qreal top, qreal width);
 
-// The report as a PDF document; the same report always gives the same bytes. Needs a
-// QGuiApplication.
+// The report as a document for any paged device, titled with its heading, its subject the files
+// it was made of.
+PagedDocument compareDocument(const CompareReport &report);
+// The document as a PDF file on A4 pages (documentPdf).
 QByteArray comparePdf(const CompareReport &report);
 
 // The chart drawn on its own at CompareChartSize, nothing selected, in the application's palette,

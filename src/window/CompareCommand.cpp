@@ -13,8 +13,8 @@ std::optional<QString> compareCountProblem(qsizetype count)
     return QStringLiteral("Сравнить можно от %1 до %2 результатов, а выбрано %3.").arg(LeastCompared).arg(MostCompared).arg(count);
 }
 
-CompareWindow *compareChosenFiles(UserDialogs &dialogs, QWidget *parent, const QString &title, const QString &dataFolder,
-                                  const QString &resultsFolder, char decimalSeparator)
+CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *parent, const QString &title,
+                                  const QString &dataFolder, const QString &resultsFolder, char decimalSeparator)
 {
     OpenDialogSettings settings;
     settings.title = QStringLiteral("Сравнение результатов по методике \"Счет по Крепелину\": от 2 до 7 файлов");
@@ -40,5 +40,5 @@ CompareWindow *compareChosenFiles(UserDialogs &dialogs, QWidget *parent, const Q
     }
     if (tooFew)
         return nullptr;
-    return new CompareWindow(dialogs, files, QChar::fromLatin1(decimalSeparator), resultsFolder, parent);
+    return new CompareWindow(dialogs, printer, files, QChar::fromLatin1(decimalSeparator), resultsFolder, parent);
 }

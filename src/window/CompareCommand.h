@@ -12,6 +12,7 @@
 #include <vector>
 
 class CompareWindow;
+class QPrinter;
 class QWidget;
 
 // Why `count` files cannot be compared; nothing when they can.
@@ -20,5 +21,6 @@ std::optional<QString> compareCountProblem(qsizetype count);
 // Asks for the files in a dialog that starts in `dataFolder`, reads them and makes their window,
 // not yet shown, with `parent` as its parent; tells the user, in dialogs titled `title`, of files
 // that cannot be shown and of a choice that cannot be compared. Null when nothing is compared.
-CompareWindow *compareChosenFiles(UserDialogs &dialogs, QWidget *parent, const QString &title, const QString &dataFolder,
-                                  const QString &resultsFolder, char decimalSeparator);
+// The window prints on `printer`.
+CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *parent, const QString &title,
+                                  const QString &dataFolder, const QString &resultsFolder, char decimalSeparator);

@@ -4,6 +4,7 @@
 #include "ExportProposal.h"
 #include "GifWriter.h"
 #include "Messages.h"
+#include "Printing.h"
 #include "PopularityPalette.h"
 #include "SafeSave.h"
 #include "WindowMetrics.h"
@@ -59,10 +60,11 @@ QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
 
 } // namespace
 
-CompareWindow::CompareWindow(UserDialogs &dialogs, const ComparedFiles &files, QChar decimal,
+CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files, QChar decimal,
                              const QString &resultsFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , dialogs_(dialogs)
+    , printer_(printer)
     , report_(compareReportOf(files.results, decimal))
     , inputs_(files.paths)
     , resultsFolder_(resultsFolder)
@@ -81,6 +83,12 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, const ComparedFiles &files, Q
     saveGifButton = new QPushButton(QStringLiteral("Save as &GIF"), this);
     connect(savePdfButton, &QPushButton::clicked, this, &CompareWindow::savePdfClick);
     connect(saveGifButton, &QPushButton::clicked, this, &CompareWindow::saveGifClick);
+    // "&Print" would take Alt+P from "Save as PDF"; Ctrl+P prints as in the main window.
+    printButton = new QPushButton(QStringLiteral("P&rint..."), this);
+    previewButton = new QPushButton(QStringLiteral("Pre&view"), this);
+    connect(printButton, &QPushButton::clicked, this, &CompareWindow::printClick);
+    connect(previewButton, &QPushButton::clicked, this, &CompareWindow::previewClick);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &CompareWindow::printClick);
     connect(chart, &CompareChart::selectionChanged, this, &CompareWindow::showSelection);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
@@ -88,6 +96,8 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, const ComparedFiles &files, Q
     buttons->addStretch();
     buttons->addWidget(savePdfButton);
     buttons->addWidget(saveGifButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(previewButton);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 6);
     column->addWidget(chart);
@@ -98,6 +108,8 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, const ComparedFiles &files, Q
     setTabOrder(chart, table);
     setTabOrder(table, savePdfButton);
     setTabOrder(savePdfButton, saveGifButton);
+    setTabOrder(saveGifButton, printButton);
+    setTabOrder(printButton, previewButton);
     chart->setFocus(Qt::OtherFocusReason);
 }
 
@@ -122,6 +134,16 @@ void CompareWindow::savePdfClick()
     if (!chosen)
         return;
     writeExport(*chosen, comparePdf(report_));
+}
+
+void CompareWindow::printClick()
+{
+    printDocument(this, dialogs_, printer_, compareDocument(report_));
+}
+
+void CompareWindow::previewClick()
+{
+    previewDocument(this, dialogs_, printer_, compareDocument(report_));
 }
 
 void CompareWindow::saveGifClick()

@@ -13,7 +13,9 @@
 #include "Messages.h"
 #include "Pictures.h"
 #include "PopularityPalette.h"
+#include "Printing.h"
 #include "ReportPdf.h"
+#include "ReportText.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
 #include "SafeSave.h"
@@ -28,11 +30,13 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -83,8 +87,15 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     mmSaveAnalysis = saveMenu->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
     mmSaveChart5sec = saveMenu->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
     mmSaveReport = saveMenu->addAction(QStringLiteral("&Report"));
+    QMenu *printMenu = MainMenu1->addMenu(QStringLiteral("&Print"));
+    mmPrint = printMenu->menuAction();
+    mmPrintReport = printMenu->addAction(QStringLiteral("&Report..."));
+    mmPrintReport->setShortcut(QKeySequence::Print);
+    mmPrintPreview = printMenu->addAction(QStringLiteral("Pre&view"));
     mmCompare = MainMenu1->addAction(QStringLiteral("&Compare"));
     connect(mmOpen, &QAction::triggered, this, &TForm1::mmOpenClick);
+    connect(mmPrintReport, &QAction::triggered, this, &TForm1::mmPrintClick);
+    connect(mmPrintPreview, &QAction::triggered, this, &TForm1::mmPrintPreviewClick);
     connect(mmCompare, &QAction::triggered, this, &TForm1::mmCompareClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
@@ -125,6 +136,8 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     meAnalysis = new QPlainTextEdit(paWork);
     meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
     meAnalysis->setFont(analysisFont());
+    // The report expands tabs to the same stops.
+    meAnalysis->setTabStopDistance(AnalysisTabColumns * QFontMetricsF(meAnalysis->font()).horizontalAdvance(u' '));
     meAnalysis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -161,6 +174,7 @@ void TForm1::FormCreate()
     meAnalysis->clear();
     Chart5sec->raise();
     mmSave->setEnabled(false);
+    setPrintEnabled(false);
     mmOpen->setEnabled(false);
     mmCompare->setEnabled(false);
     paWork->hide();
@@ -287,6 +301,7 @@ void TForm1::applyResult(ResultRecord record)
     // chart, and in a picture saved with its name, they would be plainly wrong.
     Chart5sec->setBottomAxisTitle(shown.bottomAxisTitle);
     mmSave->setEnabled(true);
+    setPrintEnabled(true);
     workScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
@@ -345,13 +360,44 @@ void TForm1::mmSaveReportClick()
     const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
     if (!chosen)
         return;
-    writeExport(*chosen, reportPdf(Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_));
+    writeExport(*chosen, reportPdf(shownReport()));
+}
+
+void TForm1::mmPrintClick()
+{
+    printDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+}
+
+void TForm1::mmPrintPreviewClick()
+{
+    previewDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+}
+
+QPrinter &TForm1::reportPrinter()
+{
+    // Made at the first use, since the printer asks the print system for its default.
+    if (!printer_)
+        printer_ = newDocumentPrinter();
+    return *printer_;
+}
+
+void TForm1::setPrintEnabled(bool enabled)
+{
+    // The entries too: a shortcut of an entry reaches it whether or not its menu is enabled.
+    mmPrint->setEnabled(enabled);
+    mmPrintReport->setEnabled(enabled);
+    mmPrintPreview->setEnabled(enabled);
+}
+
+ResultReport TForm1::shownReport() const
+{
+    return ResultReport{Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_, KLan::ExportStem};
 }
 
 void TForm1::mmCompareClick()
 {
-    CompareWindow *compared = compareChosenFiles(dialogs_, this, windowTitle(), KLan::DataFolder, KLan::ResultsFolder,
-                                                 decimalSeparator_);
+    CompareWindow *compared = compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), KLan::DataFolder,
+                                                 KLan::ResultsFolder, decimalSeparator_);
     if (!compared)
         return;
     if (compareWindow_)

@@ -6,6 +6,7 @@
 #include "CompareWindow.h"
 #include "DecodeBuffer.h"
 #include "DialogSettings.h"
+#include "ReportPdf.h"
 #include "ResultChart.h"
 #include "ResultRecord.h"
 #include "UserDialogs.h"
@@ -23,6 +24,7 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QPrinter;
 class QScrollArea;
 
 // The window-menu entry that shows the About window.
@@ -52,6 +54,9 @@ public:
     SaveDialogSettings SaveDialog;
     QAction *mmSaveAnalysis;
     QAction *mmSaveReport;
+    QAction *mmPrint;
+    QAction *mmPrintReport;
+    QAction *mmPrintPreview;
     QAction *mmCompare;
     QWidget *paWork;
     ResultChart *Chart5sec;
@@ -79,6 +84,14 @@ public:
     // "Report": asks for a file and writes the chart and the analysis text as it stands, the
     // user's edits included, as a PDF document named after the file shown.
     void mmSaveReportClick();
+    // "Print" (Ctrl+P): the report of "Report" on paper, through the system's print dialog; the
+    // printer and its page setup chosen there stay for the rest of the run.
+    void mmPrintClick();
+    // "Print" → "Preview": the pages as they would print, printable from there.
+    void mmPrintPreviewClick();
+    // The report of the result shown, with the analysis as it stands: what "Report" saves and
+    // "Print" prints.
+    ResultReport shownReport() const;
     // "Compare": asks for two to seven result files and shows them in a comparison window of
     // their own, in place of the one shown before; the result shown here stays as it is.
     void mmCompareClick();
@@ -106,6 +119,10 @@ private:
     // name would have gone and may have the folder created; otherwise the name goes into the
     // nearest folder above it that exists.
     QString proposedExportName(const QString &suffix);
+    QPrinter &reportPrinter();
+    // "Print" and its entries are available with "Save".
+    void setPrintEnabled(bool enabled);
+
     // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
     // no program may read the screen or the copy came back blank; a null image when the screen
     // could not be copied.
@@ -124,6 +141,7 @@ private:
     char decimalSeparator_ = '.';
     // The name of the result file shown, for the report's foot.
     QString shownFileName_;
+    std::unique_ptr<QPrinter> printer_;
     QPointer<CompareWindow> compareWindow_;
 };
 

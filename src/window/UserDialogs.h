@@ -7,8 +7,10 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 class UserDialogs {
@@ -29,5 +31,15 @@ public:
     virtual bool askYesNo(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
     {
         return false;
+    }
+    // The print dialog over `printer`: true when the user chose to print, the choices then set on
+    // the printer; false, the printer untouched, when the user cancels. Where no one can be asked,
+    // nothing is printed.
+    virtual bool choosePrinter(QWidget * /*parent*/, QPrinter & /*printer*/) { return false; }
+    // The preview of the pages that `paint` draws on the printer it is given, until the user
+    // closes it; a print asked for from the preview is `paint` on the printer as then set.
+    virtual void showPrintPreview(QWidget * /*parent*/, QPrinter & /*printer*/,
+                                  const std::function<void(QPrinter &)> & /*paint*/)
+    {
     }
 };

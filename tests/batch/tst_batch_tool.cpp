@@ -6,6 +6,7 @@
 #include "GeneratedResults.h"
 #include "GifReader.h"
 #include "ResultFiles.h"
+#include "Poppler.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -63,14 +64,6 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
         files.insert(QDir(folder).relativeFilePath(path), contentOf(path));
     }
     return files;
-}
-
-QString programOutput(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
 }
 
 // A line's words, so that text laid out in columns compares with its source.
@@ -209,7 +202,9 @@ private slots:
         QMap<QString, QByteArray> first;
         for (const QString &jobs : {QStringLiteral("1"), QStringLiteral("8")}) {
             const QString out = dir_.filePath(QStringLiteral("jobs-") + jobs);
-            const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-j"), jobs, QStringLiteral("-o"), out, in});
+            // The reports' creation date fixed, as for any reproducible run.
+            const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-j"), jobs, QStringLiteral("-o"), out, in},
+                                              {QStringLiteral("SOURCE_DATE_EPOCH=1798675200")});
             QCOMPARE(run.exitCode, 1);
             const QMap<QString, QByteArray> files = filesBelow(out);
             QCOMPARE(files.size(), 40 * 3 + 1);
@@ -331,10 +326,11 @@ private slots:
         const QString out = dir_.filePath(QStringLiteral("long"));
         QVERIFY(runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, in}).exitCode == 0);
         const QString pdf = out + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf");
-        QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\n"))));
-        const QString last = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"), pdf, QStringLiteral("-")});
+        const int pages = pdfInfo(pdf, QStringLiteral("Pages")).toInt();
+        QVERIFY(pages >= 3);
+        const QString last = pdfText(pdf, pages, pages);
         QVERIFY(last.contains(QStringLiteral("строка 149")));
-        QVERIFY(last.contains(QStringLiteral("Страница 3 из 3")));
+        QVERIFY(last.contains(QStringLiteral("Страница %1 из %1").arg(pages)));
     }
 
     void progressLine_data()

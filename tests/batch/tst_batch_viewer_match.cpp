@@ -24,6 +24,8 @@ private slots:
         // seed its main sets.
         QHashSeed::setDeterministicGlobalSeed();
         prepareApplication(*qApp);
+        // The report's creation date is the moment of writing, unless fixed as here for both.
+        qputenv("SOURCE_DATE_EPOCH", SourceDateEpoch);
         QVERIFY(dir_.isValid());
         // Away from where the chart will be.
         QCursor::setPos(1279, 1023);
@@ -47,7 +49,8 @@ private slots:
         QFETCH(QString, stem);
         const QString out = dir_.filePath(sample);
         const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, sampleDataPath(sample)},
-                                          {QStringLiteral("LC_ALL=") + locale});
+                                          {QStringLiteral("LC_ALL=") + locale,
+                                           QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(SourceDateEpoch)});
         QVERIFY2(run.exitCode == 0, run.output.constData());
 
         QLocale::setDefault(QLocale(locale == u"C" ? QStringLiteral("C") : QStringLiteral("ru_RU")));
@@ -96,6 +99,7 @@ private slots:
     }
 
 private:
+    static constexpr const char *SourceDateEpoch = "1798675200";
     QTemporaryDir dir_;
 };
 

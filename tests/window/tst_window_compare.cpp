@@ -9,12 +9,14 @@
 
 #include "CompareCommand.h"
 #include "CompareReport.h"
+#include "DocumentPdf.h"
 #include "ResultFigures.h"
 
 #include <QAccessible>
 #include <QLabel>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTableWidget>
 #include <QtTest>
 
@@ -54,7 +56,12 @@ QStringList legendOf(const CompareWindow &window)
 class TestWindowCompare : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QLocale::setDefault(QLocale::c()); }
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        // The same report gives the same bytes only at a fixed moment of writing.
+        qputenv("SOURCE_DATE_EPOCH", "1798675200");
+    }
     void enabledWithData();
     void inTestDateOrder();
     void undatedStemsKeepTheChosenOrder();
@@ -68,6 +75,7 @@ private slots:
     void oneWindowAtATimeAndEscapeCloses();
     void savesProposeNamesInResults();
     void neverSavesOverAComparedFile();
+    void printsTheComparisonReport();
 };
 
 void TestWindowCompare::enabledWithData()
@@ -333,4 +341,28 @@ void TestWindowCompare::neverSavesOverAComparedFile()
 }
 
 QTEST_MAIN(TestWindowCompare)
+// The comparison prints its own report on the run's printer: here the preview's print to a file,
+// which is the comparison's PDF on the printer's page layout.
+void TestWindowCompare::printsTheComparisonReport()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    CompareWindow *window = fixture.compare(fixture.paths(Samples));
+    QVERIFY(window);
+    const QString path = fixture.dir.filePath(QStringLiteral("printed.pdf"));
+    QPageLayout layout;
+    fixture.dialogs.previewPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        layout = printer.pageLayout();
+        return true;
+    };
+    window->previewButton->click();
+    QCOMPARE(fixture.dialogs.previewShown, 1);
+    QVERIFY(fixture.dialogs.failures.empty());
+    QCOMPARE(contentOf(path), documentPdf(compareDocument(window->report()), layout));
+    QVERIFY(fixture.dialogs.saveShown.empty());
+}
+
 #include "tst_window_compare.moc"
