@@ -1,7 +1,6 @@
 #include "Messages.h"
 
 #include "ExportNames.h"
-#include "Numbers.h"
 #include "Windows1251.h"
 
 #include <QFile>
@@ -121,17 +120,6 @@ QString writeCauseText(int systemError)
     }
 }
 
-// Whether `found` would read as a number with a decimal separator other than the one in force,
-// which is the only case where the separator is worth mentioning.
-bool numberWithOtherSeparator(const std::string &found, char separator)
-{
-    for (const char other : {'.', ','}) {
-        if (other != separator && parseFloat(found, other))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QString readFailureText(const QString &path, const ReadError &error)
@@ -170,10 +158,7 @@ QString interpretFailureText(const QString &path, const InterpretError &error, C
     QString expected;
     switch (error.expected) {
     case InterpretError::Expected::Number:
-        expected = numberWithOtherSeparator(error.found, error.decimalSeparator)
-                       ? QStringLiteral("число с десятичным разделителем \"%1\", принятым в настройках системы")
-                             .arg(QChar::fromLatin1(error.decimalSeparator))
-                       : QStringLiteral("число");
+        expected = QStringLiteral("число");
         break;
     case InterpretError::Expected::SolutionsInteger:
         expected = QStringLiteral("целое число решений в знаках с 4-го по 10-й");

@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -300,6 +301,33 @@ private slots:
             QCOMPARE(windows.form.meAnalysis->toPlainText(), TypicalAnalysis);
     }
 
+    // Every sample the build ships opens under a Russian and under a plain C locale.
+    void everySampleUnderEitherLocale_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("locale");
+        const QFileInfoList samples = QDir(QStringLiteral(TALLYSCOPE_DATA)).entryInfoList({QStringLiteral("*.krp")}, QDir::Files);
+        QVERIFY(samples.size() >= 5);
+        for (const QString &locale : {QStringLiteral("ru_RU.UTF-8"), QStringLiteral("C.UTF-8")}) {
+            for (const QFileInfo &sample : samples)
+                QTest::addRow("%s under %s", qPrintable(sample.baseName()), qPrintable(locale))
+                    << sample.filePath() << locale;
+        }
+    }
+    void everySampleUnderEitherLocale()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        WindowFixture windows;
+        windows.confirmAbout();
+        windows.open(path);
+        for (const AnsweringDialogs::Failure &failure : windows.dialogs.failures)
+            QFAIL(qPrintable(failure.text));
+        QVERIFY(windows.form.mmSave->isEnabled());
+        QCOMPARE(windows.form.Chart5sec->content().series[Series5secAv].size(), 8u);
+    }
+
     void shown_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -311,6 +339,16 @@ private slots:
 
         QTest::newRow("mean 25,5 under a comma locale")
             << withLine(withLine(Typical, 8, QStringLiteral("25,5")), 9, QStringLiteral("1,5")) << QStringLiteral("ru_RU")
+            << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
+        // A result written under the other regional setting reads the same.
+        QTest::newRow("mean 25,5 under a point locale")
+            << withLine(withLine(Typical, 8, QStringLiteral(" 25,5 ")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
+            << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
+        QTest::newRow("mean 25.5 under a comma locale")
+            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1.5")) << QStringLiteral("ru_RU")
+            << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
+        QTest::newRow("mean with a point, deviation with a comma")
+            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         // Digits on one side of the separator only, as the common reading of numbers has them.
         QTest::newRow("mean 5. and deviation .5")
@@ -446,9 +484,9 @@ private slots:
         QTest::newRow("plain text")
             << writeBytes(dir_.filePath(QStringLiteral("analysis.txt")), windows1251Encoder().encode(TypicalAnalysis))
             << notText;
-        QTest::newRow("mean 25,5 under a point locale")
-            << writeResultFile(dir_, QStringLiteral("comma.krp"), withLine(Typical, 8, QStringLiteral("25,5")))
-            << QStringList{QStringLiteral("в строке 9 стоит \"25,5\""), QStringLiteral("разделителем \".\"")};
+        QTest::newRow("mean with both marks")
+            << writeResultFile(dir_, QStringLiteral("both-marks.krp"), withLine(Typical, 8, QStringLiteral("1.025,5")))
+            << QStringList{QStringLiteral("в строке 9 стоит \"1.025,5\", а ожидалось число.")};
         QTest::newRow("blank after a solutions count")
             << writeResultFile(dir_, QStringLiteral("solutions-blank.krp"),
                                withLine(Typical, 18, QStringLiteral("  5    39       0")))
@@ -488,9 +526,9 @@ private slots:
         QTest::newRow("deviation empty")
             << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, 9, QString()))
             << QStringList{QStringLiteral("в строке 10 стоит \"\", а ожидалось число.")};
-        QTest::newRow("comma sample under a point locale")
-            << writeResultFile(dir_, QStringLiteral("comma-sample.krp"), sampleLines(QStringLiteral("comma")))
-            << QStringList{QStringLiteral("в строке 9 стоит \"45,25\""), QStringLiteral("разделителем \".\"")};
+        QTest::newRow("deviation with both marks")
+            << writeResultFile(dir_, QStringLiteral("both-marks-deviation.krp"), withLine(Typical, 9, QStringLiteral("1,4.9")))
+            << QStringList{QStringLiteral("в строке 10 стоит \"1,4.9\", а ожидалось число.")};
         QTest::newRow("last errors count not an integer")
             << writeResultFile(dir_, QStringLiteral("errors-word.krp"), withLine(Typical, 21, QStringLiteral("  8     39      x")))
             << QStringList{QStringLiteral("в строке 22"), QStringLiteral("с 11-го по 17-й")};
