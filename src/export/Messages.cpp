@@ -152,6 +152,15 @@ QString interpretFailureText(const QString &path, const InterpretError &error, C
         return QStringLiteral("%1 не является файлом результатов: в нём не текст, а двоичные данные "
                               "(например, рисунок или программа).")
             .arg(fileNamed(path));
+    case ContentKind::Picture:
+        return QStringLiteral("%1 не является файлом результатов: это рисунок, а не текст.").arg(fileNamed(path));
+    case ContentKind::Program:
+        return QStringLiteral("%1 не является файлом результатов: это программа, а не текст.").arg(fileNamed(path));
+    case ContentKind::Archive:
+        return QStringLiteral("%1 не является файлом результатов: это архив, а не текст.").arg(fileNamed(path));
+    case ContentKind::PlainText:
+        return QStringLiteral("%1 не открыт: файл не зашифрован: похоже, это обычный текст, а не файл результатов.")
+            .arg(fileNamed(path));
     case ContentKind::Text:
         break;
     }

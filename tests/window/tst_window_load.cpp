@@ -476,14 +476,23 @@ private slots:
         // Only the two bytes that decode to CR LF, side by side, would break a line: random bytes
         // hardly ever hold them, so all of them are line 0, cut at their first zero byte.
         QTest::newRow("random bytes") << writeRandomBytes(dir_) << notText;
-        // The start of a PNG picture: its line-break bytes decode to control characters.
+        // Told by their signatures, whatever the key.
         QTest::newRow("picture")
             << writeBytes(dir_.filePath(QStringLiteral("picture.png")), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16))
-            << notText;
-        // An analysis saved by the viewer, plain text taken for a result file.
+            << QStringList{QStringLiteral("не является файлом результатов: это рисунок, а не текст.")};
+        QTest::newRow("program")
+            << writeBytes(dir_.filePath(QStringLiteral("program")), QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10))
+            << QStringList{QStringLiteral("это программа, а не текст.")};
+        QTest::newRow("archive")
+            << writeBytes(dir_.filePath(QStringLiteral("results.zip")), QByteArray("PK\x03\x04\x14\0\0\0", 8))
+            << QStringList{QStringLiteral("это архив, а не текст.")};
+        // An analysis saved by the viewer, plain text taken for a result file, and one in UTF-8.
+        const QString notScrambled = QStringLiteral("файл не зашифрован: похоже, это обычный текст, а не файл результатов");
         QTest::newRow("plain text")
             << writeBytes(dir_.filePath(QStringLiteral("analysis.txt")), windows1251Encoder().encode(TypicalAnalysis))
-            << notText;
+            << QStringList{notScrambled};
+        QTest::newRow("plain UTF-8 text")
+            << writeBytes(dir_.filePath(QStringLiteral("notes.txt")), TypicalAnalysis.toUtf8()) << QStringList{notScrambled};
         QTest::newRow("mean with both marks")
             << writeResultFile(dir_, QStringLiteral("both-marks.krp"), withLine(Typical, 8, QStringLiteral("1.025,5")))
             << QStringList{QStringLiteral("в строке 9 стоит \"1.025,5\", а ожидалось число.")};
