@@ -25,12 +25,14 @@
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollArea>
 #include <QShortcut>
@@ -131,6 +133,9 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     // that a tab typed by mistake never ends up in the saved analysis.
     meAnalysis->setTabChangesFocus(true);
     setTabOrder(Chart5sec, meAnalysis);
+    // A file dropped on the text is a file to show, not a name to type into the analysis.
+    meAnalysis->viewport()->installEventFilter(this);
+    setAcceptDrops(true);
 
     createWindowMenu();
     // The restored size is where the window returns from maximised.
@@ -204,6 +209,13 @@ void TForm1::createWindowMenu()
 void TForm1::aboutConfirmed()
 {
     mmOpen->setEnabled(true);
+    if (!fileAfterConfirmation_.isEmpty())
+        openResultFile(std::exchange(fileAfterConfirmation_, {}));
+}
+
+void TForm1::openWhenConfirmed(const QString &path)
+{
+    fileAfterConfirmation_ = path;
 }
 
 void TForm1::WMSysCommand(int command)
@@ -236,12 +248,16 @@ void TForm1::mmOpenClick()
     OpenDialog1.fileName.clear();
     OpenDialog1.initialFolder = nearestExistingFolder(KLan::DataFolder, isFolder);
     const std::optional<QString> chosen = dialogs_.openFile(this, OpenDialog1);
-    if (!chosen)
-        return;
+    if (chosen)
+        openResultFile(*chosen);
+}
+
+void TForm1::openResultFile(const QString &path)
+{
     std::optional<QString> failure;
     {
         const BusyPointer busy;
-        failure = showResultFile(*chosen);
+        failure = showResultFile(path);
     }
     if (failure)
         dialogs_.showFailure(this, windowTitle(), *failure);
@@ -412,6 +428,24 @@ void TForm1::Chart5secSelectInterval(int index)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == meAnalysis->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto *drag = static_cast<QDropEvent *>(event);
+            if (!drag->mimeData()->hasUrls())
+                break;   // text dragged within or into the analysis stays the text area's
+            if (event->type() == QEvent::Drop)
+                dropEvent(drag);
+            else
+                dragMoveEvent(static_cast<QDragMoveEvent *>(drag));
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     if (watched == MainMenu1 && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
         QAction *windowMenuAction = windowMenu_->menuAction();
@@ -456,4 +490,37 @@ void TForm1::holdRestoredSize(bool hold)
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QString TForm1::droppableFile(const QDropEvent &event) const
+{
+    const QList<QUrl> urls = event.mimeData()->urls();
+    if (!mmOpen->isEnabled() || urls.size() != 1 || !urls.front().isLocalFile())
+        return {};
+    return urls.front().toLocalFile();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (droppableFile(*event).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString path = droppableFile(*event);
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: a message about the file must not hold the dragging program.
+    QMetaObject::invokeMethod(this, [this, path] { openResultFile(path); }, Qt::QueuedConnection);
 }

@@ -58,8 +58,14 @@ public:
     // Alt+Space open it, Alt alone puts the keyboard on it.
     QMenu *windowMenu() const { return windowMenu_; }
 
-    // The About window's OK: makes "Data" available.
+    // The About window's OK: makes "Data" available, then shows the file asked for at start, if any.
     void aboutConfirmed();
+    // A result file from outside (the command line, a file manager's "Open with"), shown as "Data"
+    // would show it once the About window's OK makes "Data" available.
+    void openWhenConfirmed(const QString &path);
+    // Shows a chosen result file: a file that cannot be shown is told to the user and leaves every
+    // part of the previous result as it was.
+    void openResultFile(const QString &path);
 
     // Shows the About window for AboutCommandId, then carries out the window commands (restore,
     // minimise, maximise, close); any other number does nothing more.
@@ -86,6 +92,10 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A file dropped on the window is shown as "Data" would show it, once "Data" is available.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
 
 private:
     void FormCreate();
@@ -106,6 +116,8 @@ private:
     void writeExport(const QString &path, const QByteArray &bytes);
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
     void holdRestoredSize(bool hold);
+    // The one local file a drag carries, where "Data" is available; empty otherwise.
+    QString droppableFile(const QDropEvent &event) const;
 
     UserDialogs &dialogs_;
     QWidget *client_;
@@ -116,6 +128,8 @@ private:
     char decimalSeparator_ = '.';
     // The name of the result file shown, for the report's foot.
     QString shownFileName_;
+    // The file from outside to show at the About window's OK; empty for none.
+    QString fileAfterConfirmation_;
 };
 
 namespace KLan {
