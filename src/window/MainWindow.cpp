@@ -20,6 +20,7 @@
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
+#include "WorkPanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -52,6 +53,8 @@ const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
 
 const QString WindowMenuToolTip =
     QStringLiteral("Меню окна, в нём \"О программе\": F10, Alt или Alt+Пробел; Enter или стрелка вниз открывают");
+// Why "Data" is grey until the About window's OK.
+const QString DataUnavailableHint = QStringLiteral("Сначала откройте «О программе» (F10) и нажмите OK");
 
 // Runs whatever is waiting (repaints above all, and input) until nothing is left, so that the
 // screen shows the window as it now stands.
@@ -97,7 +100,8 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setLineWidth(1);
 
-    paWork = new QWidget;
+    auto *workPanel = new WorkPanel;
+    paWork = workPanel;
     paWork->setAutoFillBackground(true);   // covers Bevel1 while shown
     // On a screen too small for the whole panel (a laptop's maximised window is lower than 730
     // pixels) the panel scrolls, so that every part of the chart and the text can be reached. From
@@ -118,6 +122,7 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
 
     Chart5sec = new ResultChart(paWork);
     Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
+    workPanel->frameFocusOf(Chart5sec);
     connect(Chart5sec, &ResultChart::OnClickSeries, this, &TForm1::Chart5secClickSeries);
     connect(Chart5sec, &ResultChart::OnMouseMove, this, &TForm1::ChartTimeMouseMove);
     connect(Chart5sec, &ResultChart::OnSelectInterval, this, &TForm1::Chart5secSelectInterval);
@@ -165,6 +170,8 @@ void TForm1::FormCreate()
     Chart5sec->raise();
     mmSave->setEnabled(false);
     mmOpen->setEnabled(false);
+    mmOpen->setToolTip(DataUnavailableHint);
+    mmOpen->setStatusTip(DataUnavailableHint);
     paWork->hide();
 }
 
@@ -199,7 +206,7 @@ void TForm1::createWindowMenu()
     windowMenuAction->setText(TallyscopeStyle::WindowMenuName);
     windowMenuAction->setToolTip(WindowMenuToolTip);
     MainMenu1->insertAction(mmOpen, windowMenuAction);
-    // A menu bar shows no tooltips of its own entries.
+    // A menu bar shows no tooltips of its own entries: the window menu's and greyed "Data"'s are shown here.
     MainMenu1->installEventFilter(this);
     const auto openWindowMenu = [this, windowMenuAction] { MainMenu1->setActiveAction(windowMenuAction); };
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this), &QShortcut::activated, this, openWindowMenu);
@@ -209,6 +216,8 @@ void TForm1::createWindowMenu()
 void TForm1::aboutConfirmed()
 {
     mmOpen->setEnabled(true);
+    mmOpen->setToolTip(QString());
+    mmOpen->setStatusTip(QString());
     if (!fileAfterConfirmation_.isEmpty())
         openResultFile(std::exchange(fileAfterConfirmation_, {}));
 }
@@ -448,10 +457,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     }
     if (watched == MainMenu1 && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        QAction *windowMenuAction = windowMenu_->menuAction();
-        if (MainMenu1->actionAt(help->pos()) == windowMenuAction) {
-            QToolTip::showText(help->globalPos(), windowMenuAction->toolTip(), MainMenu1,
-                               MainMenu1->actionGeometry(windowMenuAction));
+        QAction *pointed = MainMenu1->actionAt(help->pos());
+        if (pointed == windowMenu_->menuAction() || (pointed == mmOpen && !mmOpen->isEnabled())) {
+            QToolTip::showText(help->globalPos(), pointed->toolTip(), MainMenu1, MainMenu1->actionGeometry(pointed));
             return true;
         }
     }
