@@ -5,6 +5,7 @@
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
 #include "ChartHits.h"
+#include "ClosedWindows.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
@@ -15,6 +16,7 @@
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
 #include "SafeSave.h"
+#include "SettledScreenCopy.h"
 #include "ShownResult.h"
 #include "TallyscopeStyle.h"
 #include "WindowMetrics.h"
@@ -35,6 +37,7 @@
 #include <QMenuBar>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -314,6 +317,8 @@ void TForm1::applyResult(ResultRecord record)
 
 void TForm1::btSaveClick()
 {
+    // The dialogs lie over the chart until the screen has drawn it again.
+    const ClosedWindows closed;
     SaveDialog.filter = GifFilter;
     SaveDialog.confirmOverwrite = true;
     SaveDialog.title = QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл");
@@ -329,7 +334,7 @@ void TForm1::btSaveClick()
         return;
     // After every dialog, so that what the dialogs covered is drawn again before the copy.
     handleWaitingMessages();
-    const QImage picture = chartPicture();
+    const QImage picture = chartPicture(closed.area());
     if (picture.isNull()) {
         dialogs_.showFailure(this, windowTitle(), screenCopyFailureText(path));
         return;
@@ -387,7 +392,7 @@ QString TForm1::proposedExportName(const QString &suffix)
     return QDir(nearestExistingFolder(results, isFolder)).filePath(name);
 }
 
-QImage TForm1::chartPicture() const
+QImage TForm1::chartPicture(const QRegion &closed) const
 {
     const auto drawing = [this] {
         // The chart as it draws itself, at one picture pixel per chart pixel at any scale.
@@ -399,7 +404,21 @@ QImage TForm1::chartPicture() const
     // is drawn instead.
     if (!screenPixelsReadable())
         return drawing();
-    const QImage copy = CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
+    // The chart as the screen shows it: drawn at the screen's pixel ratio and sampled down as the
+    // screen copy is.
+    const auto asShown = [this, &drawing] {
+        const qreal ratio = Chart5sec->devicePixelRatioF();
+        if (ratio == 1)
+            return drawing();
+        QImage picture(QSize(qRound(Chart5sec->width() * ratio), qRound(Chart5sec->height() * ratio)),
+                       QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        Chart5sec->render(&picture);
+        QImage sampled = picture.scaled(Chart5sec->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sampled.setDevicePixelRatio(1);
+        return sampled;
+    };
+    const QImage copy = settledScreenCopy(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()), closed, asShown);
     if (!isOneColour(copy))
         return copy;
     // A copy of one flat colour, of a chart that draws more than one, is what an X server that
@@ -483,15 +502,15 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::holdRestoredSize(bool hold)
 {
+    heldSize_ = hold ? restoredClientSize_ + QSize(0, MainMenu1->height()) : QSize();
     if (hold) {
         client_->setFixedSize(restoredClientSize_);
-        // A window manager offers to maximise only a window it may resize, and takes a window whose
-        // least and greatest sizes are equal for one it may not. One pixel of width to spare keeps
-        // the frame fixed to the eye and the maximise button in it.
-        const QSize outer = restoredClientSize_ + QSize(0, MainMenu1->height());
-        setMinimumSize(outer);
-        setMaximumSize(outer + QSize(1, 0));
-        resize(outer);
+        // A window manager offers to maximise only a window it may resize, and some (xfwm4) take a
+        // greatest size for the largest they may maximise to: the least size alone is held, and a
+        // frame dragged larger is put back (resizeEvent).
+        setMinimumSize(heldSize_);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(heldSize_);
         return;
     }
     client_->setMinimumSize(0, 0);
@@ -531,4 +550,21 @@ void TForm1::dropEvent(QDropEvent *event)
     event->acceptProposedAction();
     // After the drop has ended: a message about the file must not hold the dragging program.
     QMetaObject::invokeMethod(this, [this, path] { openResultFile(path); }, Qt::QueuedConnection);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (!heldSize_.isValid() || event->size() == heldSize_)
+        return;
+    // Once the window manager's word on the window's state, which may follow its new size, has
+    // come in: a restored window whose frame was dragged larger takes its size back.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+            if (heldSize_.isValid() && size() != heldSize_
+                && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+                resize(heldSize_);
+        },
+        Qt::QueuedConnection);
 }

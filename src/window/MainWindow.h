@@ -96,6 +96,7 @@ protected:
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate();
@@ -108,10 +109,11 @@ private:
     // name would have gone and may have the folder created; otherwise the name goes into the
     // nearest folder above it that exists.
     QString proposedExportName(const QString &suffix);
-    // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
-    // no program may read the screen or the copy came back blank; a null image when the screen
-    // could not be copied.
-    QImage chartPicture() const;
+    // The pixels of the chart's area as the screen shows them, once the screen has drawn again what
+    // the windows that closed over `closed` covered; or the chart drawn on its own where no program
+    // may read the screen or the copy came back blank; a null image when the screen could not be
+    // copied.
+    QImage chartPicture(const QRegion &closed) const;
     // Writes the file whole or not at all; a failure is told to the user.
     void writeExport(const QString &path, const QByteArray &bytes);
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
@@ -124,6 +126,8 @@ private:
     QScrollArea *workScroll_;
     QMenu *windowMenu_ = nullptr;
     QSize restoredClientSize_;
+    // The window's size while restored, which it keeps; invalid while maximised.
+    QSize heldSize_;
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';
     // The name of the result file shown, for the report's foot.

@@ -162,10 +162,14 @@ private slots:
         restore->trigger();
         QTRY_VERIFY(!windows.form.isMaximized());
         QTRY_COMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
-        // Held: not narrower or lower, and one pixel wider at most, which leaves a window manager
-        // free to offer maximising it.
-        QTRY_COMPARE(windows.form.maximumSize(), windows.form.minimumSize() + QSize(1, 0));
-        QCOMPARE(windows.form.size(), windows.form.minimumSize());
+        // Held: not narrower or lower, and no greatest size, which a window manager may take for
+        // the largest it maximises to; made larger, as by dragging the frame, it takes its size back.
+        QTRY_COMPARE(windows.form.size(), windows.form.minimumSize());
+        QCOMPARE(windows.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        const QSize held = windows.form.size();
+        windows.form.resize(held + QSize(176, 150));
+        QTRY_COMPARE(windows.form.size(), held);
+        QCOMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
         emit menu->aboutToShow();
         QVERIFY(!restore->isEnabled());
         QVERIFY(maximise->isEnabled());
