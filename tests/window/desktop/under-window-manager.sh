@@ -282,4 +282,7 @@ open_sample "$data/typical.krp"
 save_chart "$work/fresh.gif"
 cmp "$work/second.gif" "$work/fresh.gif" || fail "the chart loaded after pointing at a bar differs from a fresh load's"
 
+# Some thirty file dialogs shown, and not a word from them on stderr.
+! grep -q 'QPixmap' "$work/program.log" || fail "the dialogs wrote to stderr: $(grep -m 1 QPixmap "$work/program.log")"
+
 echo "PASS: command line, keyboard route, frames, Tab, ten chart saves and a new load's chart under $wm"
