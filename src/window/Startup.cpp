@@ -9,9 +9,6 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
-#include <QWindow>
-
-#include <memory>
 
 void prepareApplication(QApplication &application)
 {
@@ -37,16 +34,6 @@ void ViewerWindows::showAtStart(const QString &file)
         return;
     form.openWhenConfirmed(file);
     about.show();
-    // The window manager gives the keyboard to the main window as it appears, after the About
-    // window has asked for it: the About window asks again then, once, so that Enter presses OK.
-    auto once = std::make_shared<QMetaObject::Connection>();
-    *once = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &about, [this, once](QWindow *focused) {
-        if (!focused || focused != form.windowHandle())
-            return;
-        QObject::disconnect(*once);
-        if (about.isVisible())
-            about.activateWindow();
-    });
 }
 
 StartArguments startArguments(const QStringList &arguments)
