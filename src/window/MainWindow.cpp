@@ -19,6 +19,7 @@
 #include "SettledScreenCopy.h"
 #include "ShownResult.h"
 #include "TallyscopeStyle.h"
+#include "WindowManagerHints.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
@@ -146,6 +147,11 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     setAcceptDrops(true);
 
     createWindowMenu();
+    // After the window manager's word on the window's state, which may follow a new size, and
+    // after a drag of the frame: a restored window made larger takes its size back.
+    sizeCorrection_.setSingleShot(true);
+    sizeCorrection_.setInterval(200);
+    connect(&sizeCorrection_, &QTimer::timeout, this, &TForm1::correctRestoredSize);
     // The restored size is where the window returns from maximised.
     resize(restoredClientSize_.width(), restoredClientSize_.height() + MainMenu1->sizeHint().height());
     decimalSeparator_ = decimalSeparatorOf(QLocale());
@@ -507,7 +513,7 @@ void TForm1::holdRestoredSize(bool hold)
         client_->setFixedSize(restoredClientSize_);
         // A window manager offers to maximise only a window it may resize, and some (xfwm4) take a
         // greatest size for the largest they may maximise to: the least size alone is held, and a
-        // frame dragged larger is put back (resizeEvent).
+        // frame dragged larger is put back (correctRestoredSize).
         setMinimumSize(heldSize_);
         setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
         resize(heldSize_);
@@ -557,14 +563,25 @@ void TForm1::resizeEvent(QResizeEvent *event)
     QMainWindow::resizeEvent(event);
     if (!heldSize_.isValid() || event->size() == heldSize_)
         return;
-    // Once the window manager's word on the window's state, which may follow its new size, has
-    // come in: a restored window whose frame was dragged larger takes its size back.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            if (heldSize_.isValid() && size() != heldSize_
-                && !(windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
-                resize(heldSize_);
-        },
-        Qt::QueuedConnection);
+    sizeCorrections_ = 0;
+    sizeCorrection_.start();
+}
+
+void TForm1::correctRestoredSize()
+{
+    // A window manager ignores the request while the user still holds the frame: it is made once
+    // the pointer is let go, again until the size is back, for a few seconds at most.
+    constexpr int MostCorrections = 25;
+    if (!heldSize_.isValid() || size() == heldSize_ || sizeCorrections_ >= MostCorrections
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    // The toolkit takes a size it asked for as given: asked while the frame is held, it would be
+    // lost.
+    if (pointerButtonHeld()) {
+        sizeCorrection_.start();
+        return;
+    }
+    ++sizeCorrections_;
+    resize(heldSize_);
+    sizeCorrection_.start();
 }

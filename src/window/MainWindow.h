@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QMainWindow>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -118,6 +119,8 @@ private:
     void writeExport(const QString &path, const QByteArray &bytes);
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
     void holdRestoredSize(bool hold);
+    // A restored window larger than its held size takes that size back.
+    void correctRestoredSize();
     // The one local file a drag carries, where "Data" is available; empty otherwise.
     QString droppableFile(const QDropEvent &event) const;
 
@@ -128,6 +131,8 @@ private:
     QSize restoredClientSize_;
     // The window's size while restored, which it keeps; invalid while maximised.
     QSize heldSize_;
+    QTimer sizeCorrection_;
+    int sizeCorrections_ = 0;
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';
     // The name of the result file shown, for the report's foot.

@@ -63,11 +63,11 @@ export DISPLAY=:$(cat "$work/display")
 # Each as Debian configures it, on a session bus of its own for the settings services they ask for.
 export HOME=$work
 case $wm in
-  openbox) wm_command=(openbox --sm-disable) ;;
-  metacity) wm_command=(metacity --sm-disable --composite) ;;
-  xfwm4) wm_command=(xfwm4 --compositor=on --sm-client-disable) ;;
-  icewm) wm_command=(icewm) ;;
-  fluxbox) wm_command=(fluxbox) ;;
+  openbox) wm_command=(openbox --sm-disable) resize_button=3 ;;
+  metacity) wm_command=(metacity --sm-disable --composite) resize_button=2 ;;
+  xfwm4) wm_command=(xfwm4 --compositor=on --sm-client-disable) resize_button=3 ;;
+  icewm) wm_command=(icewm) resize_button=3 ;;
+  fluxbox) wm_command=(fluxbox) resize_button=3 ;;
   *) fail "no such window manager here: $wm" ;;
 esac
 dbus-run-session -- "${wm_command[@]}" >"$work/wm.log" 2>&1 &
@@ -169,8 +169,8 @@ client_area() {
 }
 has_size() { client_area; [ "$width" = "$1" ] && [ "$height" = "$2" ]; }
 # Restores the main window through the window manager and checks its 1024 x 730 work area below
-# the menu bar, which a resize asked of the window manager (as a drag of the frame asks) leaves as
-# it is; then maximises it again.
+# the menu bar, which neither a resize asked of the window manager nor a drag changes for long;
+# then maximises it again.
 restore_and_maximise() {
   wmctrl -i -r "$main" -b remove,maximized_vert,maximized_horz
   await "restored" lacks_state _NET_WM_STATE_MAXIMIZED_VERT
@@ -183,6 +183,12 @@ restore_and_maximise() {
   xdotool windowsize "$main" 1200 900
   sleep 0.5
   await "the restored size kept after a resize" has_size 1024 "$restored_height"
+  # Alt and the window manager's resize button dragged over the window, as a user resizes it.
+  client_area
+  xdotool mousemove $((left + 500)) $((top + 400)) keydown alt mousedown "$resize_button"
+  for _ in $(seq 10); do xdotool mousemove_relative 15 10; sleep 0.05; done
+  xdotool mouseup "$resize_button" keyup alt
+  await "the restored size kept after a drag" has_size 1024 "$restored_height"
   wmctrl -i -r "$main" -b add,maximized_vert,maximized_horz
   await "maximised again" has_state _NET_WM_STATE_MAXIMIZED_VERT
   await "the maximised window larger" sh -c "xwininfo -id $main | grep -q 'Width: 1280$'"
