@@ -509,6 +509,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 void TForm1::holdRestoredSize(bool hold)
 {
     heldSize_ = hold ? restoredClientSize_ + QSize(0, MainMenu1->height()) : QSize();
+    sizeCorrections_ = 0;
     if (hold) {
         client_->setFixedSize(restoredClientSize_);
         // A window manager offers to maximise only a window it may resize, and some (xfwm4) take a
@@ -561,27 +562,24 @@ void TForm1::dropEvent(QDropEvent *event)
 void TForm1::resizeEvent(QResizeEvent *event)
 {
     QMainWindow::resizeEvent(event);
-    if (!heldSize_.isValid() || event->size() == heldSize_)
-        return;
-    sizeCorrections_ = 0;
-    sizeCorrection_.start();
+    if (heldSize_.isValid() && event->size() != heldSize_)
+        sizeCorrection_.start();
 }
 
 void TForm1::correctRestoredSize()
 {
-    // A window manager ignores the request while the user still holds the frame: it is made once
-    // the pointer is let go, again until the size is back, for a few seconds at most.
+    // A window manager that insists on another size is asked a few times only, not for ever.
     constexpr int MostCorrections = 25;
     if (!heldSize_.isValid() || size() == heldSize_ || sizeCorrections_ >= MostCorrections
         || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
         return;
-    // The toolkit takes a size it asked for as given: asked while the frame is held, it would be
-    // lost.
+    // A window manager ignores the request while the user still holds the frame, and the toolkit
+    // takes a size it asked for as given: it is asked once the pointer is let go.
     if (pointerButtonHeld()) {
+        sizeCorrections_ = 0;
         sizeCorrection_.start();
         return;
     }
     ++sizeCorrections_;
     resize(heldSize_);
-    sizeCorrection_.start();
 }

@@ -132,7 +132,7 @@ private:
     // The window's size while restored, which it keeps; invalid while maximised.
     QSize heldSize_;
     QTimer sizeCorrection_;
-    int sizeCorrections_ = 0;
+    int sizeCorrections_ = 0;   // since the window was last restored or its frame held
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';
     // The name of the result file shown, for the report's foot.
