@@ -2,9 +2,12 @@
 
 #include "CaptureScreenRect.h"
 
-#include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +35,11 @@ QImage settledScreenCopy(const QRect &screenRect, const QRegion &closed, const s
                          std::chrono::milliseconds patience)
 {
     QImage copy = CaptureScreenRect(screenRect);
-    const QRegion uncovered = (closed & screenRect).translated(-screenRect.topLeft());
+    // What lies off every screen is never drawn there.
+    QRegion onScreens;
+    for (const QScreen *screen : QGuiApplication::screens())
+        onScreens += screen->geometry();
+    const QRegion uncovered = (closed & screenRect & onScreens).translated(-screenRect.topLeft());
     if (copy.isNull() || uncovered.isEmpty())
         return copy;
     const QDeadlineTimer deadline(patience);

@@ -4,8 +4,10 @@
 // rectangle's. No window manager is assumed: windows are placed, never activated.
 #include "CaptureScreenRect.h"
 #include "ColourWindow.h"
+#include "SettledScreenCopy.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +25,13 @@ QRect screenRectOf(const QWidget &widget)
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
+QImage flat(const QSize &size, QRgb colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
 } // namespace
 
 class TestExportCapture : public QObject {
@@ -32,6 +41,8 @@ private slots:
     void overlyingWindowIsInPicture();
     void partBeyondScreenIsBlack();
     void emptyRectangleGivesNoPicture();
+    void settledOnceClosedWindowIsGone();
+    void settledKeepsWhatStaysOver();
 };
 
 void TestExportCapture::initTestCase()
@@ -85,6 +96,45 @@ void TestExportCapture::emptyRectangleGivesNoPicture()
 {
     QVERIFY(CaptureScreenRect(QRect(10, 10, 0, 5)).isNull());
     QVERIFY(CaptureScreenRect(QRect(10, 10, 5, 0)).isNull());
+}
+
+// A window closed over the area, and no event handled since: the copy waits until the screen
+// shows the area's own drawing where the window lay.
+void TestExportCapture::settledOnceClosedWindowIsGone()
+{
+    const auto chart = colourWindow(QRect(40, 40, 300, 200), Red);
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    const auto over = colourWindow(QRect(200, 120, 200, 150), Blue);
+    QVERIFY(QTest::qWaitForWindowExposed(over.get()));
+    const QRect rect = screenRectOf(*chart);
+    const QRect closed = screenRectOf(*over);
+    QTRY_COMPARE(CaptureScreenRect(rect).pixel(closed.center() - rect.topLeft()), Blue);
+
+    over->hide();
+    const QImage copy = settledScreenCopy(rect, closed, [&] { return flat(rect.size(), Red); });
+    QCOMPARE(copy.convertToFormat(QImage::Format_RGB32), flat(rect.size(), Red));
+}
+
+// Another window that stays over the area where one closed is in the copy, taken after the
+// patience given at most.
+void TestExportCapture::settledKeepsWhatStaysOver()
+{
+    const auto chart = colourWindow(QRect(40, 40, 300, 200), Red);
+    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
+    const auto over = colourWindow(QRect(200, 120, 200, 150), Blue);
+    QVERIFY(QTest::qWaitForWindowExposed(over.get()));
+    const QRect rect = screenRectOf(*chart);
+    const QRect staying = screenRectOf(*over);
+    QTRY_COMPARE(CaptureScreenRect(rect).pixel(staying.center() - rect.topLeft()), Blue);
+
+    QElapsedTimer waited;
+    waited.start();
+    const QImage copy = settledScreenCopy(rect, staying, [&] { return flat(rect.size(), Red); },
+                                          std::chrono::milliseconds(300));
+    QVERIFY(waited.elapsed() >= 300);
+    QVERIFY(waited.elapsed() < 3000);
+    QCOMPARE(copy.pixel(staying.center() - rect.topLeft()), Blue);
+    QCOMPARE(copy.pixel(10, 10), Red);
 }
 
 QTEST_MAIN(TestExportCapture)
