@@ -43,6 +43,20 @@ private slots:
     void emptyRectangleGivesNoPicture();
     void settledOnceClosedWindowIsGone();
     void settledKeepsWhatStaysOver();
+    void cleanup()
+    {
+        area_.reset();
+        cover_.reset();
+    }
+
+private:
+    // A red area with a blue window over part of it, both on the screen.
+    void coverArea();
+
+    std::unique_ptr<QWidget> area_;
+    std::unique_ptr<QWidget> cover_;
+    QRect areaRect_;
+    QRect coverRect_;
 };
 
 void TestExportCapture::initTestCase()
@@ -100,40 +114,41 @@ void TestExportCapture::emptyRectangleGivesNoPicture()
 
 // A window closed over the area, and no event handled since: the copy waits until the screen
 // shows the area's own drawing where the window lay.
+void TestExportCapture::coverArea()
+{
+    area_ = colourWindow(QRect(40, 40, 300, 200), Red);
+    QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
+    cover_ = colourWindow(QRect(200, 120, 200, 150), Blue);
+    QVERIFY(QTest::qWaitForWindowExposed(cover_.get()));
+    areaRect_ = screenRectOf(*area_);
+    coverRect_ = screenRectOf(*cover_);
+    QTRY_COMPARE(CaptureScreenRect(areaRect_).pixel(coverRect_.center() - areaRect_.topLeft()), Blue);
+}
+
 void TestExportCapture::settledOnceClosedWindowIsGone()
 {
-    const auto chart = colourWindow(QRect(40, 40, 300, 200), Red);
-    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-    const auto over = colourWindow(QRect(200, 120, 200, 150), Blue);
-    QVERIFY(QTest::qWaitForWindowExposed(over.get()));
-    const QRect rect = screenRectOf(*chart);
-    const QRect closed = screenRectOf(*over);
-    QTRY_COMPARE(CaptureScreenRect(rect).pixel(closed.center() - rect.topLeft()), Blue);
-
-    over->hide();
-    const QImage copy = settledScreenCopy(rect, closed, [&] { return flat(rect.size(), Red); });
-    QCOMPARE(copy.convertToFormat(QImage::Format_RGB32), flat(rect.size(), Red));
+    coverArea();
+    if (QTest::currentTestFailed())
+        return;
+    cover_->hide();
+    const QImage copy = settledScreenCopy(areaRect_, coverRect_, [&] { return flat(areaRect_.size(), Red); });
+    QCOMPARE(copy.convertToFormat(QImage::Format_RGB32), flat(areaRect_.size(), Red));
 }
 
 // Another window that stays over the area where one closed is in the copy, taken after the
 // patience given at most.
 void TestExportCapture::settledKeepsWhatStaysOver()
 {
-    const auto chart = colourWindow(QRect(40, 40, 300, 200), Red);
-    QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
-    const auto over = colourWindow(QRect(200, 120, 200, 150), Blue);
-    QVERIFY(QTest::qWaitForWindowExposed(over.get()));
-    const QRect rect = screenRectOf(*chart);
-    const QRect staying = screenRectOf(*over);
-    QTRY_COMPARE(CaptureScreenRect(rect).pixel(staying.center() - rect.topLeft()), Blue);
-
+    coverArea();
+    if (QTest::currentTestFailed())
+        return;
     QElapsedTimer waited;
     waited.start();
-    const QImage copy = settledScreenCopy(rect, staying, [&] { return flat(rect.size(), Red); },
+    const QImage copy = settledScreenCopy(areaRect_, coverRect_, [&] { return flat(areaRect_.size(), Red); },
                                           std::chrono::milliseconds(300));
     QVERIFY(waited.elapsed() >= 300);
     QVERIFY(waited.elapsed() < 3000);
-    QCOMPARE(copy.pixel(staying.center() - rect.topLeft()), Blue);
+    QCOMPARE(copy.pixel(coverRect_.center() - areaRect_.topLeft()), Blue);
     QCOMPARE(copy.pixel(10, 10), Red);
 }
 
