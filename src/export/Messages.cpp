@@ -1,7 +1,6 @@
 #include "Messages.h"
 
 #include "ExportNames.h"
-#include "Numbers.h"
 #include "Windows1251.h"
 
 #include <QFile>
@@ -133,17 +132,6 @@ QString writeCauseText(int systemError)
     }
 }
 
-// Whether `found` would read as a number with a decimal separator other than the one in force,
-// which is the only case where the separator is worth mentioning.
-bool numberWithOtherSeparator(const std::string &found, char separator)
-{
-    for (const char other : {'.', ','}) {
-        if (other != separator && parseFloat(found, other))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QString readFailureText(const QString &path, const ReadError &error)
@@ -176,16 +164,22 @@ QString interpretFailureText(const QString &path, const InterpretError &error, C
         return QStringLiteral("%1 не является файлом результатов: в нём не текст, а двоичные данные "
                               "(например, рисунок или программа).")
             .arg(fileNamed(path));
+    case ContentKind::Picture:
+        return QStringLiteral("%1 не является файлом результатов: это рисунок, а не текст.").arg(fileNamed(path));
+    case ContentKind::Program:
+        return QStringLiteral("%1 не является файлом результатов: это программа, а не текст.").arg(fileNamed(path));
+    case ContentKind::Archive:
+        return QStringLiteral("%1 не является файлом результатов: это архив, а не текст.").arg(fileNamed(path));
+    case ContentKind::PlainText:
+        return QStringLiteral("%1 не открыт: файл не зашифрован: похоже, это обычный текст, а не файл результатов.")
+            .arg(fileNamed(path));
     case ContentKind::Text:
         break;
     }
     QString expected;
     switch (error.expected) {
     case InterpretError::Expected::Number:
-        expected = numberWithOtherSeparator(error.found, error.decimalSeparator)
-                       ? QStringLiteral("число с десятичным разделителем \"%1\", принятым в настройках системы")
-                             .arg(QChar::fromLatin1(error.decimalSeparator))
-                       : QStringLiteral("число");
+        expected = QStringLiteral("число");
         break;
     case InterpretError::Expected::SolutionsInteger:
         expected = QStringLiteral("целое число решений в знаках с 4-го по 10-й");

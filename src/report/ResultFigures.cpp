@@ -12,9 +12,10 @@
 
 ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, char decimalSeparator)
 {
-    // Lines 8 and 9 passed the number rules, so they hold a number between blanks alone.
+    // Lines 8 and 9 passed the number rules, so they hold a number between blanks alone, with the
+    // user's separator or the other of "." and ",".
     const auto asWritten = [&](int line) {
-        return fromWindows1251(lines.line(line)).trimmed().replace(QChar::fromLatin1(decimalSeparator), u'.');
+        return fromWindows1251(lines.line(line)).trimmed().replace(QChar::fromLatin1(decimalSeparator), u'.').replace(u',', u'.');
     };
     ResultFigures figures;
     figures.subjectLine = fromWindows1251(record.subjectLine);
