@@ -9,7 +9,7 @@
 #include "ExportRun.h"
 #include "InputFiles.h"
 #include "OutputFolder.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "SafeSave.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "CompareRun.h"
 
 #include "CompareReport.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "SafeSave.h"
 
 #include <QFileInfo>

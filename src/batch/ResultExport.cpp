@@ -3,7 +3,7 @@
 #include "AnalysisText.h"
 #include "ChartDrawing.h"
 #include "GifWriter.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
 #include "SafeSave.h"

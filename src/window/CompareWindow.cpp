@@ -3,7 +3,7 @@
 #include "ExportNames.h"
 #include "ExportProposal.h"
 #include "GifWriter.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "Printing.h"
 #include "PopularityPalette.h"
 #include "SafeSave.h"

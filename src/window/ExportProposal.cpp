@@ -1,7 +1,7 @@
 #include "ExportProposal.h"
 
 #include "ExportNames.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
 

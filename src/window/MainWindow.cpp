@@ -11,7 +11,7 @@
 #include "ExportNames.h"
 #include "ExportProposal.h"
 #include "GifWriter.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "Pictures.h"
 #include "PopularityPalette.h"
 #include "Printing.h"

@@ -1,7 +1,7 @@
 #include "Printing.h"
 
 #include "DocumentPdf.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "PrintSystem.h"
 #include "SafeSave.h"
 

@@ -1,6 +1,6 @@
 #include "Startup.h"
 
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "Pictures.h"
 #include "TallyscopeStyle.h"
 

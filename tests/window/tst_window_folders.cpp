@@ -5,7 +5,7 @@
 #include "ResultFiles.h"
 #include "WindowFixture.h"
 
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QDir>
 #include <QtTest>

@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 
 #include "DecodeBuffer.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QAction>
 #include <QColor>

@@ -11,7 +11,7 @@
 #include "DecodeBuffer.h"
 #include "GifWriter.h"
 #include "InterpretResult.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QAction>
 #include <QDir>

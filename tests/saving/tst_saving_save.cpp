@@ -47,7 +47,7 @@ enum class Failure { MissingFolder, FolderIsAFile, TargetIsAFolder, EmptyName, N
 
 Q_DECLARE_METATYPE(Failure)
 
-class TestExportSave : public QObject {
+class TestSavingSave : public QObject {
     Q_OBJECT
 private slots:
     void writes_data();
@@ -58,7 +58,7 @@ private slots:
     void failedWriteKeepsTarget();
 };
 
-void TestExportSave::writes_data()
+void TestSavingSave::writes_data()
 {
     QTest::addColumn<QByteArray>("before");   // empty: no file before
     QTest::addColumn<QByteArray>("content");
@@ -68,7 +68,7 @@ void TestExportSave::writes_data()
     QTest::newRow("empty content") << QByteArray("old") << QByteArray();
 }
 
-void TestExportSave::writes()
+void TestSavingSave::writes()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, content);
@@ -82,7 +82,7 @@ void TestExportSave::writes()
     QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("Иванов Krepelin.gif")});
 }
 
-void TestExportSave::fails_data()
+void TestSavingSave::fails_data()
 {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<int>("cause");   // the errno value the message is made from
@@ -96,7 +96,7 @@ void TestExportSave::fails_data()
 }
 
 // Each failure in a folder that holds one earlier picture, which must stay as it was.
-void TestExportSave::fails()
+void TestSavingSave::fails()
 {
     QFETCH(Failure, failure);
     QTemporaryDir folder;
@@ -143,7 +143,7 @@ void TestExportSave::fails()
     QCOMPARE(contentOf(existing), QByteArray("old picture"));
 }
 
-void TestExportSave::failedWriteKeepsTarget_data()
+void TestSavingSave::failedWriteKeepsTarget_data()
 {
     QTest::addColumn<int>("contentSize");
     QTest::newRow("large content") << (1 << 20);
@@ -152,7 +152,7 @@ void TestExportSave::failedWriteKeepsTarget_data()
 }
 
 // A write that fails halfway, as on a full disk, leaves the old file whole and no temporary file.
-void TestExportSave::failedWriteKeepsTarget()
+void TestSavingSave::failedWriteKeepsTarget()
 {
     QFETCH(int, contentSize);
     QTemporaryDir folder;
@@ -172,5 +172,5 @@ void TestExportSave::failedWriteKeepsTarget()
     QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("analysis.txt")});
 }
 
-QTEST_APPLESS_MAIN(TestExportSave)
-#include "tst_export_save.moc"
+QTEST_APPLESS_MAIN(TestSavingSave)
+#include "tst_saving_save.moc"

@@ -2,7 +2,7 @@
 
 #include "ContentKind.h"
 #include "InterpretResult.h"
-#include "Messages.h"
+#include "ReadingMessages.h"
 
 #include <QFile>
 
