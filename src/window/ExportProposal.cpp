@@ -12,11 +12,6 @@
 
 namespace {
 
-bool isFolder(const QString &path)
-{
-    return QFileInfo(path).isDir();
-}
-
 } // namespace
 
 QString proposedExportPath(UserDialogs &dialogs, QWidget *parent, const QString &title, const QString &resultsFolder,

@@ -46,7 +46,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -72,16 +71,12 @@ void handleWaitingMessages()
     QCoreApplication::processEvents();
 }
 
-bool isFolder(const QString &path)
-{
-    return QFileInfo(path).isDir();
-}
-
 } // namespace
 
-TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
+TForm1::TForm1(UserDialogs &dialogs, ViewerFolders folders, QWidget *parent)
     : QMainWindow(parent)
     , dialogs_(dialogs)
+    , folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("ОРСА - Методика \"Кольца Ландольта\""));
     setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
@@ -170,26 +165,13 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     // The restored size is where the window returns from maximised.
     resize(restoredClientSize_.width(), restoredClientSize_.height() + MainMenu1->sizeHint().height());
     decimalSeparator_ = decimalSeparatorOf(QLocale());
-    KLan::Form1 = this;
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    if (KLan::Form1 == this) {
-        KLan::Form1 = nullptr;
-        KLan::DecodeBuffer.reset();
-    }
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    KLan::AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const ResultFolders folders = resultFolders(
-        KLan::AppDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), isFolder);
-    KLan::DataFolder = folders.data;
-    KLan::ResultsFolder = folders.results;
-    KLan::DecodeBuffer = std::make_unique<::DecodeBuffer>();
     meAnalysis->clear();
     Chart5sec->raise();
     mmSave->setEnabled(false);
@@ -286,7 +268,7 @@ void TForm1::mmOpenClick()
 {
     OpenDialog1.title = QStringLiteral("Данные по методике \"Счет по Крепелину\"");
     OpenDialog1.fileName.clear();
-    OpenDialog1.initialFolder = nearestExistingFolder(KLan::DataFolder, isFolder);
+    OpenDialog1.initialFolder = nearestExistingFolder(folders_.results.data, isFolder);
     const std::optional<QString> chosen = dialogs_.openFile(this, OpenDialog1);
     if (chosen)
         openResultFile(*chosen);
@@ -305,11 +287,11 @@ void TForm1::openResultFile(const QString &path)
 
 std::optional<QString> TForm1::showResultFile(const QString &path)
 {
-    auto read = readResultFile(*KLan::DecodeBuffer, path, decimalSeparator_);
+    auto read = readResultFile(*shown_.DecodeBuffer, path, decimalSeparator_);
     if (const auto *failure = std::get_if<QString>(&read))
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
-    shownFileName_ = QFileInfo(path).fileName();
+    shown_.fileName = QFileInfo(path).fileName();
     return std::nullopt;
 }
 
@@ -318,9 +300,9 @@ void TForm1::applyResult(ResultRecord record)
     for (int series = 0; series < SeriesCount; ++series)
         Chart5sec->ClearPoints(SeriesIndex(series));
     const ChartContent shown = chartContentOf(record);
-    KLan::ExportStem = fromWindows1251(record.exportStem);
+    shown_.ExportStem = fromWindows1251(record.exportStem);
     // The chart's foot is the subject line.
-    KLan::SubjectLine = shown.footLines.constFirst();
+    shown_.SubjectLine = shown.footLines.constFirst();
     // The record's bytes are let go before the text area takes its own copy of the text.
     const QString analysis = analysisTextForDisplay(std::exchange(record.analysisText, {}));
     // The text area lays its text out for the width it is shown at: filled while the work panel
@@ -431,13 +413,13 @@ void TForm1::setPrintEnabled(bool enabled)
 
 ResultReport TForm1::shownReport() const
 {
-    return ResultReport{Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_, KLan::ExportStem};
+    return ResultReport{Chart5sec->content(), meAnalysis->document()->toRawText(), shown_.fileName, shown_.ExportStem};
 }
 
 void TForm1::mmCompareClick()
 {
-    CompareWindow *compared = compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), KLan::DataFolder,
-                                                 KLan::ResultsFolder, decimalSeparator_);
+    CompareWindow *compared = compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), folders_.results.data,
+                                                 folders_.results.results, decimalSeparator_);
     if (!compared)
         return;
     if (compareWindow_)
@@ -448,7 +430,7 @@ void TForm1::mmCompareClick()
 
 QString TForm1::proposedExportName(const QString &suffix)
 {
-    return proposedExportPath(dialogs_, this, windowTitle(), KLan::ResultsFolder, KLan::ExportStem, suffix);
+    return proposedExportPath(dialogs_, this, windowTitle(), folders_.results.results, shown_.ExportStem, suffix);
 }
 
 QImage TForm1::chartPicture(const QRegion &closed) const
@@ -555,7 +537,7 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    KLan::DecodeBuffer.reset();
+    shown_.DecodeBuffer.reset();
     QMainWindow::closeEvent(event);
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 
 void prepareApplication(QApplication &application)
 {
@@ -21,8 +22,14 @@ void prepareApplication(QApplication &application)
     installToolkitTranslation(application);
 }
 
-ViewerWindows::ViewerWindows(UserDialogs &dialogs)
-    : form(dialogs)
+ViewerFolders runFolders()
+{
+    return viewerFolders(QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+ViewerWindows::ViewerWindows(UserDialogs &dialogs, ViewerFolders folders)
+    : form(dialogs, std::move(folders))
 {
     QObject::connect(&about, &TAboutBox::confirmed, &form, &TForm1::aboutConfirmed);
 }
