@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "AboutBox.h"
 #include "AnalysisText.h"
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
@@ -242,8 +241,8 @@ void TForm1::openWhenConfirmed(const QString &path)
 
 void TForm1::WMSysCommand(int command)
 {
-    if (command == AboutCommandId && About::AboutBox)
-        About::AboutBox->show();
+    if (command == AboutCommandId)
+        emit aboutAsked();
     switch (command) {
     case ScRestore:
         showNormal();

@@ -78,8 +78,8 @@ public:
     // part of the previous result as it was.
     void openResultFile(const QString &path);
 
-    // Shows the About window for AboutCommandId, then carries out the window commands (restore,
-    // minimise, maximise, close); any other number does nothing more.
+    // Asks for the About window (aboutAsked) for AboutCommandId, then carries out the window
+    // commands (restore, minimise, maximise, close); any other number does nothing more.
     void WMSysCommand(int command);
     // "Data": asks for a result file and shows it. A file that cannot be shown is told to the
     // user and leaves every part of the previous result as it was.
@@ -119,6 +119,10 @@ public:
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     // A key selected the interval of bar `index`: its label shows as when the pointer is on it.
     void Chart5secSelectInterval(int index);
+
+signals:
+    // The window menu's "About": the run's About window is to show.
+    void aboutAsked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

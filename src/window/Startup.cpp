@@ -31,6 +31,7 @@ ViewerFolders runFolders()
 ViewerWindows::ViewerWindows(UserDialogs &dialogs, ViewerFolders folders)
     : form(dialogs, std::move(folders))
 {
+    QObject::connect(&form, &TForm1::aboutAsked, &about, &QWidget::show);
     QObject::connect(&about, &TAboutBox::confirmed, &form, &TForm1::aboutConfirmed);
 }
 
