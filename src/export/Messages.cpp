@@ -110,8 +110,10 @@ QString writeCauseText(int systemError)
         return QStringLiteral("диск доступен только для чтения");
     case ENOSPC:
         return QStringLiteral("на диске не осталось места");
+#ifdef EDQUOT   // no disk quotas in the Windows C runtime's numbers
     case EDQUOT:
         return QStringLiteral("исчерпана отведённая на диске квота");
+#endif
     case EFBIG:
         return QStringLiteral("файл слишком велик для этого диска");
     case EIO:
@@ -247,6 +249,13 @@ QString fileNameTooLongText(const QString &name)
 void installToolkitTranslation(QCoreApplication &application)
 {
     auto *toolkitTexts = new QTranslator(&application);
-    if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(toolkitTexts);
+    // Where the toolkit keeps its translations, or, for a Qt linked into the program (the Windows
+    // build), the translations folder beside the program.
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (toolkitTexts->load(QStringLiteral("qtbase_ru"), folder)) {
+            QCoreApplication::installTranslator(toolkitTexts);
+            return;
+        }
+    }
 }

@@ -20,6 +20,10 @@
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
+#ifdef Q_OS_WIN
+#include "CaptureScreenWindows.h"
+#include "WindowsSystemMenu.h"
+#endif
 
 #include <QAction>
 #include <QCloseEvent>
@@ -155,6 +159,11 @@ void TForm1::FormCreate()
         KLan::AppDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), isFolder);
     KLan::DataFolder = folders.data;
     KLan::ResultsFolder = folders.results;
+#ifdef Q_OS_WIN
+    // The system menu itself has the entry there; the menu bar's window menu stays for keyboards.
+    new WindowsSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId,
+                               [this] { WMSysCommand(AboutCommandId); });
+#endif
     KLan::DecodeBuffer = std::make_unique<::DecodeBuffer>();
     meAnalysis->clear();
     Chart5sec->raise();
@@ -374,7 +383,12 @@ QImage TForm1::chartPicture() const
     // is drawn instead.
     if (!screenPixelsReadable())
         return drawing();
+#ifdef Q_OS_WIN
+    // From the screen's drawing context at the chart's place as Windows has it.
+    const QImage copy = CaptureWindowAreaFromScreen(*windowHandle(), QRect(Chart5sec->mapTo(this, QPoint(0, 0)), Chart5sec->size()));
+#else
     const QImage copy = CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
+#endif
     if (!isOneColour(copy))
         return copy;
     // A copy of one flat colour, of a chart that draws more than one, is what an X server that

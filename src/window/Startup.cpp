@@ -1,6 +1,9 @@
 #include "Startup.h"
 
 #include "Messages.h"
+#ifdef Q_OS_WIN
+#include "BundledFonts.h"
+#endif
 #include "Pictures.h"
 #include "TallyscopeStyle.h"
 
@@ -17,6 +20,9 @@ void prepareApplication(QApplication &application)
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     QApplication::setStyle(new TallyscopeStyle);
     installToolkitTranslation(application);
+#ifdef Q_OS_WIN
+    addBundledFonts();
+#endif
 }
 
 ViewerWindows::ViewerWindows(UserDialogs &dialogs)
