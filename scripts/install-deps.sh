@@ -16,6 +16,8 @@ packages=(
   libbenchmark-dev
   imagemagick gifsicle
   g++-mingw-w64-x86-64-posix wine wine64
+  # The Windows build and its checks under wine (scripts/windows-build.sh, windows-wine-check.sh).
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis xclip dpkg-dev
   qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
   dpkg-dev fakeroot lintian file rofi
   poppler-utils

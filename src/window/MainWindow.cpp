@@ -160,9 +160,9 @@ void TForm1::FormCreate()
     KLan::DataFolder = folders.data;
     KLan::ResultsFolder = folders.results;
 #ifdef Q_OS_WIN
-    // The system menu itself has the entry there; the menu bar's window menu stays for keyboards.
-    new WindowsSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId,
-                               [this] { WMSysCommand(AboutCommandId); });
+    // The system menu itself has the entry there (nativeEvent); the menu bar's window menu stays
+    // for keyboards.
+    appendSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId);
 #endif
     KLan::DecodeBuffer = std::make_unique<::DecodeBuffer>();
     meAnalysis->clear();
@@ -209,6 +209,18 @@ void TForm1::createWindowMenu()
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this), &QShortcut::activated, this, openWindowMenu);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, openWindowMenu);
 }
+
+#ifdef Q_OS_WIN
+bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (!isSystemCommand(eventType, message, AboutCommandId))
+        return QMainWindow::nativeEvent(eventType, message, result);
+    WMSysCommand(AboutCommandId);
+    // The system's own handling does nothing with this number.
+    *result = 0;
+    return true;
+}
+#endif
 
 void TForm1::aboutConfirmed()
 {
