@@ -2,8 +2,8 @@
 # The Windows build tried under wine as a user gets it: scripts/windows-build.sh makes the
 # programs and the packages; then, in a wine prefix and a home of their own, on an Xvfb screen of
 # its own with openbox:
-# - the companion over the samples writes the Linux build's analysis texts and summary table
-#   byte for byte, and says the same on the console; its GIFs and PDFs are compared and counted;
+# - the companion over the samples writes the Linux build's analysis texts, GIFs, PDFs and summary
+#   table byte for byte, and says the same on the console;
 # - the installer installs silently (/S) for the user: programs, Start-menu entry, the samples in
 #   Documents\Tallyscope\Data and an empty Results beside them;
 # - the installed viewer, driven by keys: Alt+Space opens the system menu, whose last entry
@@ -86,20 +86,15 @@ grep -v '^QStandardPaths' "$work/linux.err" >"$work/linux.messages" || true
 tr -d '\r' <"$work/windows.err" >"$work/windows.messages"
 cmp -s "$work/linux.messages" "$work/windows.messages" \
   || { diff "$work/linux.messages" "$work/windows.messages" | head; fail "the companion's messages differ from Linux's"; }
-texts=0 pictures=0 pictures_same=0
+compared=0
 for file in "$work"/linux/*; do
   name=$(basename "$file")
   [ -f "$work/windows/$name" ] || fail "the companion wrote no $name on Windows"
-  case $name in
-    *.txt | *.csv)
-      cmp -s "$file" "$work/windows/$name" || fail "$name differs from the Linux build's"
-      texts=$((texts + 1)) ;;
-    *)
-      pictures=$((pictures + 1))
-      cmp -s "$file" "$work/windows/$name" && pictures_same=$((pictures_same + 1)) ;;
-  esac
+  cmp -s "$file" "$work/windows/$name" || fail "$name differs from the Linux build's"
+  compared=$((compared + 1))
 done
-echo "windows-wine-check: the companion: $texts texts and tables equal to Linux's byte for byte; $pictures_same of $pictures GIFs and PDFs equal (the fonts are hinted differently, docs/windows.md)"
+[ "$compared" -gt 0 ] || fail "the companion wrote nothing"
+echo "windows-wine-check: the companion's $compared texts, pictures, reports and summary equal Linux's byte for byte"
 
 # The installer, silently, for the user alone.
 wine "$setup" /S >>"$work/wine.log" 2>&1
@@ -148,6 +143,7 @@ await "Alt+D opened no file dialog" 10 shown "$open_title"
 # arrives as another: the name is pasted (wine hands the X clipboard to the program).
 printf '%s' "Результат 1.krp" | xclip -selection clipboard -i
 key ctrl+v
+shot windows-open-dialog.png
 key Return
 await "the open dialog stayed" 10 gone "$open_title"
 sleep 2
