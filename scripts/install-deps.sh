@@ -18,9 +18,11 @@ packages=(
   g++-mingw-w64-x86-64-posix wine wine64
   # The Windows build and its checks under wine (scripts/windows-build.sh, windows-wine-check.sh).
   gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis xclip
-  qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
+  qt6-svg-dev qt6-wayland man-db desktop-file-utils appstream
   dpkg-dev fakeroot lintian file rofi
   poppler-utils
+  # the summary as a workbook (libxlsxwriter), read back in its tests by Debian's openpyxl
+  libxlsxwriter-dev python3-openpyxl
 )
 
 missing=()

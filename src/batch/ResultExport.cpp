@@ -2,12 +2,10 @@
 
 #include "AnalysisText.h"
 #include "ChartDrawing.h"
-#include "DecodeBuffer.h"
 #include "GifWriter.h"
 #include "Messages.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
-#include "ResultFileReading.h"
 #include "SafeSave.h"
 #include "ShownResult.h"
 
@@ -15,17 +13,6 @@
 #include <QFileInfo>
 
 #include <functional>
-
-std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
-{
-    DecodeBuffer buffer;
-    auto record = readResultFile(buffer, path, decimalSeparator);
-    if (const auto *failure = std::get_if<QString>(&record))
-        return *failure;
-    ReadResult read{std::get<ResultRecord>(std::move(record)), {}};
-    read.figures = figuresOf(read.record, buffer.lines(), decimalSeparator);
-    return read;
-}
 
 OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report)
 {

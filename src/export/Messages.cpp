@@ -61,6 +61,18 @@ std::optional<QString> sharedCauseText(int systemError)
         return QStringLiteral("одна из папок пути на самом деле не папка");
     case ENAMETOOLONG:
         return QStringLiteral("имя слишком длинное");
+    case ELOOP:
+        return QStringLiteral("символические ссылки на пути ведут по кругу");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("файл занят другой программой");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("за именем нет доступного устройства");
+    case EINVAL:
+        return QStringLiteral("такое имя не годится для этого диска");
+    case ESTALE:
+        return QStringLiteral("ссылка на этот файл на сетевом диске устарела");
     case EMFILE:
     case ENFILE:
         return QStringLiteral("открыто слишком много файлов");
@@ -237,6 +249,11 @@ QString folderCreationFailureText(const QString &folder, std::error_code error)
     const QString reason = fileInTheWay ? QStringLiteral("на её месте или на пути к ней лежит файл, а не папка")
                                         : writeCauseText(error.value());
     return QStringLiteral("Папку \"%1\" не удалось создать: %2.").arg(folder, reason);
+}
+
+QString folderNotWritableText(const QString &folder, int systemError)
+{
+    return QStringLiteral("В папку \"%1\" нельзя записывать: %2.").arg(folder, writeCauseText(systemError));
 }
 
 QString fileNameTooLongText(const QString &name)

@@ -1,9 +1,9 @@
 #include "ReportPdf.h"
 
 #include "ChartDrawing.h"
+#include "PdfDocument.h"
 
 #include <QBuffer>
-#include <QCryptographicHash>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPdfWriter>
@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr qreal MarginMillimetres = 15;
 constexpr qreal GapMillimetres = 5;
 constexpr qreal TextPoints = 9;
 constexpr qreal LeastTextPoints = 6;
@@ -72,32 +71,6 @@ QStringList fitted(const QStringList &lines, const QFontMetricsF &metrics, qreal
     return out;
 }
 
-// Qt writes the moment of writing as the document's date and a random identifier; both are set
-// to fixed values of the same length, so that no offset in the file moves.
-QByteArray withFixedDateAndId(QByteArray pdf)
-{
-    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:([0-9]{14})"));
-    const QString text = QString::fromLatin1(pdf);
-    for (auto match = date.globalMatch(text); match.hasNext();) {
-        const auto found = match.next();
-        pdf.replace(found.capturedStart(1), found.capturedLength(1), QByteArrayLiteral("20000101000000"));
-    }
-    // The identifier becomes a digest of the document with the identifier left out. The dates
-    // kept their length, so the text searched above still gives its place.
-    static const QRegularExpression id(QStringLiteral("/ID \\[\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>"));
-    const auto found = id.match(text);
-    if (!found.hasMatch())
-        return pdf;
-    QByteArray withoutId = pdf;
-    withoutId.remove(found.capturedStart(), found.capturedLength());
-    const QByteArray digest = QCryptographicHash::hash(withoutId, QCryptographicHash::Md5).toHex();
-    for (int part = 1; part <= 2; ++part) {
-        const QByteArray fixed = digest.leftJustified(found.capturedLength(part), '0', true);
-        pdf.replace(found.capturedStart(part), found.capturedLength(part), fixed);
-    }
-    return pdf;
-}
-
 } // namespace
 
 QByteArray reportPdf(const ChartContent &chart, const QString &analysis, const QString &sourceName)
@@ -106,16 +79,7 @@ QByteArray reportPdf(const ChartContent &chart, const QString &analysis, const Q
     buffer.open(QIODevice::WriteOnly);
     {
         QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-                              QPageLayout::Millimeter);
-        writer.setTitle(sourceName);
-        // The same for the viewer and the companion, so that both write the same bytes.
-        writer.setCreator(QStringLiteral("ORSA.Tallyscope"));
-        // Without metadata of its own, Qt's would carry the moment of writing.
-        writer.setDocumentXmpMetadata(QByteArrayLiteral(
-            "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
-            "<x:xmpmeta xmlns:x='adobe:ns:meta/'></x:xmpmeta><?xpacket end='w'?>"));
+        setUpDocument(writer, sourceName);
 
         const qreal perMillimetre = writer.resolution() / 25.4;
         const qreal width = writer.width();

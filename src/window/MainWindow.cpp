@@ -5,8 +5,10 @@
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
 #include "ChartHits.h"
+#include "CompareCommand.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
+#include "ExportProposal.h"
 #include "GifWriter.h"
 #include "Messages.h"
 #include "Pictures.h"
@@ -28,7 +30,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFrame>
@@ -43,7 +44,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <filesystem>
 #include <utility>
 #include <variant>
 
@@ -87,7 +87,9 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     mmSaveAnalysis = saveMenu->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
     mmSaveChart5sec = saveMenu->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
     mmSaveReport = saveMenu->addAction(QStringLiteral("&Report"));
+    mmCompare = MainMenu1->addAction(QStringLiteral("&Compare"));
     connect(mmOpen, &QAction::triggered, this, &TForm1::mmOpenClick);
+    connect(mmCompare, &QAction::triggered, this, &TForm1::mmCompareClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
     connect(mmSaveReport, &QAction::triggered, this, &TForm1::mmSaveReportClick);
@@ -169,6 +171,7 @@ void TForm1::FormCreate()
     Chart5sec->raise();
     mmSave->setEnabled(false);
     mmOpen->setEnabled(false);
+    mmCompare->setEnabled(false);
     paWork->hide();
 }
 
@@ -225,6 +228,7 @@ bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *re
 void TForm1::aboutConfirmed()
 {
     mmOpen->setEnabled(true);
+    mmCompare->setEnabled(true);
 }
 
 void TForm1::WMSysCommand(int command)
@@ -365,22 +369,21 @@ void TForm1::mmSaveReportClick()
     writeExport(*chosen, reportPdf(Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_));
 }
 
+void TForm1::mmCompareClick()
+{
+    CompareWindow *compared = compareChosenFiles(dialogs_, this, windowTitle(), KLan::DataFolder, KLan::ResultsFolder,
+                                                 decimalSeparator_);
+    if (!compared)
+        return;
+    if (compareWindow_)
+        compareWindow_->close();
+    compareWindow_ = compared;
+    compared->show();
+}
+
 QString TForm1::proposedExportName(const QString &suffix)
 {
-    const QString name = exportFileName(KLan::ExportStem, suffix);
-    const QString results = KLan::ResultsFolder;
-    if (isFolder(results))
-        return results + QLatin1Char('/') + name;
-    const QString nearest = nearestExistingFolder(results, isFolder);
-    if (!dialogs_.askYesNo(this, windowTitle(), createResultsQuestion(results, name, nearest)))
-        return QDir(nearest).filePath(name);
-    std::error_code failure;
-    std::filesystem::create_directories(localPath(results), failure);
-    if (!failure)
-        return results + QLatin1Char('/') + name;
-    dialogs_.showFailure(this, windowTitle(), folderCreationFailureText(results, failure));
-    // A failed creation may still have made some of the folders on the way.
-    return QDir(nearestExistingFolder(results, isFolder)).filePath(name);
+    return proposedExportPath(dialogs_, this, windowTitle(), KLan::ResultsFolder, KLan::ExportStem, suffix);
 }
 
 QImage TForm1::chartPicture() const

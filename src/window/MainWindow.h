@@ -3,6 +3,7 @@
 // ("Data" enabled) and Loaded (all enabled and shown). Once on, a switch never goes off again.
 #pragma once
 
+#include "CompareWindow.h"
 #include "DecodeBuffer.h"
 #include "DialogSettings.h"
 #include "ResultChart.h"
@@ -11,6 +12,7 @@
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 
 #include <memory>
@@ -50,6 +52,7 @@ public:
     SaveDialogSettings SaveDialog;
     QAction *mmSaveAnalysis;
     QAction *mmSaveReport;
+    QAction *mmCompare;
     QWidget *paWork;
     ResultChart *Chart5sec;
     QPlainTextEdit *meAnalysis;
@@ -76,6 +79,11 @@ public:
     // "Report": asks for a file and writes the chart and the analysis text as it stands, the
     // user's edits included, as a PDF document named after the file shown.
     void mmSaveReportClick();
+    // "Compare": asks for two to seven result files and shows them in a comparison window of
+    // their own, in place of the one shown before; the result shown here stays as it is.
+    void mmCompareClick();
+    // The comparison window shown; null while there is none.
+    CompareWindow *compareWindow() const { return compareWindow_; }
     void Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
                               Qt::KeyboardModifiers shift, int x, int y);
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -120,6 +128,7 @@ private:
     char decimalSeparator_ = '.';
     // The name of the result file shown, for the report's foot.
     QString shownFileName_;
+    QPointer<CompareWindow> compareWindow_;
 };
 
 namespace KLan {

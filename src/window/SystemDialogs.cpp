@@ -83,6 +83,19 @@ std::optional<QString> SystemDialogs::openFile(QWidget *parent, const OpenDialog
     return chosenPath(dialog, fileDialogState_);
 }
 
+std::optional<QStringList> SystemDialogs::openFiles(QWidget *parent, const OpenDialogSettings &settings)
+{
+    FileDialog dialog(parent, settings.title, fileDialogState_, icons_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    startAt(dialog, settings.initialFolder, settings.fileName);
+    const int answer = dialog.exec();
+    fileDialogState_ = dialog.saveState();
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
 std::optional<QString> SystemDialogs::saveFile(QWidget *parent, const SaveDialogSettings &settings)
 {
     FileDialog dialog(parent, settings.title, fileDialogState_, icons_);

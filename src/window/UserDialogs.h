@@ -5,6 +5,7 @@
 #include "DialogSettings.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <optional>
 
@@ -17,6 +18,8 @@ public:
     // The chosen full path, or nothing when the user cancels. A typed name of a file that does
     // not exist is accepted as chosen.
     virtual std::optional<QString> openFile(QWidget *parent, const OpenDialogSettings &settings) = 0;
+    // The chosen files' full paths, as many as the user chose, or nothing when the user cancels.
+    virtual std::optional<QStringList> openFiles(QWidget *parent, const OpenDialogSettings &settings) = 0;
     // The chosen full path, or nothing when the user cancels.
     virtual std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) = 0;
     // Tells the user that a command failed; returns when the user has read it.

@@ -15,6 +15,9 @@
 
 namespace {
 
+// The columns of the summary that say what went wrong and what else there is to know.
+constexpr int StatusColumn = 27;
+constexpr int NoteColumn = 28;
 
 // A CSV line's fields, quotes as RFC 4180 writes them taken off.
 QStringList csvFields(const QString &line)
@@ -108,7 +111,7 @@ private slots:
         // The file's own totals of solutions and errors.
         QCOMPARE(row[21], lines[10]);
         QCOMPARE(row[22], lines[11]);
-        QCOMPARE(row.last(), QString());
+        QCOMPARE(row.mid(StatusColumn), QStringList({QString(), QString()}));
     }
 
     void failingFileAmongGoodOnes()
@@ -129,7 +132,7 @@ private slots:
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[1].first(), missing);
         QCOMPARE(rows[1].mid(1, 26), QStringList(26, QString()));
-        QVERIFY(rows[1].last().startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(rows[1][StatusColumn].startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
         QCOMPARE(rows[2].first(), notResult);
         QCOMPARE(rows[3][2], QStringLiteral("P0633_2026-12-08"));
     }
@@ -140,7 +143,8 @@ private slots:
         const QString file = writeBytes(dir_.filePath(QStringLiteral("plain-file")), "x");
         const ToolRun run = runExportTool({QStringLiteral("-o"), file + QStringLiteral("/out"), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(QString::fromUtf8(run.output).contains(file + QStringLiteral("/out")));
+        QVERIFY(QString::fromUtf8(run.output).contains(
+            QStringLiteral("Папку \"%1/out\" не удалось создать: на её месте или на пути к ней лежит файл, а не папка.").arg(file)));
         const ToolRun summary = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("fine")), QStringLiteral("--summary"),
                                                file + QStringLiteral("/summary.csv"), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(summary.exitCode, 2);
@@ -164,8 +168,11 @@ private slots:
         QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("Файл \"%1\": имя \"P0412_2026-12-01\" уже занято файлом \"%2\"").arg(second, first)));
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0].last(), QString());
-        QVERIFY(rows[1].last().contains(QStringLiteral("P0412_2026-12-01 (2)")));
+        QCOMPARE(rows[0].mid(StatusColumn), QStringList({QString(), QString()}));
+        // Every output of the second was written: its status is empty, so that filtering for
+        // complete rows keeps it, and the new name is a note.
+        QCOMPARE(rows[1][StatusColumn], QString());
+        QVERIFY(rows[1][NoteColumn].contains(QStringLiteral("записано под именем \"P0412_2026-12-01 (2)\"")));
     }
 
     void existingOutputs_data()
@@ -190,7 +197,7 @@ private slots:
         QCOMPARE(contentOf(text) == "earlier", !overwrite);
         QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
         QCOMPARE(QString::fromUtf8(run.output).contains(text), !overwrite);
-        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).value(0).last().contains(text), !overwrite);
+        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).value(0).value(StatusColumn).contains(text), !overwrite);
     }
 
     void sameOutputsWhateverTheJobs()
@@ -213,22 +220,50 @@ private slots:
         }
     }
 
+    // Each told in the program's own Russian words, never in the parser's English.
     void wrongCommandLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("no path") << QStringList{};
-        QTest::newRow("unknown option") << QStringList{"--colour", "x"};
-        QTest::newRow("jobs not a number") << QStringList{"-j", "many", "x"};
-        QTest::newRow("no jobs") << QStringList{"-j", "0", "x"};
-        QTest::newRow("separator") << QStringList{"--separator", "|", "x"};
-        QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"};
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no path") << QStringList{} << "не указан ни один файл или папка результатов";
+        QTest::newRow("unknown option") << QStringList{"--colour", "x"} << "неизвестный параметр \"--colour\"";
+        QTest::newRow("unknown among short options") << QStringList{"-hz", "x"} << "неизвестный параметр \"-z\"";
+        QTest::newRow("no value after -o") << QStringList{"x", "-o"} << "после -o не указано значение";
+        QTest::newRow("no value after --summary") << QStringList{"x", "--summary"} << "после --summary не указано значение";
+        QTest::newRow("a value for a switch") << QStringList{"--pdf=yes", "x"} << "параметр --pdf не принимает значения";
+        QTest::newRow("jobs not a number") << QStringList{"-j", "many", "x"} << "--jobs ждет целое число от 1";
+        QTest::newRow("no jobs") << QStringList{"-j", "0", "x"} << "--jobs ждет целое число от 1";
+        QTest::newRow("separator") << QStringList{"--separator", "|", "x"} << "--separator ждет ; , или tab";
+        QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"} << "--decimal ждет , или .";
+        QTest::newRow("format") << QStringList{"--format", "ods", "x"} << "--format ждет csv или xlsx, а получено \"ods\"";
+        QTest::newRow("a control character in a value") << QStringList{"--format", "\x1b[2J", "x"} << "получено \"\\x1B[2J\"";
     }
     void wrongCommandLines()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, told);
         const ToolRun run = runExportTool(arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.output.contains("--help"));
+        const QString output = QString::fromUtf8(run.output);
+        QVERIFY2(output.startsWith(QStringLiteral("tallyscope-export: ")) && output.contains(told), qPrintable(output));
+        QVERIFY2(output.endsWith(QStringLiteral("\nСправка: tallyscope-export --help\n")), qPrintable(output));
+        QVERIFY(!run.output.contains('\x1b'));
+    }
+
+    // A failure for a file named with escape sequences shows them written out: printed raw, they
+    // would clear the user's terminal or ring its bell.
+    void controlCharactersInNamesEscaped()
+    {
+        const QString name = dir_.filePath(QStringLiteral("bad\x1b[2J\x1b]0;title\x07.krp"));
+        writeBytes(name, "not a result");
+        const ToolRun run = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("escaped")), name});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(!run.output.contains('\x1b'));
+        QVERIFY(!run.output.contains('\x07'));
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("bad\\x1B[2J\\x1B]0;title\\x07.krp")),
+                 run.output.constData());
+        // The summary holds the name as it is: it is data, not terminal text.
+        QCOMPARE(summaryRows(dir_.filePath(QStringLiteral("escaped/summary.csv"))).value(0).value(0), name);
     }
 
     void helpAndVersion()
@@ -347,7 +382,7 @@ private slots:
         const QMap<QString, QByteArray> files = filesBelow(out);
         QCOMPARE(files.size(), rows.size() * 3 + 1);
         for (const QStringList &row : rows) {
-            QCOMPARE(row.last(), QString());
+            QCOMPARE(row[StatusColumn], QString());
             const QString name = row[2] + QStringLiteral(" Krepelin");
             QCOMPARE(decodedGif(files.value(name + QStringLiteral(".gif"))).size(), QSize(1023, 369));
             QVERIFY(files.value(name + QStringLiteral(".pdf")).endsWith("%%EOF\n"));

@@ -9,9 +9,10 @@
 #include <deque>
 #include <vector>
 
-// Answers each open and save dialog with the next queued path, an empty one cancelling (as does
-// an empty queue), and each yes-or-no question with the next queued answer (none: no); keeps what
-// every dialog was shown with, every question asked and every failure message told.
+// Answers each open and save dialog with the next queued path (a dialog of many files with the
+// next queued list), an empty one cancelling (as does an empty queue), and each yes-or-no
+// question with the next queued answer (none: no); keeps what every dialog was shown with, every
+// question asked and every failure message told.
 class AnsweringDialogs : public UserDialogs {
 public:
     struct Failure {
@@ -22,6 +23,8 @@ public:
 
     std::deque<QString> openAnswers;
     std::vector<OpenDialogSettings> openShown;
+    std::deque<QStringList> openManyAnswers;   // an empty list cancels
+    std::vector<OpenDialogSettings> openManyShown;
     std::deque<QString> saveAnswers;
     std::vector<SaveDialogSettings> saveShown;
     std::deque<bool> questionAnswers;
@@ -32,6 +35,15 @@ public:
     {
         openShown.push_back(settings);
         return nextPath(openAnswers);
+    }
+    std::optional<QStringList> openFiles(QWidget *, const OpenDialogSettings &settings) override
+    {
+        openManyShown.push_back(settings);
+        if (openManyAnswers.empty())
+            return std::nullopt;
+        const QStringList answer = openManyAnswers.front();
+        openManyAnswers.pop_front();
+        return answer.isEmpty() ? std::nullopt : std::optional<QStringList>(answer);
     }
     std::optional<QString> saveFile(QWidget *, const SaveDialogSettings &settings) override
     {
