@@ -17,7 +17,7 @@ packages=(
   imagemagick gifsicle
   g++-mingw-w64-x86-64-posix wine wine64
   # The Windows build and its checks under wine (scripts/windows-build.sh, windows-wine-check.sh).
-  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 nsis xclip
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis xclip
   qt6-svg-dev qt6-wayland man-db desktop-file-utils appstream
   dpkg-dev fakeroot lintian file rofi
   poppler-utils

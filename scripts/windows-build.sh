@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the viewer and the companion for 64-bit Windows from Debian's archive alone: the source
-# packages of Qt and giflib, cross-built with mingw-w64, Debian's own Qt as the host Qt for moc,
+# packages of Qt, giflib and libxlsxwriter, cross-built with mingw-w64 (zlib is Debian's
+# libz-mingw-w64-dev), Debian's own Qt as the host Qt for moc,
 # rcc and uic. The minimal static Qt is built once into QT_WINDOWS_PREFIX (default:
 # ${XDG_CACHE_HOME:-~/.cache}/tallyscope/qt-6.4.2-mingw) and reused while it is there.
 # WINDOWS_BUILD_DIR (default: build-windows) is the cross build, BUILD_DIR (default: build) the
@@ -89,11 +90,28 @@ build_giflib() {
   rm -rf "$build"
 }
 
+# libxlsxwriter's static library with its own minizip, over Debian's zlib for mingw-w64.
+build_libxlsxwriter() {
+  [ -f "$xlsx_prefix/lib/libxlsxwriter.a" ] && return
+  fetch_sources libxlsxwriter
+  local source
+  source=$(compgen -G "$sources/libxlsxwriter-[0-9]*" | head -n 1)
+  local build=$sources/libxlsxwriter-build
+  rm -rf "$build"
+  cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
+    -DBUILD_SHARED_LIBS=OFF -DCMAKE_INSTALL_PREFIX="$xlsx_prefix" -DCMAKE_INSTALL_LIBDIR=lib >/dev/null
+  cmake --build "$build" --parallel "$jobs" >/dev/null
+  cmake --install "$build" >/dev/null
+  rm -rf "$build"
+}
+
 gif_prefix=${GIFLIB_WINDOWS_PREFIX:-$cache/giflib-5.2.1-mingw}
+xlsx_prefix=${LIBXLSXWRITER_WINDOWS_PREFIX:-$cache/libxlsxwriter-1.1.4-mingw}
 build_qt
 [ "${WINDOWS_BUILD_QT_ONLY:-}" = 1 ] && exit 0
 build_giflib
-echo "windows-build: Qt and giflib ready after $((SECONDS - started)) s"
+build_libxlsxwriter
+echo "windows-build: Qt, giflib and libxlsxwriter ready after $((SECONDS - started)) s"
 
 # The native build: the samples, the icons, and the programs the checks compare with. Both
 # builds read with its key.
@@ -102,9 +120,11 @@ BUILD_DIR=$linux_build BUILD_TARGETS="samples icons tallyscope tallyscope-export
 key=$(sed -n 's/^TALLYSCOPE_SCRAMBLE_KEY:STRING=//p' "$linux_build/CMakeCache.txt")
 
 windows_build=${WINDOWS_BUILD_DIR:-build-windows}
+# pkg-config answers for the Windows libraries alone.
+PKG_CONFIG_LIBDIR=$xlsx_prefix/lib/pkgconfig PKG_CONFIG_SYSROOT_DIR=/ \
 BUILD_DIR=$windows_build TALLYSCOPE_SCRAMBLE_KEY=$key scripts/build.sh --no-warn-unused-cli \
   -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release -DBUILD_TESTING=OFF \
-  -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$gif_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix;$gif_prefix" \
+  -DCMAKE_FIND_ROOT_PATH="$qt_prefix;$gif_prefix;$xlsx_prefix" -DCMAKE_PREFIX_PATH="$qt_prefix;$gif_prefix;$xlsx_prefix" \
   -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake \
   -DTALLYSCOPE_NATIVE_BUILD="$root/$linux_build"
 echo "windows-build: both programs built after $((SECONDS - started)) s"
