@@ -3,7 +3,7 @@
 # programs and the packages; then, in a wine prefix and a home of their own, on an Xvfb screen of
 # its own with openbox:
 # - the companion over the samples writes the Linux build's analysis texts, GIFs, PDFs and summary
-#   table byte for byte, and says the same on the console;
+#   table byte for byte, says the same on the console, and fills the summary workbook alike;
 # - the installer installs silently (/S) for the user: programs, Start-menu entry, the samples in
 #   Documents\Tallyscope\Data and an empty Results beside them;
 # - the installed viewer, driven by keys: Alt+Space opens the system menu, whose last entry
@@ -96,6 +96,20 @@ done
 [ "$compared" -gt 0 ] || fail "the companion wrote nothing"
 echo "windows-wine-check: the companion's $compared texts, pictures, reports and summary equal Linux's byte for byte"
 
+# The summary as a workbook: the same cells (the file itself holds the time it was written), read
+# by Debian's openpyxl.
+(cd "$work/study" && "$linux_build/tallyscope-export" --quiet -o ../linux-book --summary ../linux-book/summary.xlsx ./*.krp >/dev/null 2>&1) || true
+(cd "$work/study" && wine "$windows_build/tallyscope-export.exe" --quiet -o ../windows-book --summary ../windows-book/summary.xlsx ./*.krp >/dev/null 2>&1) || true
+/usr/bin/python3 - "$work/linux-book/summary.xlsx" "$work/windows-book/summary.xlsx" <<'PYTHON' || fail "the summary workbook's cells differ from the Linux build's"
+import sys, openpyxl
+def cells(path):
+    return [[sheet.title] + [[cell.value for cell in row] for row in sheet.iter_rows()]
+            for sheet in openpyxl.load_workbook(path).worksheets]
+linux, windows = cells(sys.argv[1]), cells(sys.argv[2])
+if linux != windows or not linux: sys.exit(1)
+print(f"windows-wine-check: the summary workbook has the Linux build's {sum(len(s) - 1 for s in linux)} rows, cell for cell")
+PYTHON
+
 # The installer, silently, for the user alone.
 wine "$setup" /S >>"$work/wine.log" 2>&1
 programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tallyscope"
@@ -173,7 +187,7 @@ import -window root -depth 8 "$work/screen.ppm"
 convert "$gif" -depth 8 "$work/chart.ppm"
 # Equal as the GIF writer makes a screen copy: a colour of the palette stays, any other takes the
 # nearest entry (the sum of squared differences, the lowest index of equals).
-python3 - "$gif" "$work/chart.ppm" "$work/screen.ppm" <<'PYTHON' \
+/usr/bin/python3 - "$gif" "$work/chart.ppm" "$work/screen.ppm" <<'PYTHON' \
   || { [ -n "$screenshots" ] && cp "$gif" "$work/screen.ppm" "$screenshots/"; fail "the saved chart is not the screen's pixels at the chart's place"; }
 import sys
 def read(path):
