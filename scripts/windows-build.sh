@@ -18,13 +18,15 @@ sources=$root/${WINDOWS_SOURCE_DIR:-build-windows-src}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
 jobs=$(nproc)
 
-# The source packages come from the deb-src line beside the deb one.
-fetch_sources() {
+# Prints the folder of PACKAGE's unpacked source, fetched once from the deb-src line beside the
+# deb one (added where apt has none).
+unpacked_source() {
+  local package=$1
   mkdir -p "$sources"
   if ! grep -rqs '^Types:.*deb-src\|^deb-src ' /etc/apt/sources.list /etc/apt/sources.list.d/; then
     local as_root=()
     [ "$(id -u)" -eq 0 ] || as_root=(sudo)
-    echo "windows-build: adding Debian's source packages to apt's sources"
+    echo "windows-build: adding Debian's source packages to apt's sources" >&2
     "${as_root[@]}" tee /etc/apt/sources.list.d/debian-src.sources >/dev/null <<'SOURCES'
 # Debian's source packages, beside the binary ones; scripts/windows-build.sh builds from them.
 Types: deb-src
@@ -33,21 +35,18 @@ Suites: bookworm bookworm-updates
 Components: main
 Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
 SOURCES
-    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq
+    "${as_root[@]}" apt-get -o DPkg::Lock::Timeout=900 update -qq >&2
   fi
-  local package
-  for package in "$@"; do
-    if ! compgen -G "$sources/$package-[0-9]*/" >/dev/null; then
-      (cd "$sources" && apt-get source -qq "$package")
-    fi
-  done
+  if ! compgen -G "$sources/$package-[0-9]*/" >/dev/null; then
+    (cd "$sources" && apt-get source -qq "$package") >&2
+  fi
+  compgen -G "$sources/$package-[0-9]*/" | head -n 1 | sed 's|/$||'
 }
 
 build_qt() {
   [ -f "$qt_prefix/lib/cmake/Qt6Widgets/Qt6WidgetsConfig.cmake" ] && return
-  fetch_sources qt6-base
   local source build
-  source=$(compgen -G "$sources/qt6-base-[0-9]*" | head -n 1)
+  source=$(unpacked_source qt6-base)
   build=$sources/qt-build
   local qt_started=$SECONDS
   if ! grep -q 'thread_local pcre2_jit_stack_16 \*jitStacks' "$source/src/corelib/text/qregularexpression.cpp"; then
@@ -76,9 +75,8 @@ build_qt() {
 # giflib's library alone, as its Makefile builds it, into a prefix of its own beside Qt's.
 build_giflib() {
   [ -f "$gif_prefix/lib/libgif.a" ] && return
-  fetch_sources giflib
   local source
-  source=$(compgen -G "$sources/giflib-[0-9]*" | head -n 1)
+  source=$(unpacked_source giflib)
   local build=$sources/giflib-build
   rm -rf "$build" && mkdir -p "$build" "$gif_prefix/lib" "$gif_prefix/include"
   local file
@@ -93,9 +91,8 @@ build_giflib() {
 # libxlsxwriter's static library with its own minizip, over Debian's zlib for mingw-w64.
 build_libxlsxwriter() {
   [ -f "$xlsx_prefix/lib/libxlsxwriter.a" ] && return
-  fetch_sources libxlsxwriter
   local source
-  source=$(compgen -G "$sources/libxlsxwriter-[0-9]*" | head -n 1)
+  source=$(unpacked_source libxlsxwriter)
   local build=$sources/libxlsxwriter-build
   rm -rf "$build"
   cmake -S "$source" -B "$build" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DCMAKE_BUILD_TYPE=Release \
