@@ -70,8 +70,10 @@ std::optional<QString> sharedCauseText(int systemError)
         return QStringLiteral("за именем нет доступного устройства");
     case EINVAL:
         return QStringLiteral("такое имя не годится для этого диска");
+#ifdef ESTALE   // not among the Windows C runtime's numbers
     case ESTALE:
         return QStringLiteral("ссылка на этот файл на сетевом диске устарела");
+#endif
     case EMFILE:
     case ENFILE:
         return QStringLiteral("открыто слишком много файлов");
@@ -121,8 +123,10 @@ QString writeCauseText(int systemError)
         return QStringLiteral("диск доступен только для чтения");
     case ENOSPC:
         return QStringLiteral("на диске не осталось места");
+#ifdef EDQUOT   // not among the Windows C runtime's numbers
     case EDQUOT:
         return QStringLiteral("исчерпана отведённая на диске квота");
+#endif
     case EFBIG:
         return QStringLiteral("файл слишком велик для этого диска");
     case EIO:
@@ -258,6 +262,13 @@ QString fileNameTooLongText(const QString &name)
 void installToolkitTranslation(QCoreApplication &application)
 {
     auto *toolkitTexts = new QTranslator(&application);
-    if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(toolkitTexts);
+    // Where the toolkit keeps its translations, or, for a Qt linked into the program (the Windows
+    // build), the translations folder beside the program.
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (toolkitTexts->load(QStringLiteral("qtbase_ru"), folder)) {
+            QCoreApplication::installTranslator(toolkitTexts);
+            return;
+        }
+    }
 }
