@@ -38,6 +38,8 @@ ci=(
   clang libclang-rt-14-dev
   libbenchmark-dev gifsicle
   g++-mingw-w64-x86-64-posix wine wine64
+  # The Windows build and its checks under wine (scripts/windows-build.sh, windows-wine-check.sh).
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis xclip
   dpkg-dev fakeroot lintian file rofi
 )
 

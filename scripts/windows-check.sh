@@ -3,14 +3,15 @@
 # wine over the samples (one of them with a Cyrillic, spaced name), the read fuzz target's seeds
 # and numbers at a double's edges, and fails unless its output equals the Linux build's byte for
 # byte. Skips, without failing, only where wine cannot start. BUILD_DIR (default: build) is the
-# Linux build, WINDOWS_BUILD_DIR (default: build-windows) the cross build.
+# Linux build, WINDOWS_CORE_BUILD_DIR (default: build-windows-core) the cross build of the core
+# (scripts/windows-build.sh makes the whole program in build-windows).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
 scripts/install-deps.sh
 started=$SECONDS
 linux_build=${BUILD_DIR:-build}
-windows_build=${WINDOWS_BUILD_DIR:-build-windows}
+windows_build=${WINDOWS_CORE_BUILD_DIR:-build-windows-core}
 
 # Both builds read with one key: the Linux build's. The Linux side builds only what the check
 # runs: the dump, the scrambler of the numbers' files and the samples.

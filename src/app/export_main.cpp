@@ -26,6 +26,13 @@
 #include <thread>
 #include <unistd.h>
 
+#ifdef Q_OS_WIN
+#include "BundledFonts.h"
+
+#include <windows.h>
+#include <shellapi.h>
+#endif
+
 namespace {
 
 enum ExitStatus { AllWritten = 0, SomeNotWritten = 1, BadUsage = 2, Interrupted = 130 };
@@ -41,14 +48,26 @@ extern "C" void requestStop(int)
 QStringList argumentsOf(int argc, char **argv)
 {
     QStringList arguments;
+#ifdef Q_OS_WIN
+    // argv holds the ANSI code page's bytes, which cannot spell every name; the wide command
+    // line can.
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    int count = 0;
+    wchar_t **wide = CommandLineToArgvW(GetCommandLineW(), &count);
+    for (int i = 0; wide && i < count; ++i)
+        arguments += QString::fromWCharArray(wide[i]);
+    LocalFree(wide);
+#else
     for (int i = 0; i < argc; ++i)
         arguments += QString::fromLocal8Bit(argv[i]);
+#endif
     return arguments;
 }
 
 void print(std::FILE *stream, const QString &text)
 {
-    std::fputs(qPrintable(text), stream);
+    std::fputs(consoleBytes(text).constData(), stream);
     std::fflush(stream);
 }
 
@@ -59,6 +78,16 @@ int main(int argc, char **argv)
     // The report's fonts go into the document in the order of a hash table: with the one seed
     // for every run, the same result gives the same bytes whatever the run or the number of jobs.
     QHashSeed::setDeterministicGlobalSeed();
+#ifdef Q_OS_WIN
+    // The console shows what consoleBytes gives, and draws the progress line's control sequences.
+    SetConsoleOutputCP(CP_UTF8);
+    for (const DWORD stream : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
+        const HANDLE handle = GetStdHandle(stream);
+        DWORD mode = 0;
+        if (GetConsoleMode(handle, &mode))
+            SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+    }
+#endif
     QCoreApplication::setApplicationName(QStringLiteral("tallyscope-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLYSCOPE_VERSION));
     const auto parsed = parseCommandLine(argumentsOf(argc, argv), int(std::max(1u, std::thread::hardware_concurrency())),
@@ -75,10 +104,15 @@ int main(int argc, char **argv)
     // to the system after every file and the next file faults them in again page by page, which
     // costs a quarter of the time and makes the threads queue for the process's memory map; kept,
     // they are reused.
+#ifndef Q_OS_WIN   // glibc's allocator; Windows' heap keeps such blocks on its own
     mallopt(M_MMAP_THRESHOLD, 16 * 1024 * 1024);
     mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+#endif
     QGuiApplication application(argc, argv);
     installToolkitTranslation(application);
+#ifdef Q_OS_WIN
+    addBundledFonts();
+#endif
 
     Console console(stderr, !options.quiet && isatty(STDERR_FILENO));
     if (!options.comparePath.isEmpty()) {
@@ -95,12 +129,17 @@ int main(int argc, char **argv)
         }
     }
 
+#ifdef Q_OS_WIN
+    // The C runtime calls the handler on a thread of its own; no write is interrupted.
+    std::signal(SIGINT, requestStop);
+#else
     struct sigaction onInterrupt = {};
     onInterrupt.sa_handler = requestStop;
     // A write under way when Ctrl+C comes goes on instead of failing.
     onInterrupt.sa_flags = SA_RESTART;
     sigemptyset(&onInterrupt.sa_mask);
     sigaction(SIGINT, &onInterrupt, nullptr);
+#endif
 
     const QStringList files = inputFilesOf(options.paths, options.recursive);
     const std::unique_ptr<SummaryWriter> table = summaryWriterFor(options, files.size());

@@ -13,6 +13,11 @@ int main(int argc, char **argv)
 {
     // As in tallyscope-export: the same report bytes for the same result in every run.
     QHashSeed::setDeterministicGlobalSeed();
+#ifdef Q_OS_WIN
+    // The fonts drawn by FreeType, as on Linux, so that the chart has the same pixels there.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
+#endif
     SystemDialogs dialogs;
     TallyscopeApplication application(argc, argv, dialogs);
     prepareApplication(application);

@@ -36,6 +36,15 @@ QString progressText(int done, int total, std::chrono::milliseconds elapsed)
                       .arg(left % 60, 2, 10, QLatin1Char('0'));
 }
 
+QByteArray consoleBytes(const QString &text)
+{
+#ifdef Q_OS_WIN
+    return text.toUtf8();
+#else
+    return text.toLocal8Bit();
+#endif
+}
+
 Console::Console(std::FILE *stream, bool showProgress)
     : stream_(stream)
     , showProgress_(showProgress)
@@ -56,9 +65,9 @@ void Console::message(const QString &text)
     const std::lock_guard lock(mutex_);
     const QString shown = line_;
     clearLine();
-    std::fputs(qPrintable(QStringLiteral("tallyscope-export: %1\n").arg(terminalText(text))), stream_);
+    std::fputs(consoleBytes(QStringLiteral("tallyscope-export: %1\n").arg(terminalText(text))).constData(), stream_);
     if (!shown.isEmpty()) {
-        std::fputs(qPrintable(shown), stream_);
+        std::fputs(consoleBytes(shown).constData(), stream_);
         line_ = shown;
     }
     std::fflush(stream_);
@@ -71,7 +80,7 @@ void Console::progress(int done, int total, std::chrono::milliseconds elapsed)
     const std::lock_guard lock(mutex_);
     clearLine();
     line_ = progressText(done, total, elapsed);
-    std::fputs(qPrintable(line_), stream_);
+    std::fputs(consoleBytes(line_).constData(), stream_);
     std::fflush(stream_);
 }
 

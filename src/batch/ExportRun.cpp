@@ -6,12 +6,13 @@
 
 #include <QFileInfo>
 #include <QHash>
+#include <QThread>
 
 #include <chrono>
 #include <condition_variable>
+#include <memory>
 #include <mutex>
 #include <optional>
-#include <thread>
 
 namespace {
 
@@ -160,10 +161,15 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     const auto elapsed = [&] {
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     };
-    std::vector<std::thread> workers;
+    // The toolkit's threads, whose per-thread data (font caches, FreeType's faces) each releases
+    // itself as it ends. A plain thread's is released on Windows by a watcher thread of the
+    // toolkit's, later, and may still be under way while the program ends.
+    std::vector<std::unique_ptr<QThread>> workers;
     const int threads = std::max(1, std::min(options.jobs, total));
-    for (int i = 0; i < threads; ++i)
-        workers.emplace_back(work);
+    for (int i = 0; i < threads; ++i) {
+        workers.emplace_back(QThread::create(work));
+        workers.back()->start();
+    }
     {
         std::unique_lock lock(progressMutex);
         while (done < total && !stop) {
@@ -171,8 +177,8 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
             progressed.wait_for(lock, 200ms);
         }
     }
-    for (std::thread &worker : workers)
-        worker.join();
+    for (const std::unique_ptr<QThread> &worker : workers)
+        worker->wait();
     console.progress(done, total, elapsed());
     console.finish();
 

@@ -40,7 +40,13 @@ Output chartOutput(const ChartContent &chart, const QString &path)
 {
     // One picture per worker for the whole run: a new one per file would be handed back and taken
     // again, and the workers' memory would creep up over a long study.
+#ifdef Q_OS_WIN
+    // mingw-w64 emulates thread-local storage, and the destructor of a thread_local object
+    // crashes when its thread ends: there each file has a picture of its own.
+    QImage picture(ChartSize, QImage::Format_RGB32);
+#else
     thread_local QImage picture(ChartSize, QImage::Format_RGB32);
+#endif
     drawChartOver(picture, chart);
     const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(picture));
     if (const auto *failure = std::get_if<GifError>(&gif))

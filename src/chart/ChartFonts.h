@@ -18,6 +18,9 @@ struct ChartFonts {
             QFont font(QStringLiteral("Liberation Sans"));
             font.setStyleHint(QFont::SansSerif);
             font.setPixelSize(pixels);
+            // Light hinting, as Debian's font configuration has it, asked for by name so that
+            // FreeType draws the same pixels on Windows, where it would hint fully.
+            font.setHintingPreference(QFont::PreferVerticalHinting);
             return font;
         };
         // 8 points at the 96 pixels per inch that the chart's geometry is given for.

@@ -24,6 +24,9 @@ QFont faceOf(const QString &family, QFont::StyleHint hint, qreal points, bool bo
     font.setStyleHint(hint);
     font.setPointSizeF(points);
     font.setBold(bold);
+    // As the chart's fonts (ChartFonts.h): light hinting on every system, so that the text is
+    // placed the same on Windows too.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

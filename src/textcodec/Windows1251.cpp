@@ -24,21 +24,29 @@ const Windows1251Table &Windows1251Table::instance()
     return table;
 }
 
+#ifndef Q_OS_WIN
+CodePageByte readWindows1251Byte(unsigned char byte)
+{
+    QStringDecoder decoder = windows1251Decoder();
+    QStringEncoder encoder = windows1251Encoder();
+    const char raw = char(byte);
+    const QString decoded = decoder.decode(QByteArrayView(&raw, 1));
+    if (decoded.size() != 1)
+        qFatal("Windows-1251 byte %d does not read as one character", int(byte));
+    return {decoded.front().unicode(), encoder.encode(decoded) == QByteArray(1, raw)};
+}
+#endif
+
 Windows1251Table::Windows1251Table()
 {
     bytes_.fill(NoByte);
-    QStringDecoder decoder = windows1251Decoder();
-    QStringEncoder encoder = windows1251Encoder();
     for (int b = 0; b < 256; ++b) {
-        const char byte = char(b);
-        const QString decoded = decoder.decode(QByteArrayView(&byte, 1));
-        if (decoded.size() != 1)
-            qFatal("Windows-1251 byte %d does not read as one character", b);
-        characters_[b] = decoded.front().unicode();
+        const CodePageByte read = readWindows1251Byte(static_cast<unsigned char>(b));
+        characters_[b] = read.character;
         // A byte the code page leaves undefined reads as a substitute, which writes back as
         // another byte: such a character has no byte of its own.
-        if (encoder.encode(decoded) == QByteArray(1, byte))
-            bytes_[characters_[b]] = std::int16_t(b);
+        if (read.writesBack)
+            bytes_[read.character] = std::int16_t(b);
     }
 }
 

@@ -11,11 +11,20 @@
 #include <string_view>
 
 // Converters for the code page. Qt knows it only through ICU; without it no result could be read
-// and no analysis written, so its absence ends the program.
+// and no analysis written, so its absence ends the program. The Windows build's Qt has no ICU:
+// there the table below comes from the system's own code page 1251 instead.
 QStringDecoder windows1251Decoder();
 QStringEncoder windows1251Encoder();
 
-// The code page as two tables, taken once from Qt's converters, so that a text of any length is
+// What one byte of the code page reads as, and whether that character writes back as the byte.
+struct CodePageByte {
+    char16_t character;
+    bool writesBack;
+};
+// From Qt's converters, or on Windows from MultiByteToWideChar and WideCharToMultiByte.
+CodePageByte readWindows1251Byte(unsigned char byte);
+
+// The code page as two tables, taken once from readWindows1251Byte, so that a text of any length is
 // converted in one pass of lookups with no converter to set up per piece.
 class Windows1251Table {
 public:

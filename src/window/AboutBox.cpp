@@ -2,7 +2,9 @@
 
 #include "Pictures.h"
 #include "ShadowLabel.h"
+#ifndef Q_OS_WIN
 #include "WindowManagerHints.h"
+#endif
 #include "WindowMetrics.h"
 
 #include <QFrame>
@@ -103,7 +105,9 @@ void TAboutBox::setVisible(bool visible)
     if (visible && !placed_) {
         // The frame around the window is known only once the window system has the window.
         create();
+#ifndef Q_OS_WIN   // Windows draws the frame the window's flags ask for
         askForCloseOnlyFrame(*this);
+#endif
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize outer = frameGeometry().size();
         move(screen.left() + std::max(0, (screen.width() - outer.width()) / 2),

@@ -27,6 +27,10 @@
 #include "Windows1251.h"
 #include "WindowRules.h"
 #include "WorkPanel.h"
+#ifdef Q_OS_WIN
+#include "CaptureScreenWindows.h"
+#include "WindowsSystemMenu.h"
+#endif
 
 #include <QAction>
 #include <QCloseEvent>
@@ -171,6 +175,11 @@ TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
+#ifdef Q_OS_WIN
+    // The system menu itself has the entry there (nativeEvent); the menu bar's window menu stays
+    // for keyboards.
+    appendSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId);
+#endif
     meAnalysis->clear();
     Chart5sec->raise();
     mmSave->setEnabled(false);
@@ -221,6 +230,18 @@ void TForm1::createWindowMenu()
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this), &QShortcut::activated, this, openWindowMenu);
     connect(new QShortcut(QKeySequence(Qt::Key_F10), this), &QShortcut::activated, this, openWindowMenu);
 }
+
+#ifdef Q_OS_WIN
+bool TForm1::nativeEvent(const QByteArray &eventType, void *message, qintptr *result)
+{
+    if (!isSystemCommand(eventType, message, AboutCommandId))
+        return QMainWindow::nativeEvent(eventType, message, result);
+    WMSysCommand(AboutCommandId);
+    // The system's own handling does nothing with this number.
+    *result = 0;
+    return true;
+}
+#endif
 
 void TForm1::aboutConfirmed()
 {
@@ -458,7 +479,15 @@ QImage TForm1::chartPicture(const QRegion &closed) const
         sampled.setDevicePixelRatio(1);
         return sampled;
     };
+#ifdef Q_OS_WIN
+    // From the screen's drawing context at the chart's place as Windows has it, once the window
+    // has drawn itself again where the dialogs lay.
+    Q_UNUSED(closed);
+    Q_UNUSED(asShown);
+    const QImage copy = CaptureWindowAreaFromScreen(*windowHandle(), QRect(Chart5sec->mapTo(this, QPoint(0, 0)), Chart5sec->size()));
+#else
     const QImage copy = settledScreenCopy(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()), closed, asShown);
+#endif
     if (!isOneColour(copy))
         return copy;
     // A copy of one flat colour, of a chart that draws more than one, is what an X server that

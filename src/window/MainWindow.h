@@ -133,6 +133,10 @@ protected:
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
     void resizeEvent(QResizeEvent *event) override;
+#ifdef Q_OS_WIN
+    // WM_SYSCOMMAND of the system menu's "О программе" goes to WMSysCommand.
+    bool nativeEvent(const QByteArray &eventType, void *message, qintptr *result) override;
+#endif
 
 private:
     void FormCreate();

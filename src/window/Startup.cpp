@@ -1,7 +1,12 @@
 #include "Startup.h"
 
-#include "SaveMessages.h"
+#ifdef Q_OS_WIN
+#include "BundledFonts.h"
+
+#include <QFont>
+#endif
 #include "Pictures.h"
+#include "SaveMessages.h"
 #include "TallyscopeStyle.h"
 
 #include <QApplication>
@@ -20,6 +25,14 @@ void prepareApplication(QApplication &application)
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     QApplication::setStyle(new TallyscopeStyle);
     installToolkitTranslation(application);
+#ifdef Q_OS_WIN
+    addBundledFonts();
+    // The dialogs' and message boxes' face, as the Linux desktop gives it; the system's own
+    // ("MS Shell Dlg 2") is only a name that the FreeType font engine does not resolve.
+    QFont font = QApplication::font();
+    font.setFamily(QStringLiteral("DejaVu Sans"));
+    QApplication::setFont(font);
+#endif
 }
 
 ViewerFolders runFolders()
