@@ -29,8 +29,10 @@ std::optional<QString> sharedCauseText(int systemError)
         return QStringLiteral("за именем нет доступного устройства");
     case EINVAL:
         return QStringLiteral("такое имя не годится для этого диска");
+#ifdef ESTALE   // not among the Windows C runtime's numbers
     case ESTALE:
         return QStringLiteral("ссылка на этот файл на сетевом диске устарела");
+#endif
     case EMFILE:
     case ENFILE:
         return QStringLiteral("открыто слишком много файлов");
@@ -87,8 +89,10 @@ QString writeCauseText(int systemError)
         return QStringLiteral("диск доступен только для чтения");
     case ENOSPC:
         return QStringLiteral("на диске не осталось места");
+#ifdef EDQUOT   // not among the Windows C runtime's numbers
     case EDQUOT:
         return QStringLiteral("исчерпана отведённая на диске квота");
+#endif
     case EFBIG:
         return QStringLiteral("файл слишком велик для этого диска");
     case EIO:

@@ -96,6 +96,13 @@ QString fileNameTooLongText(const QString &name)
 void installToolkitTranslation(QCoreApplication &application)
 {
     auto *toolkitTexts = new QTranslator(&application);
-    if (toolkitTexts->load(QStringLiteral("qtbase_ru"), QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QCoreApplication::installTranslator(toolkitTexts);
+    // Where the toolkit keeps its translations, or, for a Qt linked into the program (the Windows
+    // build), the translations folder beside the program.
+    for (const QString &folder : {QLibraryInfo::path(QLibraryInfo::TranslationsPath),
+                                  QCoreApplication::applicationDirPath() + QStringLiteral("/translations")}) {
+        if (toolkitTexts->load(QStringLiteral("qtbase_ru"), folder)) {
+            QCoreApplication::installTranslator(toolkitTexts);
+            return;
+        }
+    }
 }
