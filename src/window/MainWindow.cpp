@@ -18,6 +18,7 @@
 #include "ReportText.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
+#include "ResultShape.h"
 #include "SafeSave.h"
 #include "SettledScreenCopy.h"
 #include "ShownResult.h"
@@ -136,14 +137,14 @@ TForm1::TForm1(UserDialogs &dialogs, ViewerFolders folders, QWidget *parent)
     fill->addWidget(workScroll_);
 
     Chart5sec = new ResultChart(paWork);
-    Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
+    Chart5sec->setGeometry(scaled(1, 1, ChartWidth, ChartHeight, scale));
     workPanel->frameFocusOf(Chart5sec);
     connect(Chart5sec, &ResultChart::OnClickSeries, this, &TForm1::Chart5secClickSeries);
     connect(Chart5sec, &ResultChart::OnMouseMove, this, &TForm1::ChartTimeMouseMove);
     connect(Chart5sec, &ResultChart::OnSelectInterval, this, &TForm1::Chart5secSelectInterval);
 
     meAnalysis = new QPlainTextEdit(paWork);
-    meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
+    meAnalysis->setGeometry(scaled(1, 1 + ChartHeight, ChartWidth, 360, scale));
     meAnalysis->setFont(analysisFont());
     // The report expands tabs to the same stops.
     meAnalysis->setTabStopDistance(AnalysisTabColumns * QFontMetricsF(meAnalysis->font()).horizontalAdvance(u' '));
