@@ -75,7 +75,8 @@ openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
 pids+=($!)
 await "openbox did not start" 10 sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
 
-# The companion over the samples, against the Linux build.
+# The companion over the samples, against the Linux build; both PDFs dated the same moment.
+export SOURCE_DATE_EPOCH=1798675200
 mkdir -p "$work/study"
 cp "$linux_build"/Data/*.krp "$work/study/"
 (cd "$work/study" && "$linux_build/tallyscope-export" --pdf --quiet -o ../linux ./*.krp >../linux.out 2>../linux.err) || true
@@ -90,11 +91,24 @@ compared=0
 for file in "$work"/linux/*; do
   name=$(basename "$file")
   [ -f "$work/windows/$name" ] || fail "the companion wrote no $name on Windows"
-  cmp -s "$file" "$work/windows/$name" || fail "$name differs from the Linux build's"
+  if [[ $name == *.pdf ]]; then
+    # Qt's PDF writer orders the embedded fonts by a hash of their files' paths, which are the
+    # system's on Linux and the bundled copies on Windows: the same text and the same pages.
+    [ "$(pdftotext -layout "$file" -)" = "$(pdftotext -layout "$work/windows/$name" -)" ] \
+      || fail "the text of $name differs from the Linux build's"
+    pdftoppm -r 100 -png "$file" "$work/pages-linux"
+    pdftoppm -r 100 -png "$work/windows/$name" "$work/pages-windows"
+    for page in "$work"/pages-linux*.png; do
+      cmp -s "$page" "${page/pages-linux/pages-windows}" || fail "a page of $name differs from the Linux build's"
+    done
+    rm -f "$work"/pages-*.png
+  else
+    cmp -s "$file" "$work/windows/$name" || fail "$name differs from the Linux build's"
+  fi
   compared=$((compared + 1))
 done
 [ "$compared" -gt 0 ] || fail "the companion wrote nothing"
-echo "windows-wine-check: the companion's $compared texts, pictures, reports and summary equal Linux's byte for byte"
+echo "windows-wine-check: the companion's $compared texts, pictures and summary equal Linux's byte for byte, its reports page for page"
 
 # The summary as a workbook: the same cells (the file itself holds the time it was written), read
 # by Debian's openpyxl.

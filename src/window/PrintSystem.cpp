@@ -33,10 +33,9 @@ std::optional<QString> printSystemUnavailable()
     cupsFreeDests(count, destinations);
     if (count > 0)
         return std::nullopt;
-    const QString instead = QStringLiteral("\n\nОтчет можно сохранить в PDF-файл: \"Save\" → \"Report\".");
     if (serviceFailed(status))
-        return QStringLiteral("Печать невозможна: служба печати (CUPS) недоступна (%1).").arg(reason) + instead;
-    return QStringLiteral("Печать невозможна: в системе не установлен ни один принтер.") + instead;
+        return QStringLiteral("Печать невозможна: служба печати (CUPS) недоступна (%1).").arg(reason) + SaveInstead;
+    return NoPrinterText + SaveInstead;
 }
 
 std::optional<QString> lastJobRefused(const QString &printer)

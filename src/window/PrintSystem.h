@@ -1,10 +1,15 @@
-// What the system's print service (CUPS) says about printing, in the program's words. Qt prints
-// through the same service without passing on its answers; they are read here.
+// What the system's print service (CUPS; on Windows the spooler) says about printing, in the
+// program's words. Qt prints through the same service without passing on its answers; they are
+// read here.
 #pragma once
 
 #include <QString>
 
 #include <optional>
+
+inline const QString NoPrinterText = QStringLiteral("Печать невозможна: в системе не установлен ни один принтер.");
+// What a user who cannot print can do instead.
+inline const QString SaveInstead = QStringLiteral("\n\nОтчет можно сохранить в PDF-файл: \"Save\" → \"Report\".");
 
 // Why nothing can be printed now: no printer set up, or the print service out of reach. Nothing
 // when there is a printer.

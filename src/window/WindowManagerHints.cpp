@@ -1,4 +1,5 @@
 #include "WindowManagerHints.h"
+#include "PointerButtons.h"
 
 #include <QGuiApplication>
 #include <QWidget>
