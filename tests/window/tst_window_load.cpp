@@ -76,7 +76,7 @@ QString detail(const QStringList &lines, int index)
 char plainFiller()
 {
     for (const char c : {'A', 'B'}) {
-        const char scrambled = char(c ^ ScrambleKey);
+        const char scrambled = char(c ^ ScrambleKey::configured().byte());
         if (scrambled != '\0' && scrambled != '\r' && scrambled != '\n')
             return c;
     }
@@ -116,7 +116,7 @@ QString writeRandomBytes(const QTemporaryDir &dir)
 QString hexadecimal26()
 {
     for (const char *text : {"$1A", "$1a", "x1A"}) {
-        if (!QByteArrayView(text).contains(ScrambleKey))
+        if (!QByteArrayView(text).contains(ScrambleKey::configured().byte()))
             return QString::fromLatin1(text);
     }
     Q_UNREACHABLE();
