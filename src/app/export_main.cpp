@@ -7,9 +7,11 @@
 #include "DecimalSeparator.h"
 #include "ExportRun.h"
 #include "InputFiles.h"
-#include "OutputFolder.h"
 #include "Messages.h"
+#include "OutputFolder.h"
 #include "SafeSave.h"
+#include "SummaryTable.h"
+#include "SummaryTarget.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -27,14 +29,15 @@
 
 namespace {
 
-enum ExitStatus { AllWritten = 0, SomeNotWritten = 1, BadUsage = 2, Interrupted = 130 };
+enum ExitStatus { AllWritten = 0, SomeNotWritten = 1, BadUsage = 2, Interrupted = InterruptedStatus };
 
-std::atomic<bool> stopRequested = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
+// Ctrl+C pressed so far: the first lets the files under way finish, the second stops at once.
+std::atomic<int> interrupts = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may only touch a lock-free counter");
 
 extern "C" void requestStop(int)
 {
-    stopRequested = true;
+    ++interrupts;
 }
 
 QStringList argumentsOf(int argc, char **argv)
@@ -80,12 +83,33 @@ int main(int argc, char **argv)
     installToolkitTranslation(application);
 
     Console console(stderr, !options.quiet && isatty(STDERR_FILENO));
+    const InputFiles inputs = inputFilesOf(options.paths, options.recursive, {options.outputFolder, options.summaryPath});
+    for (const QString &path : inputs.missing)
+        console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(path));
+    if (!inputs.missing.isEmpty())
+        return BadUsage;
+    if (const std::optional<QString> problem = summaryTargetProblem(options, inputs.files)) {
+        console.message(*problem);
+        return BadUsage;
+    }
     for (const QString &folder : {options.outputFolder, QFileInfo(options.summaryPath).absolutePath()}) {
         if (const std::optional<QString> problem = outputFolderProblem(folder)) {
             console.message(*problem);
             return BadUsage;
         }
     }
+    // Opened before the first file, so that a table that cannot be written stops the run before
+    // any work, and written row by row as the files are done.
+    SafeSaveStream summary(options.summaryPath);
+    std::optional<SaveError> summaryFailure = summary.open();
+    if (!summaryFailure)
+        summaryFailure = summary.write(summaryHead(options.separator));
+    if (summaryFailure) {
+        console.message(saveFailureText(*summaryFailure));
+        return BadUsage;
+    }
+    for (const QString &folder : inputs.emptyFolders)
+        console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(folder));
 
     struct sigaction onInterrupt = {};
     onInterrupt.sa_handler = requestStop;
@@ -94,19 +118,20 @@ int main(int argc, char **argv)
     sigemptyset(&onInterrupt.sa_mask);
     sigaction(SIGINT, &onInterrupt, nullptr);
 
-    const QStringList files = inputFilesOf(options.paths, options.recursive);
-    const RunResult run = runExport(options, files, decimalSeparatorOf(QLocale()), stopRequested, console);
+    const RunResult run = runExport(options, inputs.files, decimalSeparatorOf(QLocale()), interrupts, console, summary);
 
-    int status = run.failed > 0 ? SomeNotWritten : AllWritten;
-    if (const std::optional<SaveError> failure
-        = saveFileSafely(options.summaryPath, run.summary)) {
-        console.message(saveFailureText(*failure));
+    int status = run.failed > 0 || !inputs.emptyFolders.isEmpty() ? SomeNotWritten : AllWritten;
+    summaryFailure = run.summaryFailure;
+    if (!summaryFailure)
+        summaryFailure = summary.commit();
+    if (summaryFailure) {
+        console.message(saveFailureText(*summaryFailure));
         status = SomeNotWritten;
     }
     if (run.stopped) {
         console.message(QStringLiteral("прервано: обработано %1 из %2 файлов, таблица записана для них")
                             .arg(run.rows)
-                            .arg(files.size()));
+                            .arg(inputs.files.size()));
         return Interrupted;
     }
     return status;

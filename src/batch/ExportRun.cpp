@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 
-#include "ExportNames.h"
+#include "MemoryBudget.h"
+#include "Messages.h"
 #include "ResultExport.h"
 #include "Windows1251.h"
 
@@ -9,9 +10,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 #include <thread>
+#include <vector>
 
 namespace {
 
@@ -58,44 +62,72 @@ private:
     QHash<QString, int> holders_;   // name part -> the index of the file that took it
 };
 
-// The table grows row by row in input order while the files are worked on: a row that is ready
-// before an earlier one waits here only until that one comes, so a large study never has all its
-// rows apart from the table.
-class SummaryCollector {
+// The summary's rows go out in input order as they become ready: a row that is ready before an
+// earlier one waits here only until that one comes, so a study's memory does not grow with its
+// rows. Once closed, the table takes no more rows.
+class SummaryWriter {
 public:
-    SummaryCollector(qsizetype files, QChar separator)
+    SummaryWriter(qsizetype files, SafeSaveStream &file)
         : waiting_(std::size_t(files))
-        , table_(summaryHead(separator))
+        , file_(file)
     {
     }
 
     void add(int index, QByteArray line)
     {
         const std::lock_guard lock(mutex_);
-        // Room for every row at twice the first one's length, taken at once: a table grown by
-        // doubling would copy itself each time and, at each copy, hold itself twice. Room never
-        // written to costs the process no memory.
-        if (!reserved_) {
-            table_.reserve(table_.size() + 2 * line.size() * qsizetype(waiting_.size()));
-            reserved_ = true;
-        }
+        if (closed_)
+            return;
         waiting_[std::size_t(index)] = std::move(line);
         for (; next_ < waiting_.size() && !waiting_[next_].isEmpty(); ++next_) {
-            table_ += waiting_[next_];
+            if (!failure_)
+                failure_ = file_.write(waiting_[next_]);
             waiting_[next_] = QByteArray();
         }
     }
 
-    // The rows of the files from the first on, up to the first one not worked on.
-    QByteArray table() const { return table_; }
-    int rows() const { return int(next_); }
+    // Takes no further row; the rows written are those of the files from the first on, up to the
+    // first one not finished.
+    void close()
+    {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+
+    int rows()
+    {
+        const std::lock_guard lock(mutex_);
+        return int(next_);
+    }
+    std::optional<SaveError> failure()
+    {
+        const std::lock_guard lock(mutex_);
+        return failure_;
+    }
 
 private:
     std::mutex mutex_;
     std::vector<QByteArray> waiting_;
     std::size_t next_ = 0;
-    QByteArray table_;
-    bool reserved_ = false;
+    SafeSaveStream &file_;
+    std::optional<SaveError> failure_;
+    bool closed_ = false;
+};
+
+// The outputs' saves, which a stop at once must not cut off halfway: each save passes through,
+// and once shut, the gate waits for the saves under way and lets no other one begin.
+class SaveGate {
+public:
+    std::optional<SaveError> save(const QString &path, const QByteArray &bytes)
+    {
+        const std::shared_lock lock(mutex_);
+        return saveFileSafely(path, bytes);
+    }
+    // Never opened again: the process ends.
+    void shut() { mutex_.lock(); }
+
+private:
+    std::shared_mutex mutex_;
 };
 
 QString keptText(const QStringList &kept)
@@ -109,61 +141,76 @@ QString keptText(const QStringList &kept)
 } // namespace
 
 RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
-                    const std::atomic<bool> &stop, Console &console)
+                    const std::atomic<int> &interrupts, Console &console, SafeSaveStream &summaryFile)
 {
     const int total = int(files.size());
-    SummaryCollector summary(files.size(), options.separator);
-    std::atomic<int> next = 0;
+    SummaryWriter summary(files.size(), summaryFile);
+    SaveGate gate;
+    const Saver save = [&gate](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
+    MemoryBudget budget(MemoryBudget::DefaultBytes);
+    std::mutex admission;   // files are admitted one at a time, in input order
+    int next = 0;
     std::atomic<int> done = 0;
     std::atomic<int> failed = 0;
     NameBook names(files);
     std::mutex progressMutex;
     std::condition_variable progressed;
+    const int threads = std::max(1, std::min(options.jobs, total));
+    std::atomic<int> working = threads;
 
+    const auto workOn = [&](int index) {
+        const QString &source = files[index];
+        SummaryRow row{source, std::nullopt, {}};
+        const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
+        const auto *loaded = std::get_if<ReadResult>(&read);
+        const ResultRecord *record = loaded ? &loaded->record : nullptr;
+        const std::optional<QString> wantedName
+            = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
+        const NameBook::Entry name = names.take(index, wantedName);
+        if (!record) {
+            row.status = std::get<QString>(read);
+            console.message(row.status);
+            ++failed;
+        } else {
+            row.figures = loaded->figures;
+            QStringList status;
+            if (!name.takenBy.isEmpty()) {
+                status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                              .arg(*wantedName, name.takenBy, name.namePart);
+                console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
+            }
+            const WriteOutcome outcome
+                = writeOutputs(*record, QFileInfo(source).fileName(),
+                               outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
+            for (const QString &failure : outcome.failures)
+                console.message(failure);
+            status += outcome.failures;
+            if (!outcome.kept.isEmpty()) {
+                const QString kept = keptText(outcome.kept);
+                console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
+                status += kept;
+            }
+            if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
+                ++failed;
+            row.status = status.join(QStringLiteral("; "));
+        }
+        summary.add(index, summaryLine(row, options.separator, options.decimal));
+    };
     const auto work = [&] {
-        while (!stop) {
+        while (interrupts == 0) {
+            std::unique_lock admitting(admission);
             const int index = next++;
             if (index >= total)
                 break;
-            const QString &source = files[index];
-            SummaryRow row{source, std::nullopt, {}};
-            const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
-            const auto *loaded = std::get_if<ReadResult>(&read);
-            const ResultRecord *record = loaded ? &loaded->record : nullptr;
-            const std::optional<QString> wantedName
-                = record ? std::optional(exportNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
-            const NameBook::Entry name = names.take(index, wantedName);
-            if (!record) {
-                row.status = std::get<QString>(read);
-                console.message(row.status);
-                ++failed;
-            } else {
-                row.figures = loaded->figures;
-                QStringList status;
-                if (!name.takenBy.isEmpty()) {
-                    status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                                  .arg(*wantedName, name.takenBy, name.namePart);
-                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
-                }
-                const WriteOutcome outcome = writeOutputs(
-                    *record, QFileInfo(source).fileName(),
-                    outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite);
-                for (const QString &failure : outcome.failures)
-                    console.message(failure);
-                status += outcome.failures;
-                if (!outcome.kept.isEmpty()) {
-                    const QString kept = keptText(outcome.kept);
-                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
-                    status += kept;
-                }
-                if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
-                    ++failed;
-                row.status = status.join(QStringLiteral("; "));
-            }
-            summary.add(index, summaryLine(row, options.separator, options.decimal));
+            const MemoryBudget::Share share
+                = budget.take(memoryEstimate(QFileInfo(files[index]).size(), options.pdf));
+            admitting.unlock();
+            workOn(index);
             ++done;
             progressed.notify_all();
         }
+        --working;
+        progressed.notify_all();
     };
 
     const auto started = std::chrono::steady_clock::now();
@@ -171,12 +218,33 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
         return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - started);
     };
     std::vector<std::thread> workers;
-    const int threads = std::max(1, std::min(options.jobs, total));
     for (int i = 0; i < threads; ++i)
         workers.emplace_back(work);
     {
+        bool told = false;
         std::unique_lock lock(progressMutex);
-        while (done < total && !stop) {
+        while (working > 0) {
+            if (interrupts >= 2) {
+                // No output is cut off halfway, and no new one begins; the rows of the files
+                // finished so far are the table.
+                gate.shut();
+                summary.close();
+                std::optional<SaveError> failure = summary.failure();
+                if (!failure)
+                    failure = summaryFile.commit();
+                if (failure)
+                    console.message(saveFailureText(*failure));
+                console.message(QStringLiteral("прервано сразу: обработано %1 из %2 файлов, таблица записана для них")
+                                    .arg(summary.rows())
+                                    .arg(total));
+                console.finish();
+                std::_Exit(InterruptedStatus);
+            }
+            if (interrupts == 1 && !told) {
+                console.message(QStringLiteral("новые файлы не берутся, начатые будут закончены; "
+                                               "прервать сразу: Ctrl+C еще раз"));
+                told = true;
+            }
             console.progress(done, total, elapsed());
             progressed.wait_for(lock, 200ms);
         }
@@ -189,9 +257,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     RunResult result;
     result.failed = failed;
     result.stopped = done < total;
-    // Files are taken in input order and every one taken is finished, so those worked on are the
-    // first ones without a gap.
-    result.summary = summary.table();
     result.rows = summary.rows();
+    result.summaryFailure = summary.failure();
     return result;
 }

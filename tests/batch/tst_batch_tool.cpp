@@ -114,22 +114,22 @@ private slots:
     void failingFileAmongGoodOnes()
     {
         const QString out = dir_.filePath(QStringLiteral("failing"));
-        const QString missing = dir_.filePath(QStringLiteral("missing.krp"));
+        const QString empty = writeBytes(dir_.filePath(QStringLiteral("empty.krp")), "");
         const QString notResult = writeResultFile(dir_, QStringLiteral("not-a-number.krp"),
                                                   withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
-        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), missing,
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), empty,
                                            notResult, sampleDataPath(QStringLiteral("falling"))});
         QCOMPARE(run.exitCode, 1);
         const QString told = QString::fromUtf8(run.output);
-        QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не является файлом результатов").arg(empty)));
         QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не похож на файл результатов: в строке 9 стоит \"много\"").arg(notResult)));
         QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
         QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0633_2026-12-08 Krepelin.txt")));
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[1].first(), missing);
+        QCOMPARE(rows[1].first(), empty);
         QCOMPARE(rows[1].mid(1, 26), QStringList(26, QString()));
-        QVERIFY(rows[1].last().startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(rows[1].last().startsWith(QStringLiteral("Файл \"%1\" не является файлом результатов").arg(empty)));
         QCOMPARE(rows[2].first(), notResult);
         QCOMPARE(rows[3][2], QStringLiteral("P0633_2026-12-08"));
     }
