@@ -17,6 +17,7 @@ public:
     std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) override;
     void showFailure(QWidget *parent, const QString &title, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
+    UnsavedChoice askSaveChanges(QWidget *parent, const QString &title, const QString &question) override;
 
 private:
     PlainFileIcons icons_;   // for both file dialogs, which never outlive it

@@ -10,6 +10,9 @@
 
 class QWidget;
 
+// The answers to the question before changes would be dropped.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
@@ -26,5 +29,12 @@ public:
     virtual bool askYesNo(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
     {
         return false;
+    }
+    // Asks whether changes are to be saved before they would be dropped: "Сохранить", "Не
+    // сохранять" or "Отмена". Where no one can be asked the answer is "Отмена", so nothing the
+    // user typed is ever dropped unseen.
+    virtual UnsavedChoice askSaveChanges(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
+    {
+        return UnsavedChoice::Cancel;
     }
 };

@@ -10,8 +10,9 @@
 #include <vector>
 
 // Answers each open and save dialog with the next queued path, an empty one cancelling (as does
-// an empty queue), and each yes-or-no question with the next queued answer (none: no); keeps what
-// every dialog was shown with, every question asked and every failure message told.
+// an empty queue), each yes-or-no question with the next queued answer (none: no) and each question
+// about unsaved changes likewise (none: cancel); keeps what every dialog was shown with, every
+// question asked and every failure message told.
 class AnsweringDialogs : public UserDialogs {
 public:
     struct Failure {
@@ -26,6 +27,8 @@ public:
     std::vector<SaveDialogSettings> saveShown;
     std::deque<bool> questionAnswers;
     std::vector<QString> questions;
+    std::deque<UnsavedChoice> unsavedAnswers;   // none: "Отмена"
+    std::vector<QString> unsavedQuestions;
     std::vector<Failure> failures;
 
     std::optional<QString> openFile(QWidget *, const OpenDialogSettings &settings) override
@@ -49,6 +52,15 @@ public:
             return false;
         const bool answer = questionAnswers.front();
         questionAnswers.pop_front();
+        return answer;
+    }
+    UnsavedChoice askSaveChanges(QWidget *, const QString &, const QString &question) override
+    {
+        unsavedQuestions.push_back(question);
+        if (unsavedAnswers.empty())
+            return UnsavedChoice::Cancel;
+        const UnsavedChoice answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
         return answer;
     }
 
