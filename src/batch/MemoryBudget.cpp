@@ -2,9 +2,11 @@
 
 std::int64_t memoryEstimate(std::int64_t fileSize, bool report)
 {
-    // The picture and the buffers of a file are a few megabytes whatever its size.
+    // The picture and the buffers of a file are a few megabytes whatever its size. Beyond them the
+    // worst accepted file (64 MiB) peaks at about 3.8 times its size, and at 7.7 times with its
+    // report laid out.
     constexpr std::int64_t Base = std::int64_t(4) << 20;
-    return Base + fileSize * (report ? 8 : 5);
+    return Base + fileSize * (report ? 8 : 4);
 }
 
 MemoryBudget::MemoryBudget(std::int64_t bytes)

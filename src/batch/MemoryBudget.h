@@ -13,8 +13,9 @@ std::int64_t memoryEstimate(std::int64_t fileSize, bool report);
 
 class MemoryBudget {
 public:
-    // The files under way of a run take at most this much together, in bytes.
-    static constexpr std::int64_t DefaultBytes = std::int64_t(1) << 30;
+    // The files under way of a run take at most this much together, in bytes: two of the worst
+    // files with their reports, and thousands of typical ones.
+    static constexpr std::int64_t DefaultBytes = std::int64_t(3) << 29;
 
     explicit MemoryBudget(std::int64_t bytes);
 

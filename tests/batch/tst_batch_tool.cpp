@@ -494,7 +494,7 @@ private slots:
         const QString out = dir_.filePath(QStringLiteral("interrupted"));
         const ToolRun run = runExportToolOnTerminal({QStringLiteral("--pdf"), QStringLiteral("-j"), QStringLiteral("2"),
                                                      QStringLiteral("-o"), out, in},
-                                                    QByteArray("в секунду"));
+                                                    {QByteArray("в секунду")});
         QCOMPARE(run.exitCode, 130);
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QVERIFY2(!rows.isEmpty() && rows.size() < total, qPrintable(QString::number(rows.size())));
@@ -508,6 +508,50 @@ private slots:
             QVERIFY(files.value(name + QStringLiteral(".pdf")).endsWith("%%EOF\n"));
             QVERIFY(files.value(name + QStringLiteral(".txt")).endsWith("\r\n"));
         }
+    }
+
+    // The second Ctrl+C stops at once, while slow files are under way: the outputs saved are whole,
+    // and the summary holds the rows of the files done, the first ones in order.
+    void interruptedTwiceOnTerminal()
+    {
+        const QString in = dir_.filePath(QStringLiteral("slow"));
+        const QStringList quick = writeGeneratedResults(in, 2);
+        QStringList slow = sampleLines(QStringLiteral("typical"));
+        for (int i = 0; i < 40000; ++i)
+            slow += QStringLiteral("  8 9+9=17 (18); строка %1").arg(i);
+        for (int i = 0; i < 6; ++i)
+            writeBytes(in + QStringLiteral("/slow%1.krp").arg(i), resultFileBytes(withLine(slow, 2, QStringLiteral("slow%1").arg(i))));
+        const QString out = dir_.filePath(QStringLiteral("interrupted-twice"));
+        const QString timing = dir_.filePath(QStringLiteral("interrupted-twice.timing"));
+        const ToolRun run = runExportToolOnTerminal({QStringLiteral("--pdf"), QStringLiteral("-j"), QStringLiteral("2"),
+                                                     QStringLiteral("-o"), out, in},
+                                                    {QByteArray("в секунду"), QByteArray("Ctrl+C еще раз")}, timing);
+        QCOMPARE(run.exitCode, 130);
+        const double seconds = contentOf(timing).trimmed().toDouble();
+        QVERIFY2(seconds > 0 && seconds < 1.0, contentOf(timing).constData());
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("прервано сразу")), run.output.constData());
+
+        const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
+        QVERIFY2(!rows.isEmpty() && rows.size() < 8, qPrintable(QString::number(rows.size())));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].first(), i < quick.size() ? quick[i] : in + QStringLiteral("/slow%1.krp").arg(i - quick.size()));
+            QCOMPARE(rows[i].last(), QString());
+        }
+        // Whatever was saved under an output's name is whole, and nothing else was left behind.
+        const QMap<QString, QByteArray> files = filesBelow(out);
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            const QString &name = file.key();
+            if (name == u"summary.csv")
+                continue;
+            if (name.endsWith(u".gif"))
+                QCOMPARE(decodedGif(file.value()).size(), QSize(1023, 369));
+            else if (name.endsWith(u".pdf"))
+                QVERIFY2(file.value().endsWith("%%EOF\n"), qPrintable(name));
+            else
+                QVERIFY2(name.endsWith(u" Krepelin.txt") && file.value().endsWith("\r\n"), qPrintable(name));
+        }
+        for (const QStringList &row : rows)
+            QVERIFY(files.contains(row[2] + QStringLiteral(" Krepelin.pdf")));
     }
 
 private:
