@@ -1,0 +1,101 @@
+// The companion's memory over studies that could exhaust it: the worst accepted files (200,000
+// lines of some 330 characters, 64 MiB) with their reports at the default number of jobs, and
+// 100,000 typical files against 10,000. Each run is a fresh process writing into an empty folder;
+// the peak memory is the child's own.
+#include "BenchmarkMain.h"
+#include "ChildProcess.h"
+#include "GeneratedResults.h"
+
+#include "DecodeBuffer.h"
+#include "ResultLines.h"
+#include "ScrambleKey.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+
+#include <algorithm>
+
+namespace {
+
+constexpr int WorstFiles = 15;
+
+// The worst file the viewer accepts: the typical sample followed by as many lines as the holder
+// takes, each as long as lets the file keep to its size limit.
+QByteArray worstAcceptedFile()
+{
+    std::string plain = resultPlainBytes(sampleLines(QStringLiteral("typical"))).toStdString();
+    const std::size_t room = DecodeBuffer::MaxLineCount - ResultLines::countIn(plain);
+    const std::string line = std::string((DecodeBuffer::MaxContentSize - plain.size()) / room - 2, 'x') + "\r\n";
+    plain.reserve(plain.size() + room * line.size());
+    for (std::size_t i = 0; i < room; ++i)
+        plain += line;
+    return QByteArray::fromStdString(scramble(plain));
+}
+
+struct Studies {
+    QTemporaryDir dir;
+    QString worst = dir.filePath(QStringLiteral("worst"));
+    QString tenThousand = dir.filePath(QStringLiteral("10000"));
+    QString hundredThousand = dir.filePath(QStringLiteral("100000"));
+    Studies()
+    {
+        QDir().mkpath(worst);
+        const QByteArray bytes = worstAcceptedFile();
+        for (int i = 0; i < WorstFiles; ++i)
+            writeBytes(QDir(worst).filePath(QStringLiteral("w%1.krp").arg(i, 2, 10, QLatin1Char('0'))), bytes);
+        writeGeneratedResults(tenThousand, 10000);
+        writeGeneratedResults(hundredThousand, 100000);
+    }
+};
+
+const Studies &studies()
+{
+    static const Studies made;
+    return made;
+}
+
+// One run of the companion with the default number of jobs, its peak memory as a counter.
+void runStudy(benchmark::State &state, const QString &in, bool report)
+{
+    long maxRss = 0;
+    for (auto _ : state) {
+        QTemporaryDir out;
+        std::vector<std::string> argv{TALLYSCOPE_EXPORT_TOOL, "--quiet", "-o", out.path().toStdString()};
+        if (report)
+            argv.emplace_back("--pdf");
+        argv.push_back(in.toStdString());
+        const ChildRun run = runChild(argv);
+        if (run.exitStatus != 0) {
+            state.SkipWithError("the companion failed");
+            break;
+        }
+        state.SetIterationTime(run.seconds);
+        maxRss = std::max(maxRss, run.maxRssKib);
+    }
+    state.counters["max_rss_kib"] = double(maxRss);
+}
+
+void BM_ExportWorstWithReports(benchmark::State &state)
+{
+    runStudy(state, studies().worst, true);
+}
+BENCHMARK(BM_ExportWorstWithReports)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+void BM_ExportTypical(benchmark::State &state)
+{
+    runStudy(state, state.range(0) == 10000 ? studies().tenThousand : studies().hundredThousand, false);
+}
+BENCHMARK(BM_ExportTypical)
+    ->ArgName("files")
+    ->Arg(10000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    return runBenchmarks(argc, argv);
+}
