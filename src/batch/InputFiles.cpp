@@ -33,16 +33,23 @@ public:
     {
     }
 
+    // A file given on its own: left out when it is one of the outputs. The summary given is
+    // refused later, where the user is told.
+    void addFile(const QString &file)
+    {
+        const QFileInfo info(file);
+        if (!isOutput(resolvedPath(info.absolutePath()), info.fileName()))
+            files_ += file;
+    }
+
     void add(const QDir &folder)
     {
         // Entries are named after the folder as resolved once, not each one resolved on its own.
         const QString resolved = resolvedPath(folder.path());
-        const bool outputs = resolved == outputFolder_;
         for (const QString &file : entriesOf(folder, QDir::Files)) {
             const QStringView name = QStringView(file).sliced(file.lastIndexOf(u'/') + 1);
-            if ((outputs && isOutputName(name)) || (resolved + u'/' + name.toString()) == summary_)
-                continue;
-            files_ += file;
+            if (!isOutput(resolved, name) && (resolved + u'/' + name.toString()) != summary_)
+                files_ += file;
         }
         if (!recursive_)
             return;
@@ -55,6 +62,11 @@ public:
     }
 
 private:
+    bool isOutput(const QString &resolvedFolder, QStringView name) const
+    {
+        return resolvedFolder == outputFolder_ && isOutputName(name);
+    }
+
     QStringList &files_;
     bool recursive_;
     QString outputFolder_;
@@ -84,7 +96,7 @@ InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTarge
         } else if (!info.exists() && !info.isSymLink()) {
             inputs.missing += path;
         } else {
-            inputs.files += path;
+            walk.addFile(path);
         }
     }
     return inputs;

@@ -5,7 +5,7 @@
 #include <QStringList>
 
 // What a run writes, which it never takes for an input: its output folder, where a folder given
-// holds it, with the outputs' own names in it, and the summary.
+// holds it, the files in it named as outputs, and the summary (where a folder given holds it).
 struct RunTargets {
     QString outputFolder;
     QString summary;

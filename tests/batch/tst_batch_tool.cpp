@@ -230,6 +230,7 @@ private slots:
     {
         QTest::addColumn<QString>("outputFolder");   // below the input folder
         QTest::addColumn<bool>("recursive");
+        QTest::newRow("a subfolder") << "out" << false;
         QTest::newRow("a subfolder, recursive") << "out" << true;
         QTest::newRow("the input folder itself") << "" << false;
         QTest::newRow("the input folder itself, recursive") << "" << true;
