@@ -158,44 +158,6 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     const int threads = std::max(1, std::min(options.jobs, total));
     std::atomic<int> working = threads;
 
-    const auto workOn = [&](int index) {
-        const QString &source = files[index];
-        SummaryRow row{source, std::nullopt, {}};
-        const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
-        const auto *loaded = std::get_if<ReadResult>(&read);
-        const ResultRecord *record = loaded ? &loaded->record : nullptr;
-        const std::optional<QString> wantedName
-            = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
-        const NameBook::Entry name = names.take(index, wantedName);
-        if (!record) {
-            row.status = std::get<QString>(read);
-            console.message(row.status);
-            ++failed;
-        } else {
-            row.figures = loaded->figures;
-            QStringList status;
-            if (!name.takenBy.isEmpty()) {
-                status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                              .arg(*wantedName, name.takenBy, name.namePart);
-                console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
-            }
-            const WriteOutcome outcome
-                = writeOutputs(*record, QFileInfo(source).fileName(),
-                               outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
-            for (const QString &failure : outcome.failures)
-                console.message(failure);
-            status += outcome.failures;
-            if (!outcome.kept.isEmpty()) {
-                const QString kept = keptText(outcome.kept);
-                console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
-                status += kept;
-            }
-            if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
-                ++failed;
-            row.status = status.join(QStringLiteral("; "));
-        }
-        summary.add(index, summaryLine(row, options.separator, options.decimal));
-    };
     const auto work = [&] {
         while (interrupts == 0) {
             std::unique_lock admitting(admission);
@@ -205,7 +167,42 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
             const MemoryBudget::Share share
                 = budget.take(memoryEstimate(QFileInfo(files[index]).size(), options.pdf));
             admitting.unlock();
-            workOn(index);
+            const QString &source = files[index];
+            SummaryRow row{source, std::nullopt, {}};
+            const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
+            const auto *loaded = std::get_if<ReadResult>(&read);
+            const ResultRecord *record = loaded ? &loaded->record : nullptr;
+            const std::optional<QString> wantedName
+                = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
+            const NameBook::Entry name = names.take(index, wantedName);
+            if (!record) {
+                row.status = std::get<QString>(read);
+                console.message(row.status);
+                ++failed;
+            } else {
+                row.figures = loaded->figures;
+                QStringList status;
+                if (!name.takenBy.isEmpty()) {
+                    status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                                  .arg(*wantedName, name.takenBy, name.namePart);
+                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
+                }
+                const WriteOutcome outcome
+                    = writeOutputs(*record, QFileInfo(source).fileName(),
+                                   outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
+                for (const QString &failure : outcome.failures)
+                    console.message(failure);
+                status += outcome.failures;
+                if (!outcome.kept.isEmpty()) {
+                    const QString kept = keptText(outcome.kept);
+                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
+                    status += kept;
+                }
+                if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
+                    ++failed;
+                row.status = status.join(QStringLiteral("; "));
+            }
+            summary.add(index, summaryLine(row, options.separator, options.decimal));
             ++done;
             progressed.notify_all();
         }
