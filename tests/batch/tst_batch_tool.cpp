@@ -497,6 +497,7 @@ private slots:
                                                      QStringLiteral("-o"), out, in},
                                                     {QByteArray("в секунду")});
         QCOMPARE(run.exitCode, 130);
+        QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("начатые будут закончены; прервать сразу: Ctrl+C еще раз")));
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QVERIFY2(!rows.isEmpty() && rows.size() < total, qPrintable(QString::number(rows.size())));
         // Exactly the outputs of the files in the summary, each one whole; nothing else.
