@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 
 #include <algorithm>
+#include <string_view>
 
 namespace {
 
@@ -32,20 +33,26 @@ QByteArray worstAcceptedFile()
     return QByteArray::fromStdString(scramble(plain));
 }
 
+// Writes the studies into `folder`: the worst files, and the two typical ones.
+void makeStudies(const QString &folder)
+{
+    const QDir root(folder);
+    root.mkpath(QStringLiteral("worst"));
+    const QByteArray bytes = worstAcceptedFile();
+    for (int i = 0; i < WorstFiles; ++i)
+        writeBytes(root.filePath(QStringLiteral("worst/w%1.krp").arg(i, 2, 10, QLatin1Char('0'))), bytes);
+    writeGeneratedResults(root.filePath(QStringLiteral("10000")), 10000);
+    writeGeneratedResults(root.filePath(QStringLiteral("100000")), 100000);
+}
+
+// The studies are made by a child of their own: a process started from this one counts what this
+// one holds at the start as its own peak, so this one stays as small as it began.
 struct Studies {
     QTemporaryDir dir;
     QString worst = dir.filePath(QStringLiteral("worst"));
     QString tenThousand = dir.filePath(QStringLiteral("10000"));
     QString hundredThousand = dir.filePath(QStringLiteral("100000"));
-    Studies()
-    {
-        QDir().mkpath(worst);
-        const QByteArray bytes = worstAcceptedFile();
-        for (int i = 0; i < WorstFiles; ++i)
-            writeBytes(QDir(worst).filePath(QStringLiteral("w%1.krp").arg(i, 2, 10, QLatin1Char('0'))), bytes);
-        writeGeneratedResults(tenThousand, 10000);
-        writeGeneratedResults(hundredThousand, 100000);
-    }
+    bool made = runSelf({"--make-studies", dir.path().toStdString()}).ok();
 };
 
 const Studies &studies()
@@ -57,6 +64,10 @@ const Studies &studies()
 // One run of the companion with the default number of jobs, its peak memory as a counter.
 void runStudy(benchmark::State &state, const QString &in, bool report)
 {
+    if (!studies().made) {
+        state.SkipWithError("the studies could not be made");
+        return;
+    }
     long maxRss = 0;
     for (auto _ : state) {
         QTemporaryDir out;
@@ -97,5 +108,9 @@ BENCHMARK(BM_ExportTypical)
 
 int main(int argc, char **argv)
 {
+    if (argc == 3 && std::string_view(argv[1]) == "--make-studies") {
+        makeStudies(QString::fromLocal8Bit(argv[2]));
+        return 0;
+    }
     return runBenchmarks(argc, argv);
 }

@@ -1,5 +1,7 @@
 #include "MemoryBudget.h"
 
+#include <malloc.h>
+
 std::int64_t memoryEstimate(std::int64_t fileSize, bool report)
 {
     // The picture and the buffers of a file are a few megabytes whatever its size. Beyond them the
@@ -25,6 +27,12 @@ MemoryBudget::Share::Share(MemoryBudget &budget, std::int64_t bytes)
 
 MemoryBudget::Share::~Share()
 {
+    // Each thread allocates from a heap of its own, and what a worker frees stays in its heap: over
+    // a study of huge files every worker would keep the peak of the largest file it had, and the
+    // process many times the budget. A large file's memory goes back to the system once it is done.
+    constexpr std::int64_t HandBackFrom = std::int64_t(64) << 20;
+    if (bytes_ >= HandBackFrom)
+        malloc_trim(0);
     {
         const std::lock_guard lock(budget_.mutex_);
         budget_.held_ -= bytes_;
