@@ -11,6 +11,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <map>
 #include <mutex>
 #include <optional>
 #include <shared_mutex>
@@ -67,9 +68,8 @@ private:
 // rows. Once closed, the table takes no more rows.
 class SummaryWriter {
 public:
-    SummaryWriter(qsizetype files, SafeSaveStream &file)
-        : waiting_(std::size_t(files))
-        , file_(file)
+    explicit SummaryWriter(SafeSaveStream &file)
+        : file_(file)
     {
     }
 
@@ -78,11 +78,11 @@ public:
         const std::lock_guard lock(mutex_);
         if (closed_)
             return;
-        waiting_[std::size_t(index)] = std::move(line);
-        for (; next_ < waiting_.size() && !waiting_[next_].isEmpty(); ++next_) {
+        waiting_.emplace(index, std::move(line));
+        for (auto first = waiting_.begin(); first != waiting_.end() && first->first == next_; first = waiting_.erase(first)) {
             if (!failure_)
-                failure_ = file_.write(waiting_[next_]);
-            waiting_[next_] = QByteArray();
+                failure_ = file_.write(first->second);
+            ++next_;
         }
     }
 
@@ -97,7 +97,7 @@ public:
     int rows()
     {
         const std::lock_guard lock(mutex_);
-        return int(next_);
+        return next_;
     }
     std::optional<SaveError> failure()
     {
@@ -107,8 +107,8 @@ public:
 
 private:
     std::mutex mutex_;
-    std::vector<QByteArray> waiting_;
-    std::size_t next_ = 0;
+    std::map<int, QByteArray> waiting_;   // rows ready before an earlier one, by their file's index
+    int next_ = 0;
     SafeSaveStream &file_;
     std::optional<SaveError> failure_;
     bool closed_ = false;
@@ -144,7 +144,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     const std::atomic<int> &interrupts, Console &console, SafeSaveStream &summaryFile)
 {
     const int total = int(files.size());
-    SummaryWriter summary(files.size(), summaryFile);
+    SummaryWriter summary(summaryFile);
     SaveGate gate;
     const Saver save = [&gate](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
     MemoryBudget budget(MemoryBudget::DefaultBytes);
