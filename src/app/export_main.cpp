@@ -98,6 +98,14 @@ int main(int argc, char **argv)
             return BadUsage;
         }
     }
+    struct sigaction onInterrupt = {};
+    onInterrupt.sa_handler = requestStop;
+    // From before the summary's temporary file is made, so that Ctrl+C never leaves it behind. A
+    // write under way when Ctrl+C comes goes on instead of failing.
+    onInterrupt.sa_flags = SA_RESTART;
+    sigemptyset(&onInterrupt.sa_mask);
+    sigaction(SIGINT, &onInterrupt, nullptr);
+
     // Opened before the first file, so that a table that cannot be written stops the run before
     // any work, and written row by row as the files are done.
     SafeSaveStream summary(options.summaryPath);
@@ -110,13 +118,6 @@ int main(int argc, char **argv)
     }
     for (const QString &folder : inputs.emptyFolders)
         console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(folder));
-
-    struct sigaction onInterrupt = {};
-    onInterrupt.sa_handler = requestStop;
-    // A write under way when Ctrl+C comes goes on instead of failing.
-    onInterrupt.sa_flags = SA_RESTART;
-    sigemptyset(&onInterrupt.sa_mask);
-    sigaction(SIGINT, &onInterrupt, nullptr);
 
     const RunResult run = runExport(options, inputs.files, decimalSeparatorOf(QLocale()), interrupts, console, summary);
 
