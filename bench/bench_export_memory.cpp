@@ -4,6 +4,7 @@
 // the peak memory is the child's own.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
+#include "CompanionRuns.h"
 #include "GeneratedResults.h"
 
 #include "DecodeBuffer.h"
@@ -61,29 +62,18 @@ const Studies &studies()
     return made;
 }
 
-// One run of the companion with the default number of jobs, its peak memory as a counter.
+// The companion over the study `in` with the default number of jobs.
 void runStudy(benchmark::State &state, const QString &in, bool report)
 {
     if (!studies().made) {
         state.SkipWithError("the studies could not be made");
         return;
     }
-    long maxRss = 0;
-    for (auto _ : state) {
-        QTemporaryDir out;
-        std::vector<std::string> argv{TALLYSCOPE_EXPORT_TOOL, "--quiet", "-o", out.path().toStdString()};
-        if (report)
-            argv.emplace_back("--pdf");
-        argv.push_back(in.toStdString());
-        const ChildRun run = runChild(argv);
-        if (run.exitStatus != 0) {
-            state.SkipWithError("the companion failed");
-            break;
-        }
-        state.SetIterationTime(run.seconds);
-        maxRss = std::max(maxRss, run.maxRssKib);
-    }
-    state.counters["max_rss_kib"] = double(maxRss);
+    std::vector<std::string> arguments{"--quiet"};
+    if (report)
+        arguments.emplace_back("--pdf");
+    arguments.push_back(in.toStdString());
+    runCompanionIterations(state, arguments);
 }
 
 void BM_ExportWorstWithReports(benchmark::State &state)
