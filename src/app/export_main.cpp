@@ -3,6 +3,7 @@
 // before any application object exists; drawing needs no screen, so the application is a
 // QGuiApplication on the offscreen platform unless another one is asked for.
 #include "CommandLine.h"
+#include "CompareRun.h"
 #include "Console.h"
 #include "DecimalSeparator.h"
 #include "ExportRun.h"
@@ -10,8 +11,8 @@
 #include "Messages.h"
 #include "OutputFolder.h"
 #include "SafeSave.h"
-#include "SummaryTable.h"
 #include "SummaryTarget.h"
+#include "SummaryWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -83,6 +84,13 @@ int main(int argc, char **argv)
     installToolkitTranslation(application);
 
     Console console(stderr, !options.quiet && isatty(STDERR_FILENO));
+    if (!options.comparePath.isEmpty()) {
+        if (const std::optional<QString> problem = outputFolderProblem(QFileInfo(options.comparePath).absolutePath())) {
+            console.message(*problem);
+            return BadUsage;
+        }
+        return runCompare(options, decimalSeparatorOf(QLocale()), console) ? AllWritten : SomeNotWritten;
+    }
     const InputFiles inputs = inputFilesOf(options.paths, options.recursive, {options.outputFolder, options.summaryPath});
     for (const QString &path : inputs.missing)
         console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(path));
@@ -107,26 +115,20 @@ int main(int argc, char **argv)
     sigaction(SIGINT, &onInterrupt, nullptr);
 
     // Opened before the first file, so that a table that cannot be written stops the run before
-    // any work, and written row by row as the files are done.
-    SafeSaveStream summary(options.summaryPath);
-    std::optional<SaveError> summaryFailure = summary.open();
-    if (!summaryFailure)
-        summaryFailure = summary.write(summaryHead(options.separator));
-    if (summaryFailure) {
-        console.message(saveFailureText(*summaryFailure));
+    // any work, and given the rows as the files are done.
+    const std::unique_ptr<SummaryWriter> table = summaryWriterFor(options);
+    if (const std::optional<SaveError> failure = table->open()) {
+        console.message(saveFailureText(*failure));
         return BadUsage;
     }
     for (const QString &folder : inputs.emptyFolders)
         console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(folder));
 
-    const RunResult run = runExport(options, inputs.files, decimalSeparatorOf(QLocale()), interrupts, console, summary);
+    const RunResult run = runExport(options, inputs.files, decimalSeparatorOf(QLocale()), *table, interrupts, console);
 
     int status = run.failed > 0 || !inputs.emptyFolders.isEmpty() ? SomeNotWritten : AllWritten;
-    summaryFailure = run.summaryFailure;
-    if (!summaryFailure)
-        summaryFailure = summary.commit();
-    if (summaryFailure) {
-        console.message(saveFailureText(*summaryFailure));
+    if (const std::optional<SaveError> failure = table->commit()) {
+        console.message(saveFailureText(*failure));
         status = SomeNotWritten;
     }
     if (run.stopped) {

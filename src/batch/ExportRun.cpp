@@ -16,7 +16,6 @@
 #include <optional>
 #include <shared_mutex>
 #include <thread>
-#include <vector>
 
 namespace {
 
@@ -63,31 +62,30 @@ private:
     QHash<QString, int> holders_;   // name part -> the index of the file that took it
 };
 
-// The summary's rows go out in input order as they become ready: a row that is ready before an
-// earlier one waits here only until that one comes, so a study's memory does not grow with its
-// rows. Once closed, the table takes no more rows.
-class SummaryWriter {
+// The summary's rows go to the table in input order as they become ready: a row that is ready
+// before an earlier one waits here only until that one comes, so a study's memory does not grow
+// with its rows. Once closed, the table takes no more rows.
+class SummaryCollector {
 public:
-    explicit SummaryWriter(SafeSaveStream &file)
-        : file_(file)
+    explicit SummaryCollector(SummaryWriter &table)
+        : table_(table)
     {
     }
 
-    void add(int index, QByteArray line)
+    void add(int index, SummaryRow row)
     {
         const std::lock_guard lock(mutex_);
         if (closed_)
             return;
-        waiting_.emplace(index, std::move(line));
+        waiting_.emplace(index, std::move(row));
         for (auto first = waiting_.begin(); first != waiting_.end() && first->first == next_; first = waiting_.erase(first)) {
-            if (!failure_)
-                failure_ = file_.write(first->second);
+            table_.add(first->second);
             ++next_;
         }
     }
 
-    // Takes no further row; the rows written are those of the files from the first on, up to the
-    // first one not finished.
+    // Takes no further row; the rows given to the table are those of the files from the first on,
+    // up to the first one not finished.
     void close()
     {
         const std::lock_guard lock(mutex_);
@@ -99,18 +97,12 @@ public:
         const std::lock_guard lock(mutex_);
         return next_;
     }
-    std::optional<SaveError> failure()
-    {
-        const std::lock_guard lock(mutex_);
-        return failure_;
-    }
 
 private:
     std::mutex mutex_;
-    std::map<int, QByteArray> waiting_;   // rows ready before an earlier one, by their file's index
+    std::map<int, SummaryRow> waiting_;   // rows ready before an earlier one, by their file's index
     int next_ = 0;
-    SafeSaveStream &file_;
-    std::optional<SaveError> failure_;
+    SummaryWriter &table_;
     bool closed_ = false;
 };
 
@@ -141,10 +133,10 @@ QString keptText(const QStringList &kept)
 } // namespace
 
 RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
-                    const std::atomic<int> &interrupts, Console &console, SafeSaveStream &summaryFile)
+                    SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());
-    SummaryWriter summary(summaryFile);
+    SummaryCollector summary(table);
     SaveGate gate;
     const Saver save = [&gate](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
     MemoryBudget budget(MemoryBudget::DefaultBytes);
@@ -168,7 +160,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 = budget.take(memoryEstimate(QFileInfo(files[index]).size(), options.pdf));
             admitting.unlock();
             const QString &source = files[index];
-            SummaryRow row{source, std::nullopt, {}};
+            SummaryRow row{source, std::nullopt, {}, {}};
             const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
             const auto *loaded = std::get_if<ReadResult>(&read);
             const ResultRecord *record = loaded ? &loaded->record : nullptr;
@@ -181,18 +173,17 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 ++failed;
             } else {
                 row.figures = loaded->figures;
-                QStringList status;
                 if (!name.takenBy.isEmpty()) {
-                    status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                                  .arg(*wantedName, name.takenBy, name.namePart);
-                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
+                    row.note = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                                   .arg(*wantedName, name.takenBy, name.namePart);
+                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, row.note));
                 }
-                const WriteOutcome outcome
-                    = writeOutputs(*record, QFileInfo(source).fileName(),
-                                   outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
+                const WriteOutcome outcome = writeOutputs(
+                    *record, QFileInfo(source).fileName(),
+                    outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
                 for (const QString &failure : outcome.failures)
                     console.message(failure);
-                status += outcome.failures;
+                QStringList status = outcome.failures;
                 if (!outcome.kept.isEmpty()) {
                     const QString kept = keptText(outcome.kept);
                     console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
@@ -202,7 +193,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     ++failed;
                 row.status = status.join(QStringLiteral("; "));
             }
-            summary.add(index, summaryLine(row, options.separator, options.decimal));
+            summary.add(index, std::move(row));
             ++done;
             progressed.notify_all();
         }
@@ -226,10 +217,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 // finished so far are the table.
                 gate.shut();
                 summary.close();
-                std::optional<SaveError> failure = summary.failure();
-                if (!failure)
-                    failure = summaryFile.commit();
-                if (failure)
+                if (const std::optional<SaveError> failure = table.commit())
                     console.message(saveFailureText(*failure));
                 console.message(QStringLiteral("прервано сразу: обработано %1 из %2 файлов, таблица записана для них")
                                     .arg(summary.rows())
@@ -254,7 +242,8 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     RunResult result;
     result.failed = failed;
     result.stopped = done < total;
+    // Files are taken in input order and every one taken is finished, so those worked on are the
+    // first ones without a gap.
     result.rows = summary.rows();
-    result.summaryFailure = summary.failure();
     return result;
 }

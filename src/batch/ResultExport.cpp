@@ -2,31 +2,19 @@
 
 #include "AnalysisText.h"
 #include "ChartDrawing.h"
-#include "DecodeBuffer.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
 #include "Messages.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
-#include "ResultFileReading.h"
 #include "SafeSave.h"
 #include "ShownResult.h"
+#include "Windows1251.h"
 
 #include <QDir>
 #include <QFileInfo>
 
 #include <functional>
-
-std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
-{
-    DecodeBuffer buffer;
-    auto record = readResultFile(buffer, path, decimalSeparator);
-    if (const auto *failure = std::get_if<QString>(&record))
-        return *failure;
-    ReadResult read{std::get<ResultRecord>(std::move(record)), {}};
-    read.figures = figuresOf(read.record, buffer.lines(), decimalSeparator);
-    return read;
-}
 
 namespace {
 
@@ -105,6 +93,6 @@ WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName,
     };
     write(paths.analysis, [&] { return analysisOutput(analysis, paths.analysis); });
     write(paths.chart, [&] { return chartOutput(chart, paths.chart); });
-    write(paths.report, [&] { return Output(reportPdf(chart, analysis, sourceName)); });
+    write(paths.report, [&] { return Output(reportPdf(ResultReport{chart, analysis, sourceName, fromWindows1251(record.exportStem)})); });
     return outcome;
 }

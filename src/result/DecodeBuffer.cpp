@@ -75,19 +75,29 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
     if (!sizeError)
         decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)));
     std::array<char, 64 * 1024> chunk;
+    static_assert(chunk.size() >= RawStartSize);
+    std::string rawStart;
     for (;;) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
         if (std::ferror(file.get()))
             return cannotOpen(errno);
+        if (rawStart.empty())
+            rawStart.assign(chunk.data(), std::min(got, RawStartSize));
         if (!decoder.feed(std::string_view(chunk.data(), got)) || got < chunk.size())
             break;
     }
-    return finishInto(decoder, text_);
+    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+        return failure;
+    rawStart_ = std::move(rawStart);
+    return std::nullopt;
 }
 
 std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent)
 {
     ContentDecoder decoder(MaxContentSize);
     decoder.feed(fileContent);
-    return finishInto(decoder, text_);
+    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+        return failure;
+    rawStart_ = fileContent.substr(0, RawStartSize);
+    return std::nullopt;
 }

@@ -6,13 +6,20 @@
 
 #include <QApplication>
 
+#include <QPrinter>
+
 #include <deque>
+#include <functional>
 #include <vector>
 
-// Answers each open and save dialog with the next queued path, an empty one cancelling (as does
-// an empty queue), each yes-or-no question with the next queued answer (none: no) and each question
-// about unsaved changes likewise (none: cancel); keeps what every dialog was shown with, every
-// question asked and every failure message told.
+// Answers each open and save dialog with the next queued path (a dialog of many files with the
+// next queued list), an empty one cancelling (as does an empty queue), and each yes-or-no
+// question with the next queued answer (none: no), and each question about unsaved changes
+// likewise (none: cancel); keeps what every dialog was shown with, every question asked and every
+// failure message told. A print dialog is answered by the next queued
+// answer, which may set the printer up and says whether to print (none: cancel); a preview is
+// counted, and with `previewPrint` set it is printed from, as its own print dialog would,
+// `previewPrint` setting the printer up and saying whether to print.
 class AnsweringDialogs : public UserDialogs {
 public:
     struct Failure {
@@ -23,6 +30,8 @@ public:
 
     std::deque<QString> openAnswers;
     std::vector<OpenDialogSettings> openShown;
+    std::deque<QStringList> openManyAnswers;   // an empty list cancels
+    std::vector<OpenDialogSettings> openManyShown;
     std::deque<QString> saveAnswers;
     std::vector<SaveDialogSettings> saveShown;
     std::deque<bool> questionAnswers;
@@ -30,11 +39,24 @@ public:
     std::deque<UnsavedChoice> unsavedAnswers;   // none: "Отмена"
     std::vector<QString> unsavedQuestions;
     std::vector<Failure> failures;
+    std::deque<std::function<bool(QPrinter &)>> printAnswers;
+    int printShown = 0;
+    int previewShown = 0;
+    std::function<bool(QPrinter &)> previewPrint;
 
     std::optional<QString> openFile(QWidget *, const OpenDialogSettings &settings) override
     {
         openShown.push_back(settings);
         return nextPath(openAnswers);
+    }
+    std::optional<QStringList> openFiles(QWidget *, const OpenDialogSettings &settings) override
+    {
+        openManyShown.push_back(settings);
+        if (openManyAnswers.empty())
+            return std::nullopt;
+        const QStringList answer = openManyAnswers.front();
+        openManyAnswers.pop_front();
+        return answer.isEmpty() ? std::nullopt : std::optional<QStringList>(answer);
     }
     std::optional<QString> saveFile(QWidget *, const SaveDialogSettings &settings) override
     {
@@ -62,6 +84,22 @@ public:
         const UnsavedChoice answer = unsavedAnswers.front();
         unsavedAnswers.pop_front();
         return answer;
+    }
+
+    bool choosePrinter(QWidget *, QPrinter &printer) override
+    {
+        ++printShown;
+        if (printAnswers.empty())
+            return false;
+        const auto answer = printAnswers.front();
+        printAnswers.pop_front();
+        return answer(printer);
+    }
+    void showPrintPreview(QWidget *, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override
+    {
+        ++previewShown;
+        if (previewPrint && previewPrint(printer))
+            paint(printer);
     }
 
 private:
