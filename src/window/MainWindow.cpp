@@ -650,8 +650,15 @@ void TForm1::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    // After the drop has ended: a message about the file must not hold the dragging program.
-    QMetaObject::invokeMethod(this, [this, path] { openResultFile(path); }, Qt::QueuedConnection);
+    // After the drop has ended: a message about the file, or the question about edited analysis
+    // text, must not hold the dragging program.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (analysisMayBeDropped())
+                openResultFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)
