@@ -131,6 +131,8 @@ QString writeCauseText(int systemError)
         return QStringLiteral("файл слишком велик для этого диска");
     case EIO:
         return QStringLiteral("диск не дал записать его");
+    case EISDIR:
+        return QStringLiteral("это папка, а не обычный файл");
     default:
         return sharedCauseText(systemError).value_or(otherCauseText(systemError));
     }
@@ -199,7 +201,9 @@ QString interpretFailureText(const QString &path, const InterpretError &error, C
 QString saveFailureText(const SaveError &error)
 {
     // Where the toolkit refused on its own, its reason is the only one, in its translated words.
-    const QString reason = error.systemError != 0 ? writeCauseText(error.systemError) : error.reason;
+    const QString reason = error.notRegularFile     ? QStringLiteral("на его месте канал, устройство или сокет, а не обычный файл")
+                           : error.systemError != 0 ? writeCauseText(error.systemError)
+                                                    : error.reason;
     return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(error.path, reason);
 }
 
