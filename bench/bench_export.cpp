@@ -2,7 +2,7 @@
 // memory comparison), each run a fresh process writing every analysis text and chart picture and
 // the summary into an empty folder. Wall time and peak memory are the child's own.
 #include "BenchmarkMain.h"
-#include "ChildProcess.h"
+#include "CompanionRuns.h"
 #include "GeneratedResults.h"
 
 #include <QDir>
@@ -41,19 +41,7 @@ void BM_Export(benchmark::State &state)
     const int files = int(state.range(0));
     const int jobs = int(state.range(1));
     const QString in = files == 1000 ? studies().thousand : studies().tenThousand;
-    long maxRss = 0;
-    for (auto _ : state) {
-        QTemporaryDir out;
-        const ChildRun run = runChild({TALLYSCOPE_EXPORT_TOOL, "--quiet", "-j", std::to_string(jobs), "-o",
-                                       out.path().toStdString(), in.toStdString()});
-        if (run.exitStatus != 0) {
-            state.SkipWithError("the companion failed");
-            break;
-        }
-        state.SetIterationTime(run.seconds);
-        maxRss = std::max(maxRss, run.maxRssKib);
-    }
-    state.counters["max_rss_kib"] = double(maxRss);
+    runCompanionIterations(state, {"--quiet", "-j", std::to_string(jobs), in.toStdString()});
     state.counters["files_per_second"] = benchmark::Counter(double(files) * double(state.iterations()),
                                                             benchmark::Counter::kIsRate);
 }

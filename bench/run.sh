@@ -10,7 +10,7 @@ build_dir=${BUILD_DIR:-build-bench}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTALLYSCOPE_BENCH=ON >/dev/null
 cmake --build "$build_dir" --parallel "$(nproc)" \
   --target bench_read bench_load bench_dialog bench_gif make_pictures gif_from_ppm bench_pointer bench_startup \
-  bench_export >/dev/null
+  bench_export bench_export_memory >/dev/null
 bin=$build_dir/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
@@ -225,6 +225,17 @@ export_rss_ratio=$(ratio "$many_rss" "$few_rss")
 row "tallyscope-export, 10,000 files: speed-up of --jobs $jobs over --jobs 1" "$one_ms ms / $many_ms ms = $speedup" ">= $(awk -v n="$jobs" 'BEGIN { print 0.7 * n }')" "$(verdict "$speedup" ">=" "$(awk -v n="$jobs" 'BEGIN { print 0.7 * n }')")"
 row "tallyscope-export: files per second, --jobs 1 / --jobs $jobs" "$(fps 10000 1) / $(fps 10000 "$jobs")" "" ""
 row "tallyscope-export --jobs $jobs: peak memory, 10,000 / 1,000 files" "$(kib "$many_rss") / $(kib "$few_rss") = $export_rss_ratio" "<= 1.1" "$(verdict "$export_rss_ratio" "<=" 1.1)"
+
+# The companion's memory: the worst accepted files with reports, and a study ten times as long.
+run_bench "$bin/bench_export_memory" "$work/export-memory.csv"
+worst_rss=$(csv_field "$work/export-memory.csv" BM_ExportWorstWithReports/iterations:1/manual_time max_rss_kib)
+worst_gib=$(awk -v k="$worst_rss" 'BEGIN { printf "%.3f", k / 1048576 }')
+row "tallyscope-export --pdf, 15 worst accepted files, default --jobs: peak memory" "$worst_gib GiB" "< 2 GiB" "$(verdict "$worst_gib" "<=" 1.999)"
+typical_rss() { csv_field "$work/export-memory.csv" "BM_ExportTypical/files:$1/iterations:1/manual_time" max_rss_kib; }
+long_rss=$(typical_rss 100000)
+short_rss=$(typical_rss 10000)
+long_ratio=$(ratio "$long_rss" "$short_rss")
+row "tallyscope-export, default --jobs: peak memory, 100,000 / 10,000 files" "$(kib "$long_rss") / $(kib "$short_rss") = $long_ratio" "<= 1.1" "$(verdict "$long_ratio" "<=" 1.1)"
 
 echo "Benchmarks on $(nproc) cores, $(date -u +%Y-%m-%d)"
 echo

@@ -11,6 +11,8 @@
 #include "OutputFolder.h"
 #include "SaveMessages.h"
 #include "SafeSave.h"
+#include "SummaryTarget.h"
+#include "SummaryWriter.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -35,14 +37,15 @@
 
 namespace {
 
-enum ExitStatus { AllWritten = 0, SomeNotWritten = 1, BadUsage = 2, Interrupted = 130 };
+enum ExitStatus { AllWritten = 0, SomeNotWritten = 1, BadUsage = 2, Interrupted = InterruptedStatus };
 
-std::atomic<bool> stopRequested = false;
-static_assert(std::atomic<bool>::is_always_lock_free, "the signal handler may only touch a lock-free flag");
+// Ctrl+C pressed so far: the first lets the files under way finish, the second stops at once.
+std::atomic<int> interrupts = 0;
+static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may only touch a lock-free counter");
 
 extern "C" void requestStop(int)
 {
-    stopRequested = true;
+    ++interrupts;
 }
 
 QStringList argumentsOf(int argc, char **argv)
@@ -122,6 +125,15 @@ int main(int argc, char **argv)
         }
         return runCompare(options, decimalSeparatorOf(QLocale()), console) ? AllWritten : SomeNotWritten;
     }
+    const InputFiles inputs = inputFilesOf(options.paths, options.recursive, {options.outputFolder, options.summaryPath});
+    for (const QString &path : inputs.missing)
+        console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(path));
+    if (!inputs.missing.isEmpty())
+        return BadUsage;
+    if (const std::optional<QString> problem = summaryTargetProblem(options, inputs.files)) {
+        console.message(*problem);
+        return BadUsage;
+    }
     for (const QString &folder : {options.outputFolder, QFileInfo(options.summaryPath).absolutePath()}) {
         if (const std::optional<QString> problem = outputFolderProblem(folder)) {
             console.message(*problem);
@@ -135,17 +147,26 @@ int main(int argc, char **argv)
 #else
     struct sigaction onInterrupt = {};
     onInterrupt.sa_handler = requestStop;
-    // A write under way when Ctrl+C comes goes on instead of failing.
+    // From before the summary's temporary file is made, so that Ctrl+C never leaves it behind. A
+    // write under way when Ctrl+C comes goes on instead of failing.
     onInterrupt.sa_flags = SA_RESTART;
     sigemptyset(&onInterrupt.sa_mask);
     sigaction(SIGINT, &onInterrupt, nullptr);
 #endif
 
-    const QStringList files = inputFilesOf(options.paths, options.recursive);
-    const std::unique_ptr<SummaryWriter> table = summaryWriterFor(options, files.size());
-    const RunResult run = runExport(options, files, decimalSeparatorOf(QLocale()), *table, stopRequested, console);
+    // Opened before the first file, so that a table that cannot be written stops the run before
+    // any work, and given the rows as the files are done.
+    const std::unique_ptr<SummaryWriter> table = summaryWriterFor(options);
+    if (const std::optional<SaveError> failure = table->open()) {
+        console.message(saveFailureText(*failure));
+        return BadUsage;
+    }
+    for (const QString &folder : inputs.emptyFolders)
+        console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(folder));
 
-    int status = run.failed > 0 ? SomeNotWritten : AllWritten;
+    const RunResult run = runExport(options, inputs.files, decimalSeparatorOf(QLocale()), *table, interrupts, console);
+
+    int status = run.failed > 0 || !inputs.emptyFolders.isEmpty() ? SomeNotWritten : AllWritten;
     if (const std::optional<SaveError> failure = table->commit()) {
         console.message(saveFailureText(*failure));
         status = SomeNotWritten;
@@ -153,7 +174,7 @@ int main(int argc, char **argv)
     if (run.stopped) {
         console.message(QStringLiteral("прервано: обработано %1 из %2 файлов, таблица записана для них")
                             .arg(run.rows)
-                            .arg(files.size()));
+                            .arg(inputs.files.size()));
         return Interrupted;
     }
     return status;

@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 
-#include "ExportNames.h"
+#include "MemoryBudget.h"
+#include "SaveMessages.h"
 #include "ResultExport.h"
 #include "Windows1251.h"
 
@@ -10,9 +11,12 @@
 
 #include <chrono>
 #include <condition_variable>
+#include <cstdlib>
+#include <map>
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <shared_mutex>
 
 namespace {
 
@@ -59,35 +63,64 @@ private:
     QHash<QString, int> holders_;   // name part -> the index of the file that took it
 };
 
-// Hands the rows to the table in input order while the files are worked on: a row that is ready
-// before an earlier one waits here only until that one comes, so a large study never has all its
-// rows apart from the table.
+// The summary's rows go to the table in input order as they become ready: a row that is ready
+// before an earlier one waits here only until that one comes, so a study's memory does not grow
+// with its rows. Once closed, the table takes no more rows.
 class SummaryCollector {
 public:
-    SummaryCollector(qsizetype files, SummaryWriter &table)
-        : waiting_(std::size_t(files))
-        , table_(table)
+    explicit SummaryCollector(SummaryWriter &table)
+        : table_(table)
     {
     }
 
     void add(int index, SummaryRow row)
     {
         const std::lock_guard lock(mutex_);
-        waiting_[std::size_t(index)] = std::move(row);
-        for (; next_ < waiting_.size() && waiting_[next_]; ++next_) {
-            table_.add(*waiting_[next_]);
-            waiting_[next_].reset();
+        if (closed_)
+            return;
+        waiting_.emplace(index, std::move(row));
+        for (auto first = waiting_.begin(); first != waiting_.end() && first->first == next_; first = waiting_.erase(first)) {
+            table_.add(first->second);
+            ++next_;
         }
     }
 
-    // The rows of the files from the first on, up to the first one not worked on.
-    int rows() const { return int(next_); }
+    // Takes no further row; the rows given to the table are those of the files from the first on,
+    // up to the first one not finished.
+    void close()
+    {
+        const std::lock_guard lock(mutex_);
+        closed_ = true;
+    }
+
+    int rows()
+    {
+        const std::lock_guard lock(mutex_);
+        return next_;
+    }
 
 private:
     std::mutex mutex_;
-    std::vector<std::optional<SummaryRow>> waiting_;
-    std::size_t next_ = 0;
+    std::map<int, SummaryRow> waiting_;   // rows ready before an earlier one, by their file's index
+    int next_ = 0;
     SummaryWriter &table_;
+    bool closed_ = false;
+};
+
+// The outputs' saves, which a stop at once must not cut off halfway: each save passes through,
+// and once shut, the gate waits for the saves under way and lets no other one begin.
+class SaveGate {
+public:
+    std::optional<SaveError> save(const QString &path, const QByteArray &bytes)
+    {
+        const std::shared_lock lock(mutex_);
+        return saveFileSafely(path, bytes);
+    }
+    // Never opened again: the process ends.
+    void shut() { mutex_.lock(); }
+
+private:
+    std::shared_mutex mutex_;
 };
 
 QString keptText(const QStringList &kept)
@@ -101,29 +134,39 @@ QString keptText(const QStringList &kept)
 } // namespace
 
 RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
-                    SummaryWriter &table, const std::atomic<bool> &stop, Console &console)
+                    SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());
-    SummaryCollector summary(files.size(), table);
-    std::atomic<int> next = 0;
+    SummaryCollector summary(table);
+    SaveGate gate;
+    const Saver save = [&gate](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
+    MemoryBudget budget(MemoryBudget::DefaultBytes);
+    std::mutex admission;   // files are admitted one at a time, in input order
+    int next = 0;
     std::atomic<int> done = 0;
     std::atomic<int> failed = 0;
     NameBook names(files);
     std::mutex progressMutex;
     std::condition_variable progressed;
+    const int threads = std::max(1, std::min(options.jobs, total));
+    std::atomic<int> working = threads;
 
     const auto work = [&] {
-        while (!stop) {
+        while (interrupts == 0) {
+            std::unique_lock admitting(admission);
             const int index = next++;
             if (index >= total)
                 break;
+            const MemoryBudget::Share share
+                = budget.take(memoryEstimate(QFileInfo(files[index]).size(), options.pdf));
+            admitting.unlock();
             const QString &source = files[index];
             SummaryRow row{source, std::nullopt, {}, {}};
             const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
             const auto *loaded = std::get_if<ReadResult>(&read);
             const ResultRecord *record = loaded ? &loaded->record : nullptr;
             const std::optional<QString> wantedName
-                = record ? std::optional(exportNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
+                = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
             const NameBook::Entry name = names.take(index, wantedName);
             if (!record) {
                 row.status = std::get<QString>(read);
@@ -138,7 +181,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 }
                 const WriteOutcome outcome = writeOutputs(
                     *record, QFileInfo(source).fileName(),
-                    outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite);
+                    outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
                 for (const QString &failure : outcome.failures)
                     console.message(failure);
                 QStringList status = outcome.failures;
@@ -155,6 +198,8 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
             ++done;
             progressed.notify_all();
         }
+        --working;
+        progressed.notify_all();
     };
 
     const auto started = std::chrono::steady_clock::now();
@@ -165,14 +210,32 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     // itself as it ends. A plain thread's is released on Windows by a watcher thread of the
     // toolkit's, later, and may still be under way while the program ends.
     std::vector<std::unique_ptr<QThread>> workers;
-    const int threads = std::max(1, std::min(options.jobs, total));
     for (int i = 0; i < threads; ++i) {
         workers.emplace_back(QThread::create(work));
         workers.back()->start();
     }
     {
+        bool told = false;
         std::unique_lock lock(progressMutex);
-        while (done < total && !stop) {
+        while (working > 0) {
+            if (interrupts >= 2) {
+                // No output is cut off halfway, and no new one begins; the rows of the files
+                // finished so far are the table.
+                gate.shut();
+                summary.close();
+                if (const std::optional<SaveError> failure = table.commit())
+                    console.message(saveFailureText(*failure));
+                console.message(QStringLiteral("прервано сразу: обработано %1 из %2 файлов, таблица записана для них")
+                                    .arg(summary.rows())
+                                    .arg(total));
+                console.finish();
+                std::_Exit(InterruptedStatus);
+            }
+            if (interrupts == 1 && !told) {
+                console.message(QStringLiteral("новые файлы не берутся, начатые будут закончены; "
+                                               "прервать сразу: Ctrl+C еще раз"));
+                told = true;
+            }
             console.progress(done, total, elapsed());
             progressed.wait_for(lock, 200ms);
         }

@@ -1,5 +1,7 @@
 #include "InputFiles.h"
 
+#include "ResultExport.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QFileInfo>
@@ -21,26 +23,81 @@ QStringList entriesOf(const QDir &folder, QDir::Filters filters)
     return paths;
 }
 
-void addFolder(QStringList &files, const QDir &folder, bool recursive)
-{
-    files += entriesOf(folder, QDir::Files);
-    if (!recursive)
-        return;
-    // Linked folders are left out: one may lead back to where it stands.
-    for (const QString &sub : entriesOf(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks))
-        addFolder(files, QDir(sub), recursive);
-}
+class FolderWalk {
+public:
+    FolderWalk(QStringList &files, bool recursive, const RunTargets &targets)
+        : files_(files)
+        , recursive_(recursive)
+        , outputFolder_(resolvedPath(targets.outputFolder))
+        , summary_(resolvedPath(targets.summary))
+    {
+    }
+
+    // A file given on its own: left out when it is one of the outputs. The summary given is
+    // refused later, where the user is told.
+    void addFile(const QString &file)
+    {
+        const QFileInfo info(file);
+        if (!isOutput(resolvedPath(info.absolutePath()), info.fileName()))
+            files_ += file;
+    }
+
+    void add(const QDir &folder)
+    {
+        // Entries are named after the folder as resolved once, not each one resolved on its own.
+        const QString resolved = resolvedPath(folder.path());
+        for (const QString &file : entriesOf(folder, QDir::Files)) {
+            const QStringView name = QStringView(file).sliced(file.lastIndexOf(u'/') + 1);
+            if (!isOutput(resolved, name) && (resolved + u'/' + name.toString()) != summary_)
+                files_ += file;
+        }
+        if (!recursive_)
+            return;
+        // Linked folders are left out: one may lead back to where it stands. So is the output
+        // folder: what this run and the ones before it wrote there is no input.
+        for (const QString &sub : entriesOf(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+            if (resolvedPath(sub) != outputFolder_)
+                add(QDir(sub));
+        }
+    }
+
+private:
+    bool isOutput(const QString &resolvedFolder, QStringView name) const
+    {
+        return resolvedFolder == outputFolder_ && isOutputName(name);
+    }
+
+    QStringList &files_;
+    bool recursive_;
+    QString outputFolder_;
+    QString summary_;
+};
 
 } // namespace
 
-QStringList inputFilesOf(const QStringList &paths, bool recursive)
+QString resolvedPath(const QString &path)
 {
-    QStringList files;
+    const QFileInfo info(path);
+    const QString canonical = info.canonicalFilePath();
+    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+}
+
+InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTargets &targets)
+{
+    InputFiles inputs;
+    FolderWalk walk(inputs.files, recursive, targets);
     for (const QString &path : paths) {
-        if (QFileInfo(path).isDir())
-            addFolder(files, QDir(path), recursive);
-        else
-            files += path;
+        const QFileInfo info(path);
+        if (info.isDir()) {
+            const qsizetype before = inputs.files.size();
+            walk.add(QDir(path));
+            if (inputs.files.size() == before)
+                inputs.emptyFolders += path;
+        } else if (!info.exists() && !info.isSymLink()) {
+            inputs.missing += path;
+        } else {
+            walk.addFile(path);
+        }
     }
-    return files;
+    return inputs;
 }

@@ -1,9 +1,27 @@
 // The result files a run works on, from the paths given on the command line.
 #pragma once
 
+#include <QString>
 #include <QStringList>
 
+// What a run writes, which it never takes for an input: its output folder, where a folder given
+// holds it, the files in it named as outputs, and the summary (where a folder given holds it).
+struct RunTargets {
+    QString outputFolder;
+    QString summary;
+};
+
+struct InputFiles {
+    QStringList files;
+    QStringList missing;        // paths given that name nothing
+    QStringList emptyFolders;   // folders given that hold no file to take
+};
+
 // Each path in the order given: a folder stands for its files by name (with those of its
-// subfolders, folder by folder, when `recursive`), anything else for itself, so that a missing
-// file is reported when it is read. Hidden files are taken like any others.
-QStringList inputFilesOf(const QStringList &paths, bool recursive);
+// subfolders, folder by folder, when `recursive`), anything else for itself. Hidden files are
+// taken like any others; what `targets` names is left out.
+InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTargets &targets);
+
+// The path with links resolved where it exists, otherwise made absolute and clean, so that two
+// spellings of one place compare equal.
+QString resolvedPath(const QString &path);

@@ -2,6 +2,7 @@
 
 #include "AnalysisText.h"
 #include "ChartDrawing.h"
+#include "ExportNames.h"
 #include "GifWriter.h"
 #include "SaveMessages.h"
 #include "PopularityPalette.h"
@@ -15,12 +16,30 @@
 
 #include <functional>
 
+namespace {
+
+// The three suffixes are of one length, so one name part fits all three.
+const QString AnalysisSuffix = QStringLiteral(" Krepelin.txt");
+const QString ChartSuffix = QStringLiteral(" Krepelin.gif");
+const QString ReportSuffix = QStringLiteral(" Krepelin.pdf");
+
+} // namespace
+
+QString outputNamePart(const QString &exportStem, const QString &tag)
+{
+    return exportFileName(exportStem, tag + AnalysisSuffix).chopped(AnalysisSuffix.size());
+}
+
 OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report)
 {
     const QDir dir(folder);
-    return OutputPaths{dir.filePath(namePart + QStringLiteral(" Krepelin.txt")),
-                       dir.filePath(namePart + QStringLiteral(" Krepelin.gif")),
-                       report ? dir.filePath(namePart + QStringLiteral(" Krepelin.pdf")) : QString()};
+    return OutputPaths{dir.filePath(namePart + AnalysisSuffix), dir.filePath(namePart + ChartSuffix),
+                       report ? dir.filePath(namePart + ReportSuffix) : QString()};
+}
+
+bool isOutputName(QStringView fileName)
+{
+    return fileName.endsWith(AnalysisSuffix) || fileName.endsWith(ChartSuffix) || fileName.endsWith(ReportSuffix);
 }
 
 namespace {
@@ -57,7 +76,7 @@ Output chartOutput(const ChartContent &chart, const QString &path)
 } // namespace
 
 WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName, const OutputPaths &paths,
-                          bool overwrite)
+                          bool overwrite, const Saver &save)
 {
     const QString analysis = analysisTextForDisplay(record.analysisText);
     const ChartContent chart = chartContentOf(record);
@@ -75,7 +94,7 @@ WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName,
             outcome.failures += *failure;
             return;
         }
-        if (const std::optional<SaveError> failure = saveFileSafely(path, std::get<QByteArray>(output)))
+        if (const std::optional<SaveError> failure = save(path, std::get<QByteArray>(output)))
             outcome.failures += saveFailureText(*failure);
     };
     write(paths.analysis, [&] { return analysisOutput(analysis, paths.analysis); });

@@ -3,11 +3,14 @@
 #pragma once
 
 #include "ResultRecord.h"
+#include "SafeSave.h"
 #include "SummaryTable.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+#include <optional>
 #include <variant>
 
 struct OutputPaths {
@@ -16,16 +19,26 @@ struct OutputPaths {
     QString report;   // empty when no report is asked for
 };
 
-// The outputs of a result whose names begin with `namePart` (the export stem made safe), in
-// `folder`: the names the viewer proposes.
+// The name part of a result's outputs: the viewer's proposed name for its export stem without the
+// suffix, the stem made safe and shortened so that the name fits, and `tag` (" (2)" for the second
+// file of one stem) kept whole after it.
+QString outputNamePart(const QString &exportStem, const QString &tag = {});
+
+// The outputs of a result whose names begin with `namePart`, in `folder`.
 OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report);
+
+// Whether a file of this name is one that a run writes for a result (analysis, chart or report).
+bool isOutputName(QStringView fileName);
 
 struct WriteOutcome {
     QStringList failures;   // the viewer's message for each output that could not be written
     QStringList kept;       // outputs that stood already and were left as they were
 };
 
-// Writes each output through the safe save, or, without `overwrite`, leaves one that exists as it
-// is. `sourceName` goes into the report's foot.
+// How an output's bytes are saved: the safe save, or one that a run may hold back.
+using Saver = std::function<std::optional<SaveError>(const QString &path, const QByteArray &bytes)>;
+
+// Writes each output with `save`, or, without `overwrite`, leaves one that exists as it is.
+// `sourceName` goes into the report's foot.
 WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName, const OutputPaths &paths,
-                          bool overwrite);
+                          bool overwrite, const Saver &save);

@@ -46,29 +46,29 @@ QByteArray summaryLine(const SummaryRow &row, QChar separator, QChar decimal)
     return csvLine(fields, separator);
 }
 
-CsvSummary::CsvSummary(const QString &path, QChar separator, QChar decimal, qsizetype rows)
-    : path_(path)
+CsvSummary::CsvSummary(const QString &path, QChar separator, QChar decimal)
+    : file_(path)
     , separator_(separator)
     , decimal_(decimal)
-    , rows_(rows)
-    , table_(summaryHead(separator))
 {
+}
+
+std::optional<SaveError> CsvSummary::open()
+{
+    if (std::optional<SaveError> failure = file_.open())
+        return failure;
+    return file_.write(summaryHead(separator_));
 }
 
 void CsvSummary::add(const SummaryRow &row)
 {
-    const QByteArray line = summaryLine(row, separator_, decimal_);
-    // Room for every row at twice the first one's length, taken at once: a table grown by
-    // doubling would copy itself each time and, at each copy, hold itself twice. Room never
-    // written to costs the process no memory.
-    if (!reserved_) {
-        table_.reserve(table_.size() + 2 * line.size() * rows_);
-        reserved_ = true;
-    }
-    table_ += line;
+    if (!failure_)
+        failure_ = file_.write(summaryLine(row, separator_, decimal_));
 }
 
 std::optional<SaveError> CsvSummary::commit()
 {
-    return saveFileSafely(path_, table_);
+    if (failure_)
+        return failure_;
+    return file_.commit();
 }

@@ -9,23 +9,25 @@
 #include <QChar>
 #include <QString>
 
+#include <optional>
+
 // The file's start: the byte-order mark and the header line.
 QByteArray summaryHead(QChar separator);
 // One row's line, CR LF included. Numbers with a fraction take `decimal`.
 QByteArray summaryLine(const SummaryRow &row, QChar separator, QChar decimal);
 
+// Written out row by row as the rows come, through the safe save: the table replaces the target
+// only when committed, and its memory does not grow with the study.
 class CsvSummary : public SummaryWriter {
 public:
-    // `rows`: how many rows at most will come, so that room for them is taken once.
-    CsvSummary(const QString &path, QChar separator, QChar decimal, qsizetype rows);
+    CsvSummary(const QString &path, QChar separator, QChar decimal);
+    std::optional<SaveError> open() override;
     void add(const SummaryRow &row) override;
     std::optional<SaveError> commit() override;
 
 private:
-    QString path_;
+    SafeSaveStream file_;
     QChar separator_;
     QChar decimal_;
-    qsizetype rows_;
-    QByteArray table_;
-    bool reserved_ = false;
+    std::optional<SaveError> failure_;   // the first write that failed
 };

@@ -3,9 +3,9 @@
 #include "SummaryCsv.h"
 #include "SummaryXlsx.h"
 
-std::unique_ptr<SummaryWriter> summaryWriterFor(const ExportOptions &options, qsizetype rows)
+std::unique_ptr<SummaryWriter> summaryWriterFor(const ExportOptions &options)
 {
     if (options.summaryFormat == SummaryFormat::Xlsx)
         return std::make_unique<XlsxSummary>(options.summaryPath);
-    return std::make_unique<CsvSummary>(options.summaryPath, options.separator, options.decimal, rows);
+    return std::make_unique<CsvSummary>(options.summaryPath, options.separator, options.decimal);
 }

@@ -97,6 +97,8 @@ QString writeCauseText(int systemError)
         return QStringLiteral("файл слишком велик для этого диска");
     case EIO:
         return QStringLiteral("диск не дал записать его");
+    case EISDIR:
+        return QStringLiteral("это папка, а не обычный файл");
     default:
         return sharedCauseText(systemError).value_or(otherCauseText(systemError));
     }

@@ -1,47 +1,76 @@
 #include "SafeSave.h"
 
-#include <QFileInfo>
-#include <QSaveFile>
+#include <QFile>
 
 #include <cerrno>
+#include <filesystem>
 
-namespace {
-
-// The toolkit says why in the system's words; the number it took them from is kept alongside, so
-// that the user can be told in the program's own.
-SaveError failureOf(const QString &path, const QSaveFile &file, int systemError)
+SafeSaveStream::SafeSaveStream(const QString &path)
+    : path_(path)
+    , file_(path)
 {
-    // The toolkit refuses a folder as the target on its own, before the system is asked.
-    if (systemError == 0 && QFileInfo(path).isDir())
-        systemError = EISDIR;
-    return SaveError{path, file.errorString(), systemError};
-}
-
-} // namespace
-
-std::optional<SaveError> saveFileSafely(const QString &path, const QByteArray &bytes)
-{
-    QSaveFile file(path);
     // Never fall back to writing the target in place, which would empty it before the content is
     // complete (the fallback is off by default; this keeps it off).
-    file.setDirectWriteFallback(false);
+    file_.setDirectWriteFallback(false);
+}
+
+SaveError SafeSaveStream::failure(int systemError) const
+{
+    // The toolkit says why in the system's words; the number it took them from is kept alongside,
+    // so that the user can be told in the program's own.
+    return SaveError{path_, file_.errorString(), systemError};
+}
+
+std::optional<SaveError> SafeSaveStream::open()
+{
+    // The temporary file would be renamed over whatever stands at the path: a FIFO or a device
+    // node would be replaced by a regular file. Links are followed, as the save follows them.
+    std::error_code statusError;
+    const auto status = std::filesystem::status(std::filesystem::path(QFile::encodeName(path_).toStdString()), statusError);
+    if (std::filesystem::is_directory(status))
+        return failure(EISDIR);
+    if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
+        SaveError error = failure(0);
+        error.notRegularFile = true;
+        return error;
+    }
     // Unbuffered: a buffered write that the system takes only in part (a full disk) is flushed
     // without an error, and the shortened file would replace the target.
     errno = 0;
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        return failureOf(path, file, errno);
+    if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        return failure(errno);
+    return std::nullopt;
+}
+
+std::optional<SaveError> SafeSaveStream::write(const QByteArray &bytes)
+{
     // An uncommitted QSaveFile removes its temporary file when it goes. A write taken in part is
     // carried on, so that the next one fails with the system's reason.
     for (qint64 written = 0; written < bytes.size();) {
         errno = 0;
-        const qint64 n = file.write(bytes.constData() + written, bytes.size() - written);
+        const qint64 n = file_.write(bytes.constData() + written, bytes.size() - written);
         if (n <= 0)
-            return failureOf(path, file, errno);
+            return failure(errno);
         written += n;
     }
+    return std::nullopt;
+}
+
+std::optional<SaveError> SafeSaveStream::commit()
+{
     // commit() flushes, closes and renames; a full disk shows up here at the latest.
     errno = 0;
-    if (!file.commit())
-        return failureOf(path, file, errno);
+    if (!file_.commit())
+        return failure(errno);
     return std::nullopt;
+}
+
+std::optional<SaveError> saveFileSafely(const QString &path, const QByteArray &bytes)
+{
+    SafeSaveStream file(path);
+    if (std::optional<SaveError> failure = file.open())
+        return failure;
+    if (std::optional<SaveError> failure = file.write(bytes))
+        return failure;
+    return file.commit();
 }

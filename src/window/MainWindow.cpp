@@ -36,6 +36,8 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QCryptographicHash>
+#include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
@@ -182,6 +184,7 @@ void TForm1::FormCreate()
     appendSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId);
 #endif
     meAnalysis->clear();
+    savedAnalysis_ = analysisFingerprint();
     Chart5sec->raise();
     mmSave->setEnabled(false);
     setPrintEnabled(false);
@@ -287,6 +290,8 @@ void TForm1::WMSysCommand(int command)
 
 void TForm1::mmOpenClick()
 {
+    if (!analysisMayBeDropped())
+        return;
     OpenDialog1.title = QStringLiteral("Данные по методике \"Счет по Крепелину\"");
     OpenDialog1.fileName.clear();
     OpenDialog1.initialFolder = nearestExistingFolder(folders_.results.data, isFolder);
@@ -332,6 +337,7 @@ void TForm1::applyResult(ResultRecord record)
     // Replacing the text, not appending to it, leaves the user no undo step back to the
     // previous result.
     meAnalysis->setPlainText(analysis);
+    savedAnalysis_ = analysisFingerprint();
     for (int series = 0; series < SeriesCount; ++series) {
         for (const SeriesPoint &point : shown.series[series])
             Chart5sec->AddPoint(SeriesIndex(series), point.x, point.y, point.label, point.colour);
@@ -381,19 +387,49 @@ void TForm1::btSaveClick()
 
 void TForm1::mmSaveAnalysisClick()
 {
+    saveAnalysis();
+}
+
+bool TForm1::saveAnalysis()
+{
     SaveDialog.title = QStringLiteral("Запись результатов анализа методики Крепелина в txt.файл");
     SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.txt"));
     const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
     if (!chosen)
-        return;
+        return false;
     // The document's own characters keep no-break spaces, which its plain text turns into spaces;
     // its paragraphs and line separators are the text's own line ends, never the wrapping on screen.
     const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(*meAnalysis->document());
     if (const auto *failure = std::get_if<TextEncodeError>(&text)) {
         dialogs_.showFailure(this, windowTitle(), analysisTextFailureText(*chosen, *failure));
-        return;
+        return false;
     }
-    writeExport(*chosen, std::get<QByteArray>(text));
+    if (!writeExport(*chosen, std::get<QByteArray>(text)))
+        return false;
+    savedAnalysis_ = analysisFingerprint();
+    return true;
+}
+
+bool TForm1::analysisMayBeDropped()
+{
+    if (analysisFingerprint() == savedAnalysis_)
+        return true;
+    switch (dialogs_.askSaveChanges(this, windowTitle(), QStringLiteral("Сохранить изменения в анализе результатов?"))) {
+    case UnsavedChoice::Save:
+        return saveAnalysis();
+    case UnsavedChoice::Discard:
+        return true;
+    case UnsavedChoice::Cancel:
+        return false;
+    }
+    Q_UNREACHABLE();
+}
+
+QByteArray TForm1::analysisFingerprint() const
+{
+    const QString text = meAnalysis->document()->toRawText();
+    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(text.constData()), text.size() * 2),
+                                    QCryptographicHash::Sha256);
 }
 
 void TForm1::mmSaveReportClick()
@@ -498,10 +534,12 @@ QImage TForm1::chartPicture(const QRegion &closed) const
     return isOneColour(drawn) ? copy : drawn;
 }
 
-void TForm1::writeExport(const QString &path, const QByteArray &bytes)
+bool TForm1::writeExport(const QString &path, const QByteArray &bytes)
 {
-    if (const std::optional<SaveError> failure = saveFileSafely(path, bytes))
+    const std::optional<SaveError> failure = saveFileSafely(path, bytes);
+    if (failure)
         dialogs_.showFailure(this, windowTitle(), saveFailureText(*failure));
+    return !failure;
 }
 
 void TForm1::Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton, Qt::KeyboardModifiers,
@@ -566,6 +604,10 @@ void TForm1::changeEvent(QEvent *event)
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
+    if (!analysisMayBeDropped()) {
+        event->ignore();
+        return;
+    }
     shown_.DecodeBuffer.reset();
     QMainWindow::closeEvent(event);
 }
@@ -619,8 +661,15 @@ void TForm1::dropEvent(QDropEvent *event)
         return;
     }
     event->acceptProposedAction();
-    // After the drop has ended: a message about the file must not hold the dragging program.
-    QMetaObject::invokeMethod(this, [this, path] { openResultFile(path); }, Qt::QueuedConnection);
+    // After the drop has ended: a message about the file, or the question about edited analysis
+    // text, must not hold the dragging program.
+    QMetaObject::invokeMethod(
+        this,
+        [this, path] {
+            if (analysisMayBeDropped())
+                openResultFile(path);
+        },
+        Qt::QueuedConnection);
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

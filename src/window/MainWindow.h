@@ -82,7 +82,8 @@ public:
     // commands (restore, minimise, maximise, close); any other number does nothing more.
     void WMSysCommand(int command);
     // "Data": asks for a result file and shows it. A file that cannot be shown is told to the
-    // user and leaves every part of the previous result as it was.
+    // user and leaves every part of the previous result as it was. Edited analysis text is not
+    // dropped without the user's word (analysisMayBeDropped).
     void mmOpenClick();
     // "Chart": asks for a file and writes the chart as a GIF picture of what the screen shows over
     // its area. The dialog settings are made first and stay, even when the user cancels.
@@ -158,8 +159,14 @@ private:
     // may read the screen or the copy came back blank; a null image when the screen could not be
     // copied.
     QImage chartPicture(const QRegion &closed) const;
-    // Writes the file whole or not at all; a failure is told to the user.
-    void writeExport(const QString &path, const QByteArray &bytes);
+    // Writes the file whole or not at all; a failure is told to the user. Whether it was written.
+    bool writeExport(const QString &path, const QByteArray &bytes);
+    // "Analysis" as the user chose it: whether the text was written.
+    bool saveAnalysis();
+    // Whether the analysis text may be replaced or closed: it is as it was loaded or last saved
+    // by "Analysis", or the user, asked, had it saved or chose not to save it.
+    bool analysisMayBeDropped();
+    QByteArray analysisFingerprint() const;
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
     void holdRestoredSize(bool hold);
     // A restored window larger than its held size takes that size back.
@@ -188,6 +195,9 @@ private:
         // The name of the result file shown, for the report's foot.
         QString fileName;
     } shown_;
+    // A digest of the analysis text as it was loaded or last saved by "Analysis": a copy of a
+    // large result's text would double what the window holds.
+    QByteArray savedAnalysis_;
     std::unique_ptr<QPrinter> printer_;
     QPointer<CompareWindow> compareWindow_;
     // The file from outside to show at the About window's OK; empty for none.

@@ -18,6 +18,7 @@ public:
     std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) override;
     void showFailure(QWidget *parent, const QString &title, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
+    UnsavedChoice askSaveChanges(QWidget *parent, const QString &title, const QString &question) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
     void showPrintPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override;
 

@@ -13,6 +13,9 @@
 class QPrinter;
 class QWidget;
 
+// The answers to the question before changes would be dropped.
+enum class UnsavedChoice { Save, Discard, Cancel };
+
 class UserDialogs {
 public:
     virtual ~UserDialogs() = default;
@@ -31,6 +34,13 @@ public:
     virtual bool askYesNo(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
     {
         return false;
+    }
+    // Asks whether changes are to be saved before they would be dropped: "Сохранить", "Не
+    // сохранять" or "Отмена". Where no one can be asked the answer is "Отмена", so nothing the
+    // user typed is ever dropped unseen.
+    virtual UnsavedChoice askSaveChanges(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
+    {
+        return UnsavedChoice::Cancel;
     }
     // The print dialog over `printer`: true when the user chose to print, the choices then set on
     // the printer; false, the printer untouched, when the user cancels. Where no one can be asked,

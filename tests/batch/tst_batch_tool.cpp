@@ -8,11 +8,16 @@
 #include "ResultFiles.h"
 #include "Poppler.h"
 
+#include "ExportNames.h"
+
 #include <QDir>
 #include <QDirIterator>
 #include <QImage>
 #include <QRegularExpression>
 #include <QtTest>
+
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 namespace {
 
@@ -72,7 +77,21 @@ QString words(const QString &line)
     return line.simplified();
 }
 
+// What stands at a path: its file type and, for a regular file, its bytes.
+QByteArray standing(const QString &path)
+{
+    struct stat status {};
+    if (::lstat(QFile::encodeName(path).constData(), &status) != 0)
+        return "<nothing>";
+    const QByteArray type = QByteArray::number(uint(status.st_mode & S_IFMT), 8);
+    return S_ISREG(status.st_mode) ? type + ':' + contentOf(path) : type;
+}
+
+enum class SummaryPlace { Input, Output, Fifo, Device, Existing };
+
 } // namespace
+
+Q_DECLARE_METATYPE(SummaryPlace)
 
 class TestBatchTool : public QObject {
     Q_OBJECT
@@ -110,22 +129,22 @@ private slots:
     void failingFileAmongGoodOnes()
     {
         const QString out = dir_.filePath(QStringLiteral("failing"));
-        const QString missing = dir_.filePath(QStringLiteral("missing.krp"));
+        const QString empty = writeBytes(dir_.filePath(QStringLiteral("empty.krp")), "");
         const QString notResult = writeResultFile(dir_, QStringLiteral("not-a-number.krp"),
                                                   withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
-        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), missing,
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), empty,
                                            notResult, sampleDataPath(QStringLiteral("falling"))});
         QCOMPARE(run.exitCode, 1);
         const QString told = QString::fromUtf8(run.output);
-        QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не является файлом результатов").arg(empty)));
         QVERIFY(told.contains(QStringLiteral("Файл \"%1\" не похож на файл результатов: в строке 9 стоит \"много\"").arg(notResult)));
         QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
         QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0633_2026-12-08 Krepelin.txt")));
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 4);
-        QCOMPARE(rows[1].first(), missing);
+        QCOMPARE(rows[1].first(), empty);
         QCOMPARE(rows[1].mid(1, 26), QStringList(26, QString()));
-        QVERIFY(rows[1][StatusColumn].startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(rows[1][StatusColumn].startsWith(QStringLiteral("Файл \"%1\" не является файлом результатов").arg(empty)));
         QCOMPARE(rows[2].first(), notResult);
         QCOMPARE(rows[3][2], QStringLiteral("P0633_2026-12-08"));
     }
@@ -142,6 +161,143 @@ private slots:
                                                file + QStringLiteral("/summary.csv"), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(summary.exitCode, 2);
         QVERIFY(!QFileInfo::exists(dir_.filePath(QStringLiteral("fine/P0412_2026-12-01 Krepelin.txt"))));
+    }
+
+    void summaryRefusals_data()
+    {
+        QTest::addColumn<SummaryPlace>("place");
+        QTest::addColumn<bool>("overwrite");
+        QTest::addColumn<int>("exitCode");
+        QTest::addColumn<QString>("told");   // empty: the run goes on
+        QTest::newRow("an input") << SummaryPlace::Input << true << 2 << "это один из файлов результатов";
+        QTest::newRow("an output of the run") << SummaryPlace::Output << true << 2 << "под таким именем этот запуск записывает";
+        QTest::newRow("a FIFO") << SummaryPlace::Fifo << true << 2 << "канал, устройство или сокет, а не обычный файл";
+        QTest::newRow("a device node") << SummaryPlace::Device << true << 2 << "канал, устройство или сокет, а не обычный файл";
+        QTest::newRow("existing") << SummaryPlace::Existing << false << 2 << "уже существует и оставлена как есть. Заменить ее: --overwrite; записать таблицу в другой файл: --summary FILE.";
+        QTest::newRow("existing, --overwrite") << SummaryPlace::Existing << true << 0 << QString();
+    }
+    // Each refusal comes before any work: nothing is written, and what stood at the path stays.
+    void summaryRefusals()
+    {
+        QFETCH(SummaryPlace, place);
+        QFETCH(bool, overwrite);
+        QFETCH(int, exitCode);
+        QFETCH(QString, told);
+        QTemporaryDir in;
+        const QString input = writeBytes(in.filePath(QStringLiteral("typical.krp")), contentOf(sampleDataPath(QStringLiteral("typical"))));
+        const QString out = in.filePath(QStringLiteral("out"));
+        QString summary = in.filePath(QStringLiteral("summary.csv"));
+        const QByteArray local = QFile::encodeName(summary);
+        switch (place) {
+        case SummaryPlace::Input:
+            summary = input;
+            break;
+        case SummaryPlace::Output:
+            summary = out + QStringLiteral("/P0412_2026-12-01 Krepelin.txt");
+            break;
+        case SummaryPlace::Fifo:
+            QCOMPARE(::mkfifo(local.constData(), 0600), 0);
+            break;
+        case SummaryPlace::Device:
+            if (::mknod(local.constData(), S_IFCHR | 0600, makedev(1, 3)) != 0)
+                QSKIP("this system does not let the test make a device node");
+            break;
+        case SummaryPlace::Existing:
+            writeBytes(summary, "the first study's table");
+            break;
+        }
+        const QByteArray before = standing(summary);
+        QStringList arguments{QStringLiteral("-o"), out, QStringLiteral("--summary"), summary, input};
+        if (overwrite)
+            arguments += QStringLiteral("--overwrite");
+        const ToolRun run = runExportTool(arguments);
+        QCOMPARE(run.exitCode, exitCode);
+        if (told.isEmpty()) {
+            QCOMPARE(summaryRows(summary).size(), 1);
+            return;
+        }
+        const QString shown = QString::fromUtf8(run.output);
+        QVERIFY2(shown.contains(QStringLiteral("\"%1\"").arg(summary)) && shown.contains(told), qPrintable(shown));
+        QCOMPARE(standing(summary), before);
+        QCOMPARE(standing(input), QByteArray::number(uint(S_IFREG), 8) + ':' + contentOf(sampleDataPath(QStringLiteral("typical"))));
+        QVERIFY(!QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
+    }
+
+    void ownOutputsAreNoInputs_data()
+    {
+        QTest::addColumn<QString>("outputFolder");   // below the input folder
+        QTest::addColumn<bool>("recursive");
+        QTest::newRow("a subfolder") << "out" << false;
+        QTest::newRow("a subfolder, recursive") << "out" << true;
+        QTest::newRow("the input folder itself") << "" << false;
+        QTest::newRow("the input folder itself, recursive") << "" << true;
+    }
+    // A second run over a folder that holds the first run's outputs reads the results alone.
+    void ownOutputsAreNoInputs()
+    {
+        QFETCH(QString, outputFolder);
+        QFETCH(bool, recursive);
+        QTemporaryDir in;
+        writeGeneratedResults(in.path(), 3);
+        const QString out = QDir(in.path()).filePath(outputFolder);
+        QStringList arguments{QStringLiteral("-o"), out, QStringLiteral("--overwrite"), in.path()};
+        if (recursive)
+            arguments += QStringLiteral("--recursive");
+        QMap<QString, QByteArray> first;
+        for (int run = 0; run < 2; ++run) {
+            const ToolRun done = runExportTool(arguments);
+            QCOMPARE(done.exitCode, 0);
+            QVERIFY2(!done.output.contains("tallyscope-export:"), done.output.constData());
+            const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
+            QCOMPARE(rows.size(), 3);
+            const QMap<QString, QByteArray> files = filesBelow(out);
+            if (run == 0)
+                first = files;
+            else
+                QVERIFY(files == first);
+        }
+    }
+
+    void longStemsNamedAsTheViewerProposes_data()
+    {
+        QTest::addColumn<QString>("stem");
+        QTest::newRow("300 ASCII characters") << QString(300, u'a');
+        QTest::newRow("200 Cyrillic characters") << QString(200, u'ж');
+    }
+    void longStemsNamedAsTheViewerProposes()
+    {
+        QFETCH(QString, stem);
+        QTemporaryDir in;
+        const QString input = writeResultFile(in, QStringLiteral("long.krp"), withLine(sampleLines(QStringLiteral("typical")), 2, stem));
+        const QString out = in.filePath(QStringLiteral("out"));
+        const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, input});
+        QCOMPARE(run.exitCode, 0);
+        for (const QString &suffix : {QStringLiteral(" Krepelin.txt"), QStringLiteral(" Krepelin.gif"), QStringLiteral(" Krepelin.pdf")}) {
+            const QString name = exportFileName(stem, suffix);
+            QVERIFY(name.size() < stem.size());
+            QVERIFY2(QFileInfo(QDir(out).filePath(name)).size() > 0, qPrintable(name));
+        }
+    }
+
+    void missingPathStopsBeforeAnyWork()
+    {
+        const QString out = dir_.filePath(QStringLiteral("missing"));
+        const QString missing = dir_.filePath(QStringLiteral("no-such.krp"));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), missing});
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("\"%1\": нет такого файла или папки.").arg(missing)));
+        QVERIFY(!QFileInfo::exists(out));
+    }
+
+    void emptyFolderIsWarnedOf()
+    {
+        QTemporaryDir empty;
+        const QString out = dir_.filePath(QStringLiteral("empty-folder"));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out, empty.path(), sampleDataPath(QStringLiteral("typical"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(empty.path())));
+        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).size(), 1);
+        QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.txt")));
     }
 
     void sameStemTwice()
@@ -370,8 +526,9 @@ private slots:
         const QString out = dir_.filePath(QStringLiteral("interrupted"));
         const ToolRun run = runExportToolOnTerminal({QStringLiteral("--pdf"), QStringLiteral("-j"), QStringLiteral("2"),
                                                      QStringLiteral("-o"), out, in},
-                                                    QByteArray("в секунду"));
+                                                    {QByteArray("в секунду")});
         QCOMPARE(run.exitCode, 130);
+        QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("начатые будут закончены; прервать сразу: Ctrl+C еще раз")));
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QVERIFY2(!rows.isEmpty() && rows.size() < total, qPrintable(QString::number(rows.size())));
         // Exactly the outputs of the files in the summary, each one whole; nothing else.
@@ -384,6 +541,50 @@ private slots:
             QVERIFY(files.value(name + QStringLiteral(".pdf")).endsWith("%%EOF\n"));
             QVERIFY(files.value(name + QStringLiteral(".txt")).endsWith("\r\n"));
         }
+    }
+
+    // The second Ctrl+C stops at once, while slow files are under way: the outputs saved are whole,
+    // and the summary holds the rows of the files done, the first ones in order.
+    void interruptedTwiceOnTerminal()
+    {
+        const QString in = dir_.filePath(QStringLiteral("slow"));
+        const QStringList quick = writeGeneratedResults(in, 2);
+        QStringList slow = sampleLines(QStringLiteral("typical"));
+        for (int i = 0; i < 40000; ++i)
+            slow += QStringLiteral("  8 9+9=17 (18); строка %1").arg(i);
+        for (int i = 0; i < 6; ++i)
+            writeBytes(in + QStringLiteral("/slow%1.krp").arg(i), resultFileBytes(withLine(slow, 2, QStringLiteral("slow%1").arg(i))));
+        const QString out = dir_.filePath(QStringLiteral("interrupted-twice"));
+        const QString timing = dir_.filePath(QStringLiteral("interrupted-twice.timing"));
+        const ToolRun run = runExportToolOnTerminal({QStringLiteral("--pdf"), QStringLiteral("-j"), QStringLiteral("2"),
+                                                     QStringLiteral("-o"), out, in},
+                                                    {QByteArray("в секунду"), QByteArray("Ctrl+C еще раз")}, timing);
+        QCOMPARE(run.exitCode, 130);
+        const double seconds = contentOf(timing).trimmed().toDouble();
+        QVERIFY2(seconds > 0 && seconds < 1.0, contentOf(timing).constData());
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("прервано сразу")), run.output.constData());
+
+        const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
+        QVERIFY2(!rows.isEmpty() && rows.size() < 8, qPrintable(QString::number(rows.size())));
+        for (qsizetype i = 0; i < rows.size(); ++i) {
+            QCOMPARE(rows[i].first(), i < quick.size() ? quick[i] : in + QStringLiteral("/slow%1.krp").arg(i - quick.size()));
+            QCOMPARE(rows[i][StatusColumn], QString());
+        }
+        // Whatever was saved under an output's name is whole, and nothing else was left behind.
+        const QMap<QString, QByteArray> files = filesBelow(out);
+        for (auto file = files.begin(); file != files.end(); ++file) {
+            const QString &name = file.key();
+            if (name == u"summary.csv")
+                continue;
+            if (name.endsWith(u".gif"))
+                QCOMPARE(decodedGif(file.value()).size(), QSize(1023, 369));
+            else if (name.endsWith(u".pdf"))
+                QVERIFY2(file.value().endsWith("%%EOF\n"), qPrintable(name));
+            else
+                QVERIFY2(name.endsWith(u" Krepelin.txt") && file.value().endsWith("\r\n"), qPrintable(name));
+        }
+        for (const QStringList &row : rows)
+            QVERIFY(files.contains(row[2] + QStringLiteral(" Krepelin.pdf")));
     }
 
 private:

@@ -66,7 +66,10 @@ private slots:
             withLine(withLine(sampleLines(QStringLiteral("falling")), 1, QStringLiteral("=HYPERLINK(\"http://example.org\";\"нажми\")")),
                      2, QStringLiteral("-P0633")));
         const QString summary = dir_.filePath(QStringLiteral("out/Сводка.xlsx"));
-        inputs_ = {sampleDataPath(QStringLiteral("typical")), dir_.filePath(QStringLiteral("missing.krp")), formula, link,
+        // A file that is no result has a row with its message alone; a path that names nothing
+        // would stop the run before any work.
+        const QString empty = writeBytes(dir_.filePath(QStringLiteral("empty.krp")), "");
+        inputs_ = {sampleDataPath(QStringLiteral("typical")), empty, formula, link,
                    sampleDataPath(QStringLiteral("typical"))};
         const ToolRun run = runExportTool(QStringList{QStringLiteral("-o"), dir_.filePath(QStringLiteral("out")),
                                                       QStringLiteral("--summary"), summary}
@@ -125,11 +128,11 @@ private slots:
     {
         if (book_.readerMissing)
             QSKIP("python3-openpyxl is not installed");
-        const QJsonArray missing = row(book_, 2);
-        QCOMPARE(value(missing, 0), inputs_[1]);
+        const QJsonArray unread = row(book_, 2);
+        QCOMPARE(value(unread, 0), inputs_[1]);
         for (int column = 1; column < StatusColumn; ++column)
-            QVERIFY(missing.at(column).toArray().at(0).isNull());
-        QVERIFY(value(missing, StatusColumn).contains(QStringLiteral("не удалось открыть")));
+            QVERIFY(unread.at(column).toArray().at(0).isNull());
+        QVERIFY(value(unread, StatusColumn).contains(QStringLiteral("не является файлом результатов")));
         const QJsonArray renamed = row(book_, 5);
         QVERIFY(renamed.at(StatusColumn).toArray().at(0).isNull());
         QVERIFY(value(renamed, NoteColumn).contains(QStringLiteral("P0412_2026-12-01 (2)")));
@@ -182,7 +185,7 @@ private slots:
         QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), !workbook);
     }
 
-    // A workbook that cannot go to its target is not written at all, and nothing of its making
+    // A workbook whose target is a folder is refused before any work, and nothing of its making
     // stays behind.
     void targetThatCannotBeWritten()
     {
@@ -191,9 +194,10 @@ private slots:
         QVERIFY(QDir().mkpath(target));
         const ToolRun run = runExportTool({QStringLiteral("-o"), out.path(), QStringLiteral("--summary"), target,
                                            sampleDataPath(QStringLiteral("typical"))});
-        QCOMPARE(run.exitCode, 1);
-        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("Файл \"%1\" не удалось записать: это папка, а не файл.").arg(target)),
+        QCOMPARE(run.exitCode, 2);
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("Сводную таблицу нельзя записать в \"%1\": это папка, а не обычный файл.").arg(target)),
                  run.output.constData());
+        QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("P0412_2026-12-01 Krepelin.txt"))));
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(QDir(out.path()).entryList({QStringLiteral(".tallyscope-*")}, QDir::Hidden | QDir::Files), QStringList());
     }

@@ -5,11 +5,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
 #include <cerrno>
 
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/un.h>
 #include <unistd.h>
 
 namespace {
@@ -56,6 +61,10 @@ private slots:
     void fails();
     void failedWriteKeepsTarget_data();
     void failedWriteKeepsTarget();
+    void notRegularTargetsStay_data();
+    void notRegularTargetsStay();
+    void linkWrittenThrough();
+    void streamReplacesOnlyWhenCommitted();
 };
 
 void TestSavingSave::writes_data()
@@ -170,6 +179,76 @@ void TestSavingSave::failedWriteKeepsTarget()
     QCOMPARE(error->systemError, EFBIG);
     QCOMPARE(contentOf(path), QByteArray("old analysis"));
     QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("analysis.txt")});
+}
+
+void TestSavingSave::notRegularTargetsStay_data()
+{
+    QTest::addColumn<int>("type");   // the st_mode file type made at the target
+    QTest::newRow("FIFO") << int(S_IFIFO);
+    QTest::newRow("character device") << int(S_IFCHR);
+    QTest::newRow("socket") << int(S_IFSOCK);
+}
+
+// Renaming the temporary file over a FIFO, a device node or a socket would put a regular file in
+// its place; each one is refused and stays what it was.
+void TestSavingSave::notRegularTargetsStay()
+{
+    QFETCH(int, type);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("summary.csv"));
+    const QByteArray local = QFile::encodeName(path);
+    if (type == S_IFSOCK) {
+        const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un address{};
+        address.sun_family = AF_UNIX;
+        qstrncpy(address.sun_path, local.constData(), sizeof address.sun_path);
+        QVERIFY(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        ::close(socket);
+    } else if (::mknod(local.constData(), mode_t(type) | 0600, type == S_IFCHR ? makedev(1, 3) : 0) != 0) {
+        QSKIP("this system does not let the test make the node");
+    }
+    const QStringList entries = entriesBelow(folder.path());
+
+    const std::optional<SaveError> error = saveFileSafely(path, "table");
+    QVERIFY(error);
+    QVERIFY(error->notRegularFile);
+    struct stat status {};
+    QCOMPARE(::lstat(local.constData(), &status), 0);
+    QCOMPARE(int(status.st_mode & S_IFMT), type);
+    QCOMPARE(entriesBelow(folder.path()), entries);
+}
+
+void TestSavingSave::linkWrittenThrough()
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(QStringLiteral("target.txt"));
+    writeFile(target, "old");
+    const QString link = folder.filePath(QStringLiteral("link.txt"));
+    QVERIFY(QFile::link(target, link));
+    QVERIFY(!saveFileSafely(link, "new"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(contentOf(target), QByteArray("new"));
+}
+
+void TestSavingSave::streamReplacesOnlyWhenCommitted()
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("summary.csv"));
+    writeFile(path, "earlier");
+    {
+        SafeSaveStream stream(path);
+        QVERIFY(!stream.open());
+        QVERIFY(!stream.write("row 1\r\n"));
+        QCOMPARE(contentOf(path), QByteArray("earlier"));
+    }
+    QCOMPARE(contentOf(path), QByteArray("earlier"));
+    QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("summary.csv")});
+    SafeSaveStream stream(path);
+    QVERIFY(!stream.open());
+    QVERIFY(!stream.write("row 1\r\n"));
+    QVERIFY(!stream.write("row 2\r\n"));
+    QVERIFY(!stream.commit());
+    QCOMPARE(contentOf(path), QByteArray("row 1\r\nrow 2\r\n"));
 }
 
 QTEST_APPLESS_MAIN(TestSavingSave)

@@ -65,7 +65,7 @@ private slots:
         QTest::newRow("read-only disk") << EROFS << "Read-only file system" << "только для чтения";
         QTest::newRow("disk full") << ENOSPC << "No space left on device" << "не осталось места";
         QTest::newRow("file too large") << EFBIG << "File too large" << "слишком велик";
-        QTest::newRow("a folder") << EISDIR << "Filename refers to a directory" << "это папка, а не файл";
+        QTest::newRow("a folder") << EISDIR << "Filename refers to a directory" << "это папка, а не обычный файл";
         QTest::newRow("any other") << EXDEV << "Invalid cross-device link" << QStringLiteral("с кодом %1").arg(EXDEV);
         // Refused by the toolkit alone: its own reason, in its own (translated) words.
         QTest::newRow("toolkit's own") << 0 << "Имя файла не задано" << "не удалось записать: Имя файла не задано.";
@@ -80,6 +80,14 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Файл \"%1\"").arg(path)), qPrintable(text));
         QVERIFY2(text.contains(told), qPrintable(text));
         QVERIFY2(!holdsEnglishWords(text, path), qPrintable(text));
+    }
+
+    void notRegularFileTarget()
+    {
+        SaveError error{QStringLiteral("/tmp/pipe"), QStringLiteral("Unknown error"), 0};
+        error.notRegularFile = true;
+        QCOMPARE(saveFailureText(error),
+                 QStringLiteral("Файл \"/tmp/pipe\" не удалось записать: на его месте канал, устройство или сокет, а не обычный файл."));
     }
 
     // Why a folder could not be made or written in: the system's reason, named.

@@ -14,8 +14,9 @@
 
 // Answers each open and save dialog with the next queued path (a dialog of many files with the
 // next queued list), an empty one cancelling (as does an empty queue), and each yes-or-no
-// question with the next queued answer (none: no); keeps what every dialog was shown with, every
-// question asked and every failure message told. A print dialog is answered by the next queued
+// question with the next queued answer (none: no), and each question about unsaved changes
+// likewise (none: cancel); keeps what every dialog was shown with, every question asked and every
+// failure message told. A print dialog is answered by the next queued
 // answer, which may set the printer up and says whether to print (none: cancel); a preview is
 // counted, and with `previewPrint` set it is printed from, as its own print dialog would,
 // `previewPrint` setting the printer up and saying whether to print.
@@ -35,6 +36,8 @@ public:
     std::vector<SaveDialogSettings> saveShown;
     std::deque<bool> questionAnswers;
     std::vector<QString> questions;
+    std::deque<UnsavedChoice> unsavedAnswers;   // none: "Отмена"
+    std::vector<QString> unsavedQuestions;
     std::vector<Failure> failures;
     std::deque<std::function<bool(QPrinter &)>> printAnswers;
     int printShown = 0;
@@ -71,6 +74,15 @@ public:
             return false;
         const bool answer = questionAnswers.front();
         questionAnswers.pop_front();
+        return answer;
+    }
+    UnsavedChoice askSaveChanges(QWidget *, const QString &, const QString &question) override
+    {
+        unsavedQuestions.push_back(question);
+        if (unsavedAnswers.empty())
+            return UnsavedChoice::Cancel;
+        const UnsavedChoice answer = unsavedAnswers.front();
+        unsavedAnswers.pop_front();
         return answer;
     }
 

@@ -30,13 +30,17 @@ inline ToolRun runExportTool(const QStringList &arguments, const QStringList &en
     return {process.exitCode(), process.readAllStandardError(), process.readAllStandardOutput()};
 }
 
-// The tool on a pseudo-terminal. With `interruptWhen` set, Ctrl+C is typed once the terminal has
-// shown that text.
-inline ToolRun runExportToolOnTerminal(const QStringList &arguments, const QByteArray &interruptWhen = {})
+// The tool on a pseudo-terminal. For each text of `interruptWhen`, in turn, Ctrl+C is typed once
+// the terminal has shown it. With `timing` set, that file receives the seconds from the last
+// Ctrl+C to the tool's end.
+inline ToolRun runExportToolOnTerminal(const QStringList &arguments, const QList<QByteArray> &interruptWhen = {},
+                                       const QString &timing = {})
 {
     QStringList helper{QStringLiteral(TALLYSCOPE_PTY_RUNNER)};
-    if (!interruptWhen.isEmpty())
-        helper << QStringLiteral("--interrupt-when") << QString::fromUtf8(interruptWhen);
+    for (const QByteArray &text : interruptWhen)
+        helper << QStringLiteral("--interrupt-when") << QString::fromUtf8(text);
+    if (!timing.isEmpty())
+        helper << QStringLiteral("--timing") << timing;
     helper << QStringLiteral("--") << QStringLiteral(TALLYSCOPE_EXPORT_TOOL) << arguments;
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();

@@ -153,6 +153,18 @@ private slots:
         QVERIFY(windows.dialogs.failures.front().text.startsWith(QStringLiteral("Файл \"%1\"").arg(text)));
         QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
         QVERIFY(windows.dialogs.openShown.empty());
+
+        // Edited analysis text is not dropped with the drop unasked: "Отмена" keeps it and the
+        // result, "Не сохранять" shows the file dropped.
+        windows.form.meAnalysis->appendPlainText(QStringLiteral("Вывод психолога"));
+        QVERIFY(drop(&windows.form, {typical}));
+        QCOMPARE(windows.dialogs.unsavedQuestions.size(), 1u);
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
+        QVERIFY(windows.form.meAnalysis->toPlainText().contains(QStringLiteral("Вывод психолога")));
+        windows.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
+        QVERIFY(drop(&windows.form, {typical}));
+        QCOMPARE(windows.dialogs.unsavedQuestions.size(), 2u);
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
     }
 };
 

@@ -20,6 +20,7 @@
 #include <QTextBlock>
 #include <QtTest>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace {
@@ -41,7 +42,7 @@ QStringList entriesOf(const QString &folder)
 }
 
 enum class Command { Analysis, Chart };
-enum class Failure { MissingFolder, TargetIsAFolder, NameTooLong, ReadOnlyFile, FullDisk };
+enum class Failure { MissingFolder, TargetIsAFolder, TargetIsAFifo, NameTooLong, ReadOnlyFile, FullDisk };
 
 void runCommand(TForm1 &form, Command command)
 {
@@ -349,7 +350,7 @@ void TestWindowSave::failuresAreTold_data()
 
     const std::pair<const char *, Failure> failures[] = {
         {"missing folder", Failure::MissingFolder}, {"target is a folder", Failure::TargetIsAFolder},
-        {"name too long", Failure::NameTooLong},     {"read-only file", Failure::ReadOnlyFile},
+        {"target is a FIFO", Failure::TargetIsAFifo},        {"name too long", Failure::NameTooLong},     {"read-only file", Failure::ReadOnlyFile},
         {"full disk", Failure::FullDisk},
     };
     for (const auto &[name, failure] : failures) {
@@ -377,6 +378,10 @@ void TestWindowSave::failuresAreTold()
     case Failure::TargetIsAFolder:
         path = out_.filePath(QStringLiteral("folder") + suffix);
         QVERIFY(QDir(out_.path()).mkdir(QStringLiteral("folder") + suffix));
+        break;
+    case Failure::TargetIsAFifo:
+        path = out_.filePath(QStringLiteral("pipe") + suffix);
+        QCOMPARE(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
         break;
     case Failure::NameTooLong:
         path = out_.filePath(QString(300, u'ж') + suffix);
@@ -408,6 +413,12 @@ void TestWindowSave::failuresAreTold()
     QVERIFY(window.dialogs.failures.front().text.contains(path));
     QCOMPARE(entriesOf(out_.path()), entries);
     QCOMPARE(contentOf(existing), QByteArray("earlier file"));
+    if (failure == Failure::TargetIsAFifo) {
+        QVERIFY(window.dialogs.failures.front().text.endsWith(QStringLiteral("не обычный файл.")));
+        struct stat status {};
+        QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
+        QVERIFY(S_ISFIFO(status.st_mode));
+    }
 }
 
 void TestWindowSave::gifFailureIsTold()

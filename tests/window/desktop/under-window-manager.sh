@@ -131,6 +131,9 @@ expect_actions() {
 # completer may take the first Enter to close its list; Enter goes again only to a dialog still shown.
 enter_path() {
   local path=$1 title=$2
+  # Typed before the window manager gives the dialog the keyboard, the name would go into the main
+  # window's analysis text, which then asks to be saved at the next "Data".
+  await "the dialog \"$title\" has the keyboard" active_is "$title"
   xdotool key ctrl+a
   xdotool type --delay 0 "$path"
   for _ in 1 2 3; do
@@ -142,6 +145,8 @@ enter_path() {
   done
   fail "the dialog \"$title\" took no $path"
 }
+
+active_is() { xdotool getactivewindow getwindowname 2>/dev/null | grep -q -- "$1"; }
 
 # Opens a sample through "Data" (Alt+D) and the toolkit's own dialog: the name typed, then Enter.
 open_sample() {
@@ -183,9 +188,11 @@ restore_and_maximise() {
   xdotool windowsize "$main" 1200 900
   sleep 0.5
   await "the restored size kept after a resize" has_size 1024 "$restored_height"
-  # Alt and the window manager's resize button dragged over the window, as a user resizes it.
+  # Alt and the window manager's resize button dragged over the window, as a user resizes it: over
+  # the chart, since a window manager that lets the press through would paste the selection into
+  # the analysis text with the middle button, or open its menu with the right one.
   client_area
-  xdotool mousemove $((left + 500)) $((top + 400)) keydown alt mousedown "$resize_button"
+  xdotool mousemove $((left + 500)) $((top + 200)) keydown alt mousedown "$resize_button"
   for _ in $(seq 10); do xdotool mousemove_relative 15 10; sleep 0.05; done
   xdotool mouseup "$resize_button" keyup alt
   await "the restored size kept after a drag" has_size 1024 "$restored_height"

@@ -1,0 +1,47 @@
+#include "SummaryTarget.h"
+
+#include "InputFiles.h"
+#include "ResultExport.h"
+
+#include "ResultFileReading.h"
+
+#include <QFileInfo>
+
+#include <filesystem>
+
+namespace {
+
+QString refused(const QString &path, const QString &why)
+{
+    return QStringLiteral("Сводную таблицу нельзя записать в \"%1\": %2.").arg(path, why);
+}
+
+} // namespace
+
+std::optional<QString> summaryTargetProblem(const ExportOptions &options, const QStringList &inputs)
+{
+    const QString &path = options.summaryPath;
+    const QFileInfo info(path);
+    if (resolvedPath(info.absolutePath()) == resolvedPath(options.outputFolder) && isOutputName(info.fileName()))
+        return refused(path, QStringLiteral("под таким именем этот запуск записывает анализ, график или отчет"));
+
+    std::error_code error;
+    const std::filesystem::path target = localPath(path);
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    if (!std::filesystem::exists(status))
+        return std::nullopt;
+    // The same file, under whatever name or link it was given.
+    for (const QString &input : inputs) {
+        if (std::filesystem::equivalent(target, localPath(input), error))
+            return refused(path, QStringLiteral("это один из файлов результатов, которые читает этот запуск"));
+    }
+    if (std::filesystem::is_directory(status))
+        return refused(path, QStringLiteral("это папка, а не обычный файл"));
+    if (!std::filesystem::is_regular_file(status))
+        return refused(path, QStringLiteral("на его месте канал, устройство или сокет, а не обычный файл"));
+    if (!options.overwrite)
+        return QStringLiteral("Сводная таблица \"%1\" уже существует и оставлена как есть. Заменить ее: --overwrite; "
+                              "записать таблицу в другой файл: --summary FILE.")
+            .arg(path);
+    return std::nullopt;
+}
