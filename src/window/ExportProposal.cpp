@@ -31,3 +31,22 @@ QString proposedExportPath(UserDialogs &dialogs, QWidget *parent, const QString 
     // A failed creation may still have made some of the folders on the way.
     return QDir(nearestExistingFolder(resultsFolder, isFolder)).filePath(name);
 }
+
+std::optional<QString> askExportPath(UserDialogs &dialogs, QWidget *parent, SaveDialogSettings &settings,
+                                     const QString &dialogTitle, const QString &proposedPath, bool startInFolder)
+{
+    settings.title = dialogTitle;
+    settings.fileName = proposedPath;
+    if (startInFolder)
+        settings.initialFolder = QFileInfo(proposedPath).path();
+    return dialogs.saveFile(parent, settings);
+}
+
+std::optional<QString> gifPathFor(UserDialogs &dialogs, QWidget *parent, const QString &title, const QString &chosen)
+{
+    // The dialog asked about the name as chosen; a name it never showed is asked about here.
+    const QString path = withGifExtension(chosen);
+    if (path != chosen && QFileInfo::exists(path) && !dialogs.askYesNo(parent, title, replaceAppendedQuestion(path)))
+        return std::nullopt;
+    return path;
+}

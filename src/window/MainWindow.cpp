@@ -108,6 +108,8 @@ TForm1::TForm1(UserDialogs &dialogs, ViewerFolders folders, QWidget *parent)
     connect(mmPrintPreview, &QAction::triggered, this, &TForm1::mmPrintPreviewClick);
     connect(mmCompare, &QAction::triggered, this, &TForm1::mmCompareClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
+    // "Chart" is a menu entry; its handler keeps the name btSaveClick that the program has always
+    // given it.
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
     connect(mmSaveReport, &QAction::triggered, this, &TForm1::mmSaveReportClick);
 
@@ -359,17 +361,15 @@ void TForm1::btSaveClick()
     const ClosedWindows closed;
     SaveDialog.filter = GifFilter;
     SaveDialog.confirmOverwrite = true;
-    SaveDialog.title = QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл");
-    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.gif"));
-    SaveDialog.initialFolder = QFileInfo(SaveDialog.fileName).path();
-    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, SaveDialog,
+                                                        QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл"),
+                                                        proposedExportName(QStringLiteral(" Krepelin.gif")), true);
     if (!chosen)
         return;
-    // The dialog asked about the name as chosen; a name it never showed is asked about here.
-    const QString path = withGifExtension(*chosen);
-    if (path != *chosen && QFileInfo::exists(path)
-        && !dialogs_.askYesNo(this, windowTitle(), replaceAppendedQuestion(path)))
+    const std::optional<QString> gifPath = gifPathFor(dialogs_, this, windowTitle(), *chosen);
+    if (!gifPath)
         return;
+    const QString &path = *gifPath;
     // After every dialog, so that what the dialogs covered is drawn again before the copy.
     handleWaitingMessages();
     const QImage picture = chartPicture(closed.area());
@@ -392,9 +392,9 @@ void TForm1::mmSaveAnalysisClick()
 
 bool TForm1::saveAnalysis()
 {
-    SaveDialog.title = QStringLiteral("Запись результатов анализа методики Крепелина в txt.файл");
-    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.txt"));
-    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, SaveDialog,
+                                                        QStringLiteral("Запись результатов анализа методики Крепелина в txt.файл"),
+                                                        proposedExportName(QStringLiteral(" Krepelin.txt")), false);
     if (!chosen)
         return false;
     // The document's own characters keep no-break spaces, which its plain text turns into spaces;
@@ -434,9 +434,9 @@ QByteArray TForm1::analysisFingerprint() const
 
 void TForm1::mmSaveReportClick()
 {
-    SaveDialog.title = QStringLiteral("Запись отчета по методике Крепелина в pdf-файл");
-    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.pdf"));
-    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, SaveDialog,
+                                                        QStringLiteral("Запись отчета по методике Крепелина в pdf-файл"),
+                                                        proposedExportName(QStringLiteral(" Krepelin.pdf")), false);
     if (!chosen)
         return;
     writeExport(*chosen, reportPdf(shownReport()));
