@@ -2,12 +2,15 @@
 // viewer's "Save" entries would write for it as loaded.
 #pragma once
 
+#include "AnalysisText.h"
+#include "GifWriter.h"
 #include "ResultRecord.h"
 #include "SummaryTable.h"
 
 #include <QString>
 #include <QStringList>
 
+#include <optional>
 #include <variant>
 
 struct ReadResult {
@@ -28,12 +31,23 @@ struct OutputPaths {
 // `folder`: the names the viewer proposes.
 OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report);
 
+// What the viewer's "Save" entries would write for a result: the bytes of each output, or why the
+// output cannot be made. Made before the outputs' names are known, so that a worker never waits
+// for the files before it while there is work it can do.
+struct MadeOutputs {
+    std::variant<QByteArray, TextEncodeError> analysis;
+    std::variant<QByteArray, GifError> chart;
+    std::optional<QByteArray> report;   // none unless a report was asked for
+};
+
+// `sourceName` goes into the report's foot.
+MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, bool report);
+
 struct WriteOutcome {
-    QStringList failures;   // the viewer's message for each output that could not be written
+    QStringList failures;   // the viewer's message for each output that could not be made or written
     QStringList kept;       // outputs that stood already and were left as they were
 };
 
 // Writes each output through the safe save, or, without `overwrite`, leaves one that exists as it
-// is. `sourceName` goes into the report's foot.
-WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName, const OutputPaths &paths,
-                          bool overwrite);
+// is.
+WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite);
