@@ -47,8 +47,11 @@ ChildRun runChild(const std::vector<std::string> &argv)
         return run;
     }
     std::array<char, 256> chunk;
-    for (ssize_t got; (got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;)
+    for (ssize_t got; (got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;) {
+        if (run.output.empty())
+            run.firstOutputSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         run.output.append(chunk.data(), std::size_t(got));
+    }
     close(pipeEnds[0]);
     int status = 0;
     rusage usage{};
