@@ -50,7 +50,7 @@ int main(int argc, char **argv)
     int charts = 0;
     for (const auto &entry : std::filesystem::directory_iterator(argv[1])) {
         const QImage chart = chartPicture(entry.path());
-        // A sample written under another decimal separator than this user's shows no chart.
+        // A sample that cannot be shown is left out, with a word on stderr.
         if (chart.isNull()) {
             std::fprintf(stderr, "make_gif_seeds: %s shows no chart here, left out\n", entry.path().c_str());
             continue;

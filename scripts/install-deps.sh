@@ -1,25 +1,58 @@
 #!/usr/bin/env bash
-# Installs every build and test dependency from Debian's packages.
-# A no-op when all of them are present; uses sudo when not run as root.
+# Installs from Debian's packages what the groups named need (all groups when none is named):
+#   build   building the viewer, the companion and the samples
+#   run     running the viewer on any desktop
+#   test    the test suite (Xvfb, the window managers and tools the tests drive)
+#   ci      the rest of CI: sanitizers, benchmarks, the Windows check, the packages
+# A no-op when all of them are present; uses sudo when not run as root. Where another program
+# holds the package manager's lock (a desktop's automatic updates, say), waits for it.
 set -euo pipefail
 
-packages=(
+build=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-translations-l10n libgl-dev libxcb1-dev
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev libgl-dev libxcb1-dev
   libgif-dev
+  # the summary as a workbook
+  libxlsxwriter-dev
+  # printing: CUPS's client library (Qt's print support is in qt6-base-dev)
+  libcups2-dev
+)
+run=(
+  qt6-qpa-plugins qt6-translations-l10n qt6-wayland
   fonts-liberation fonts-dejavu-core
+)
+test=(
   xvfb xauth
   dbus at-spi2-core python3-pyatspi
   weston xwayland
-  openbox xdotool x11-utils
-  clang libclang-rt-14-dev
-  libbenchmark-dev
-  imagemagick gifsicle
-  g++-mingw-w64-x86-64-posix wine wine64
-  qt6-svg-dev qt6-wayland help2man man-db desktop-file-utils appstream
-  dpkg-dev fakeroot lintian file rofi
+  openbox metacity xfwm4 icewm fluxbox xdotool x11-utils wmctrl
+  imagemagick
   poppler-utils
+  man-db desktop-file-utils appstream
+  # the summary workbook read back by Debian's openpyxl
+  python3-openpyxl
+  # the print system and a PDF printer for the printing test
+  cups cups-client printer-driver-cups-pdf
 )
+ci=(
+  clang libclang-rt-14-dev
+  libbenchmark-dev gifsicle
+  g++-mingw-w64-x86-64-posix wine wine64
+  dpkg-dev fakeroot lintian file rofi
+)
+
+groups=("$@")
+[ ${#groups[@]} -gt 0 ] || groups=(build run test ci)
+packages=()
+for group in "${groups[@]}"; do
+  case $group in
+    build) packages+=("${build[@]}") ;;
+    run) packages+=("${run[@]}") ;;
+    test) packages+=("${test[@]}") ;;
+    ci) packages+=("${ci[@]}") ;;
+    *) echo "install-deps.sh: no group \"$group\" (build, run, test, ci)" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -32,7 +65,10 @@ done
 
 as_root=()
 [ "$(id -u)" -eq 0 ] || as_root=(sudo)
+# Up to 15 minutes for a lock that another program holds.
+wait_for_lock=(-o DPkg::Lock::Timeout=900)
 
 echo "Installing: ${missing[*]}"
-"${as_root[@]}" apt-get update -qq
-DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+echo "(if another program is using the package manager, this waits until it is done, up to 15 minutes)"
+"${as_root[@]}" apt-get "${wait_for_lock[@]}" update -qq
+DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"

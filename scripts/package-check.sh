@@ -4,8 +4,9 @@
 # - the Debian package: installed with dpkg -i, /usr/bin/tallyscope started with a sample result
 #   in Tallyscope/Data of a fresh user's documents folder, the sample opened and both exports
 #   saved, "Results" created on the viewer's question; /usr/bin/tallyscope-export run on the same
-#   file where the package has it, its outputs compared with the viewer's; then the package is
-#   removed again;
+#   file where the package has it, its outputs compared with the viewer's, and its summary as a
+#   workbook; its manual pages checked as installed (tests/install/check-man-pages.sh); then the
+#   package is removed again;
 # - the portable folder: unpacked into a temporary folder, its viewer opens a sample from its own
 #   Data and saves the analysis into its own Results.
 # TALLYSCOPE_LAUNCHER_SHOT=FILE also takes a picture of the program's entry in a launcher (rofi's
@@ -154,6 +155,11 @@ crlf_text() { [ -s "$1" ] && grep -q $'\r$' "$1"; }
 # The Debian package.
 check "dpkg -i installs the package" dpkg -i "$deb"
 dpkg-query -W -f='${Status}' tallyscope 2>/dev/null | grep -q 'install ok installed' && installed=1
+check "the package needs libxlsxwriter, which the companion links" \
+  sh -c "dpkg-deb -f '$deb' Depends | grep -q libxlsxwriter"
+# shellcheck disable=SC2046
+check "the installed manual pages read in Russian (man -l in a UTF-8 locale)" \
+  bash "$root/tests/install/check-man-pages.sh" $(dpkg -L tallyscope | grep '^/usr/share/man/.*\.gz$')
 check "the package has the desktop entry and the icons" \
   sh -c 'dpkg -L tallyscope | grep -q "^/usr/share/applications/org.tallyscope.Tallyscope.desktop$" &&
          dpkg -L tallyscope | grep -q "^/usr/share/icons/hicolor/scalable/apps/org.tallyscope.Tallyscope.svg$"'
@@ -194,6 +200,9 @@ if [ -x /usr/bin/tallyscope-export ]; then
     /usr/bin/tallyscope-export --quiet -o "$work/export" "$documents/Data/typical.krp"
   check "its analysis text is the viewer's" cmp "$work/export/$stem.txt" "$documents/Results/$stem.txt"
   check "its chart is the viewer's" cmp "$work/export/$stem.gif" "$documents/Results/$stem.gif"
+  check "/usr/bin/tallyscope-export writes the summary as a workbook" \
+    sh -c "/usr/bin/tallyscope-export --quiet --format xlsx -o '$work/workbook' '$documents/Data/typical.krp' &&
+           [ \"\$(head -c 2 '$work/workbook/summary.xlsx')\" = PK ]"
 else
   echo "package-check: the package has no /usr/bin/tallyscope-export; its step is left out"
 fi

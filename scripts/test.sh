@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and runs every test. Tests that read the real screen need a
+# Installs what building and the tests need, builds, and runs every test. Tests that read the real screen need a
 # display: without one, the whole run goes under Xvfb.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-scripts/install-deps.sh
-scripts/build.sh
+scripts/install-deps.sh build run test
+scripts/build.sh -DBUILD_TESTING=ON
 build_dir=${BUILD_DIR:-build}
 
 run_tests=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@")

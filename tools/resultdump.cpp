@@ -4,7 +4,8 @@
 // the number of lines, the analysis text, the five series' points with their labels and colours,
 // the title and foot lines and the export stem; or why the file cannot be shown. Bytes of the
 // file's texts outside printable ASCII are written as \xHH, so Windows-1251 survives any terminal.
-// C is the decimal separator the numbers are read with (a point unless given). Exit status: 0 when
+// C is the decimal separator the numbers are read with first (a point unless given), the other of
+// "." and "," second. Exit status: 0 when
 // every file can be shown, 1 when one cannot, 2 for a wrong command line.
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
@@ -73,7 +74,7 @@ std::string expectedText(const InterpretError &error)
 {
     switch (error.expected) {
     case InterpretError::Expected::Number:
-        return std::string("a number with the decimal separator ") + escaped(std::string_view(&error.decimalSeparator, 1));
+        return "a number";
     case InterpretError::Expected::SolutionsInteger:
         return "an integer solutions count in characters 4 to 10";
     case InterpretError::Expected::ErrorsInteger:

@@ -3,6 +3,7 @@
 // before any application object exists; drawing needs no screen, so the application is a
 // QGuiApplication on the offscreen platform unless another one is asked for.
 #include "CommandLine.h"
+#include "CompareRun.h"
 #include "Console.h"
 #include "DecimalSeparator.h"
 #include "ExportRun.h"
@@ -80,6 +81,13 @@ int main(int argc, char **argv)
     installToolkitTranslation(application);
 
     Console console(stderr, !options.quiet && isatty(STDERR_FILENO));
+    if (!options.comparePath.isEmpty()) {
+        if (const std::optional<QString> problem = outputFolderProblem(QFileInfo(options.comparePath).absolutePath())) {
+            console.message(*problem);
+            return BadUsage;
+        }
+        return runCompare(options, decimalSeparatorOf(QLocale()), console) ? AllWritten : SomeNotWritten;
+    }
     for (const QString &folder : {options.outputFolder, QFileInfo(options.summaryPath).absolutePath()}) {
         if (const std::optional<QString> problem = outputFolderProblem(folder)) {
             console.message(*problem);
@@ -95,11 +103,11 @@ int main(int argc, char **argv)
     sigaction(SIGINT, &onInterrupt, nullptr);
 
     const QStringList files = inputFilesOf(options.paths, options.recursive);
-    const RunResult run = runExport(options, files, decimalSeparatorOf(QLocale()), stopRequested, console);
+    const std::unique_ptr<SummaryWriter> table = summaryWriterFor(options, files.size());
+    const RunResult run = runExport(options, files, decimalSeparatorOf(QLocale()), *table, stopRequested, console);
 
     int status = run.failed > 0 ? SomeNotWritten : AllWritten;
-    if (const std::optional<SaveError> failure
-        = saveFileSafely(options.summaryPath, run.summary)) {
+    if (const std::optional<SaveError> failure = table->commit()) {
         console.message(saveFailureText(*failure));
         status = SomeNotWritten;
     }

@@ -1,10 +1,13 @@
 // Program start: the application, the main window shown maximised and the About window hidden,
-// then the event loop until the main window closes.
+// then the event loop until the main window closes. `tallyscope FILE` shows the About window at
+// once, and FILE at its OK.
 #include "Startup.h"
 #include "SystemDialogs.h"
 #include "TallyscopeApplication.h"
 
 #include <QHashSeed>
+
+#include <cstdio>
 
 int main(int argc, char **argv)
 {
@@ -13,7 +16,12 @@ int main(int argc, char **argv)
     SystemDialogs dialogs;
     TallyscopeApplication application(argc, argv, dialogs);
     prepareApplication(application);
+    const StartArguments arguments = startArguments(QCoreApplication::arguments());
+    if (!arguments.error.isEmpty()) {
+        std::fprintf(stderr, "tallyscope: %s\nusage: tallyscope [FILE]\n", qPrintable(arguments.error));
+        return 2;
+    }
     ViewerWindows windows(dialogs);
-    windows.form.showMaximized();
+    windows.showAtStart(arguments.file);
     return TallyscopeApplication::exec();
 }

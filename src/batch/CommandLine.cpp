@@ -1,5 +1,8 @@
 #include "CommandLine.h"
 
+#include "CompareContent.h"
+#include "Console.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
@@ -10,7 +13,51 @@ const QString ProgramName = QStringLiteral("tallyscope-export");
 
 CommandLineAnswer usageError(const QString &why)
 {
-    return {QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(ProgramName, why), true};
+    return {QStringLiteral("%1: %2\nСправка: %1 --help\n").arg(ProgramName, terminalText(why)), true};
+}
+
+// Why the parser refused the line, in the program's words: its own text is English. The
+// arguments are walked as the parser walks them, up to the first that it cannot take.
+QString parseFailureText(const QStringList &arguments, const QList<QCommandLineOption> &options)
+{
+    const auto find = [&](const QString &name) -> const QCommandLineOption * {
+        for (const QCommandLineOption &option : options) {
+            if (option.names().contains(name))
+                return &option;
+        }
+        return nullptr;
+    };
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString &argument = arguments[i];
+        if (argument == u"--")
+            break;
+        if (argument.startsWith(u"--")) {
+            const qsizetype equals = argument.indexOf(u'=');
+            const QString name = argument.mid(2, equals < 0 ? -1 : equals - 2);
+            const QCommandLineOption *option = find(name);
+            if (!option)
+                return QStringLiteral("неизвестный параметр \"--%1\"").arg(name);
+            const bool takesValue = !option->valueName().isEmpty();
+            if (!takesValue && equals >= 0)
+                return QStringLiteral("параметр --%1 не принимает значения").arg(name);
+            if (takesValue && equals < 0 && ++i == arguments.size())
+                return QStringLiteral("после --%1 не указано значение").arg(name);
+        } else if (argument.startsWith(u'-') && argument.size() > 1) {
+            // Short options may stand together ("-qj4"); the first that takes a value takes the rest.
+            for (qsizetype k = 1; k < argument.size(); ++k) {
+                const QString name = argument.mid(k, 1);
+                const QCommandLineOption *option = find(name);
+                if (!option)
+                    return QStringLiteral("неизвестный параметр \"-%1\"").arg(name);
+                if (option->valueName().isEmpty())
+                    continue;
+                if (k + 1 == argument.size() && ++i == arguments.size())
+                    return QStringLiteral("после -%1 не указано значение").arg(name);
+                break;
+            }
+        }
+    }
+    return QStringLiteral("командную строку не удалось разобрать");
 }
 
 } // namespace
@@ -22,7 +69,7 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
     parser.setApplicationDescription(
         QStringLiteral("Записывает для каждого файла результатов методики \"Счет по Крепелину\" анализ (txt), "
                        "график (gif) и, по желанию, отчет (pdf) под теми же именами, что предлагает просмотрщик, "
-                       "и сводную таблицу всех файлов (csv)."));
+                       "и сводную таблицу всех файлов (csv или xlsx)."));
     parser.addPositionalArgument(QStringLiteral("PATH"),
                                  QStringLiteral("файлы результатов или папки, из которых берутся все файлы"),
                                  QStringLiteral("PATH..."));
@@ -34,23 +81,34 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
                                   QStringLiteral("N"));
     const QCommandLineOption pdf(QStringLiteral("pdf"), QStringLiteral("записать также отчет в формате PDF"));
     const QCommandLineOption summary(QStringLiteral("summary"),
-                                     QStringLiteral("сводная таблица (по умолчанию DIR/summary.csv)"), QStringLiteral("FILE"));
+                                     QStringLiteral("сводная таблица (по умолчанию DIR/summary.csv); имя на .xlsx дает книгу Excel"),
+                                     QStringLiteral("FILE"));
+    const QCommandLineOption format(QStringLiteral("format"),
+                                    QStringLiteral("вид таблицы: csv или xlsx (по умолчанию по расширению FILE)"),
+                                    QStringLiteral("F"));
     const QCommandLineOption separator(QStringLiteral("separator"),
-                                       QStringLiteral("разделитель столбцов таблицы: ; (по умолчанию), , или tab"),
+                                       QStringLiteral("разделитель столбцов таблицы CSV: ; (по умолчанию), , или tab"),
                                        QStringLiteral("S"));
     const QCommandLineOption decimalOption(QStringLiteral("decimal"),
-                                           QStringLiteral("десятичный разделитель в таблице: , или . (по умолчанию %1, как в настройках системы)").arg(decimal),
+                                           QStringLiteral("десятичный разделитель в таблице CSV: , или . (по умолчанию %1, как в настройках системы)").arg(decimal),
                                            QStringLiteral("D"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"),
                                        QStringLiteral("заменять существующие файлы (иначе они остаются, а файл результатов считается не обработанным)"));
     const QCommandLineOption recursive(QStringLiteral("recursive"), QStringLiteral("брать файлы и из вложенных папок"));
     const QCommandLineOption quiet(QStringLiteral("quiet"), QStringLiteral("не показывать строку хода работы"));
+    const QCommandLineOption compare(QStringLiteral("compare"),
+                                     QStringLiteral("записать вместо всего прочего отчет сравнения от %1 до %2 файлов результатов одного испытуемого (pdf)")
+                                         .arg(LeastCompared)
+                                         .arg(MostCompared),
+                                     QStringLiteral("OUT.pdf"));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("показать эту справку"));
     const QCommandLineOption version(QStringLiteral("version"), QStringLiteral("показать версию"));
-    parser.addOptions({output, jobs, pdf, summary, separator, decimalOption, overwrite, recursive, quiet, help, version});
+    const QList<QCommandLineOption> known{output,    jobs,      pdf,   summary, format, separator, decimalOption,
+                                          overwrite, recursive, quiet, compare, help,    version};
+    parser.addOptions(known);
 
     if (!parser.parse(arguments))
-        return usageError(parser.errorText());
+        return usageError(parseFailureText(arguments, known));
     if (parser.isSet(help)) {
         // The parser names the program from the application object, which does not exist yet, and
         // heads its parts in English.
@@ -69,6 +127,15 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
     options.paths = parser.positionalArguments();
     if (options.paths.isEmpty())
         return usageError(QStringLiteral("не указан ни один файл или папка результатов"));
+    if (parser.isSet(compare)) {
+        const qsizetype files = options.paths.size();
+        if (files < LeastCompared || files > MostCompared)
+            return usageError(QStringLiteral("--compare сравнивает от %1 до %2 файлов, а указано %3")
+                                  .arg(LeastCompared)
+                                  .arg(MostCompared)
+                                  .arg(files));
+        options.comparePath = QDir::cleanPath(QDir(currentFolder).absoluteFilePath(parser.value(compare)));
+    }
     options.recursive = parser.isSet(recursive);
     options.pdf = parser.isSet(pdf);
     options.overwrite = parser.isSet(overwrite);
@@ -76,8 +143,18 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
 
     const QDir current(currentFolder);
     options.outputFolder = QDir::cleanPath(current.absoluteFilePath(parser.isSet(output) ? parser.value(output) : QStringLiteral(".")));
+    if (parser.isSet(format)) {
+        const QString value = parser.value(format);
+        if (value != u"csv" && value != u"xlsx")
+            return usageError(QStringLiteral("--format ждет csv или xlsx, а получено \"%1\"").arg(value));
+        options.summaryFormat = value == u"xlsx" ? SummaryFormat::Xlsx : SummaryFormat::Csv;
+    } else if (parser.value(summary).endsWith(QStringLiteral(".xlsx"), Qt::CaseInsensitive)) {
+        options.summaryFormat = SummaryFormat::Xlsx;
+    }
+    const QString defaultSummary = options.summaryFormat == SummaryFormat::Xlsx ? QStringLiteral("summary.xlsx")
+                                                                                : QStringLiteral("summary.csv");
     options.summaryPath = parser.isSet(summary) ? QDir::cleanPath(current.absoluteFilePath(parser.value(summary)))
-                                                : QDir(options.outputFolder).filePath(QStringLiteral("summary.csv"));
+                                                : QDir(options.outputFolder).filePath(defaultSummary);
 
     options.jobs = cores;
     if (parser.isSet(jobs)) {

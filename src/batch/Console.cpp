@@ -2,6 +2,26 @@
 
 #include <QLocale>
 
+QString terminalText(const QString &text)
+{
+    const auto hex = [](char16_t code, int digits) {
+        return QString::number(uint(code), 16).toUpper().rightJustified(digits, u'0');
+    };
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t code = c.unicode();
+        const bool directionMark = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
+        if (c.category() == QChar::Other_Control)
+            shown += QStringLiteral("\\x") + hex(code, 2);
+        else if (directionMark)
+            shown += QStringLiteral("\\u") + hex(code, 4);
+        else
+            shown += c;
+    }
+    return shown;
+}
+
 QString progressText(int done, int total, std::chrono::milliseconds elapsed)
 {
     const double seconds = double(elapsed.count()) / 1000.0;
@@ -36,7 +56,7 @@ void Console::message(const QString &text)
     const std::lock_guard lock(mutex_);
     const QString shown = line_;
     clearLine();
-    std::fputs(qPrintable(QStringLiteral("tallyscope-export: %1\n").arg(text)), stream_);
+    std::fputs(qPrintable(QStringLiteral("tallyscope-export: %1\n").arg(terminalText(text))), stream_);
     if (!shown.isEmpty()) {
         std::fputs(qPrintable(shown), stream_);
         line_ = shown;

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+enum class SummaryFormat { Csv, Xlsx };
+
 struct ExportOptions {
     QStringList paths;          // result files and folders, in the order given
     bool recursive = false;     // folders with their subfolders
@@ -12,8 +14,10 @@ struct ExportOptions {
     int jobs = 1;               // files worked on at once
     bool pdf = false;
     QString summaryPath;
-    QChar separator = u';';
-    QChar decimal = u'.';
+    SummaryFormat summaryFormat = SummaryFormat::Csv;
+    QChar separator = u';';     // of the CSV's columns
+    QChar decimal = u'.';       // of the CSV's numbers
     bool overwrite = false;
     bool quiet = false;
+    QString comparePath;        // the comparison report of the files instead of their outputs; empty for none
 };

@@ -89,44 +89,35 @@ private:
     QHash<QString, int> holders_;   // name part -> the index of the file that took it
 };
 
-// The table grows row by row in input order while the files are worked on: a row that is ready
+// Hands the rows to the table in input order while the files are worked on: a row that is ready
 // before an earlier one waits here only until that one comes, so a large study never has all its
 // rows apart from the table.
 class SummaryCollector {
 public:
-    SummaryCollector(qsizetype files, QChar separator)
+    SummaryCollector(qsizetype files, SummaryWriter &table)
         : waiting_(std::size_t(files))
-        , table_(summaryHead(separator))
+        , table_(table)
     {
     }
 
-    void add(int index, QByteArray line)
+    void add(int index, SummaryRow row)
     {
         const std::lock_guard lock(mutex_);
-        // Room for every row at twice the first one's length, taken at once: a table grown by
-        // doubling would copy itself each time and, at each copy, hold itself twice. Room never
-        // written to costs the process no memory.
-        if (!reserved_) {
-            table_.reserve(table_.size() + 2 * line.size() * qsizetype(waiting_.size()));
-            reserved_ = true;
-        }
-        waiting_[std::size_t(index)] = std::move(line);
-        for (; next_ < waiting_.size() && !waiting_[next_].isEmpty(); ++next_) {
-            table_ += waiting_[next_];
-            waiting_[next_] = QByteArray();
+        waiting_[std::size_t(index)] = std::move(row);
+        for (; next_ < waiting_.size() && waiting_[next_]; ++next_) {
+            table_.add(*waiting_[next_]);
+            waiting_[next_].reset();
         }
     }
 
     // The rows of the files from the first on, up to the first one not worked on.
-    QByteArray table() const { return table_; }
     int rows() const { return int(next_); }
 
 private:
     std::mutex mutex_;
-    std::vector<QByteArray> waiting_;
+    std::vector<std::optional<SummaryRow>> waiting_;
     std::size_t next_ = 0;
-    QByteArray table_;
-    bool reserved_ = false;
+    SummaryWriter &table_;
 };
 
 QString keptText(const QStringList &kept)
@@ -140,10 +131,10 @@ QString keptText(const QStringList &kept)
 } // namespace
 
 RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
-                    const std::atomic<bool> &stop, Console &console)
+                    SummaryWriter &table, const std::atomic<bool> &stop, Console &console)
 {
     const int total = int(files.size());
-    SummaryCollector summary(files.size(), options.separator);
+    SummaryCollector summary(files.size(), table);
     std::atomic<int> next = 0;
     std::atomic<int> done = 0;
     std::atomic<int> failed = 0;
@@ -157,7 +148,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
             if (index >= total)
                 break;
             const QString &source = files[index];
-            SummaryRow row{source, std::nullopt, {}};
+            SummaryRow row{source, std::nullopt, {}, {}};
             const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
             const auto *loaded = std::get_if<ReadResult>(&read);
             const ResultRecord *record = loaded ? &loaded->record : nullptr;
@@ -173,17 +164,16 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 ++failed;
             } else {
                 row.figures = loaded->figures;
-                QStringList status;
                 if (!name.takenBy.isEmpty()) {
-                    status += QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                                  .arg(*wantedName, name.takenBy, name.namePart);
-                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, status.constLast()));
+                    row.note = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                                   .arg(*wantedName, name.takenBy, name.namePart);
+                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, row.note));
                 }
                 const WriteOutcome outcome = writeOutputs(
                     *made, outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite);
                 for (const QString &failure : outcome.failures)
                     console.message(failure);
-                status += outcome.failures;
+                QStringList status = outcome.failures;
                 if (!outcome.kept.isEmpty()) {
                     const QString kept = keptText(outcome.kept);
                     console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
@@ -193,7 +183,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     ++failed;
                 row.status = status.join(QStringLiteral("; "));
             }
-            summary.add(index, summaryLine(row, options.separator, options.decimal));
+            summary.add(index, std::move(row));
             // The progress line is drawn at its own pace; only the last file wakes it early, under its
             // lock so that the wake cannot come between its look at `done` and its wait.
             if (++done == total) {
@@ -228,7 +218,6 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     result.stopped = done < total;
     // Files are taken in input order and every one taken is finished, so those worked on are the
     // first ones without a gap.
-    result.summary = summary.table();
     result.rows = summary.rows();
     return result;
 }

@@ -4,22 +4,20 @@
 
 #include "Console.h"
 #include "ExportOptions.h"
-#include "SummaryTable.h"
+#include "SummaryWriter.h"
 
-#include <QByteArray>
 #include <QStringList>
 
 #include <atomic>
 
 struct RunResult {
-    QByteArray summary;             // the whole table: a row for each file worked on, in input order
-    int rows = 0;
+    int rows = 0;                   // given to the table: one for each file worked on, in input order
     int failed = 0;                 // files with a failure, or with an output kept back
     bool stopped = false;           // `stop` came before every file was taken
 };
 
-// Works on `files` with options.jobs threads. Once `stop` is set no further file is taken; the
-// files already taken are finished, each output whole or not at all. Messages and progress go to
-// `console`. Needs a QGuiApplication.
+// Works on `files` with options.jobs threads, giving `table` their rows in input order. Once
+// `stop` is set no further file is taken; the files already taken are finished, each output whole
+// or not at all. Messages and progress go to `console`. Needs a QGuiApplication.
 RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
-                    const std::atomic<bool> &stop, Console &console);
+                    SummaryWriter &table, const std::atomic<bool> &stop, Console &console);

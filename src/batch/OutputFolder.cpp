@@ -1,18 +1,29 @@
 #include "OutputFolder.h"
 
+#include "Messages.h"
+
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
+
+#include <cerrno>
+#include <filesystem>
+#include <system_error>
 
 std::optional<QString> outputFolderProblem(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
         return QStringLiteral("\"%1\" не папка, записывать в нее нельзя.").arg(folder);
-    if (!QDir().mkpath(folder))
-        return QStringLiteral("Папку \"%1\" не удалось создать.").arg(folder);
+    // The system's reason is kept, so that the user is told why in the program's words.
+    std::error_code created;
+    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), created);
+    if (created)
+        return folderCreationFailureText(folder, created);
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tallyscope-export-XXXXXX")));
+    errno = 0;
     if (!probe.open() || probe.write("probe", 5) != 5 || !probe.flush())
-        return QStringLiteral("В папку \"%1\" нельзя записывать: %2.").arg(folder, probe.errorString());
+        return folderNotWritableText(folder, errno);
     return std::nullopt;
 }

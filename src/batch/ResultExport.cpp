@@ -2,29 +2,16 @@
 
 #include "AnalysisText.h"
 #include "ChartDrawing.h"
-#include "DecodeBuffer.h"
 #include "GifWriter.h"
 #include "Messages.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
-#include "ResultFileReading.h"
 #include "SafeSave.h"
 #include "ShownResult.h"
+#include "Windows1251.h"
 
 #include <QDir>
 #include <QFileInfo>
-
-
-std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
-{
-    DecodeBuffer buffer;
-    auto record = readResultFile(buffer, path, decimalSeparator);
-    if (const auto *failure = std::get_if<QString>(&record))
-        return *failure;
-    ReadResult read{std::get<ResultRecord>(std::move(record)), {}};
-    read.figures = figuresOf(read.record, buffer.lines(), decimalSeparator);
-    return read;
-}
 
 OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report)
 {
@@ -52,7 +39,8 @@ MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, b
     const QString analysis = analysisTextForDisplay(record.analysisText);
     const ChartContent chart = chartContentOf(record);
     return MadeOutputs{encodeAnalysisText(analysis), chartGif(chart),
-                       report ? std::optional(reportPdf(chart, analysis, sourceName)) : std::nullopt};
+                       report ? std::optional(reportPdf(ResultReport{chart, analysis, sourceName, fromWindows1251(record.exportStem)}))
+                              : std::nullopt};
 }
 
 WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite)

@@ -13,14 +13,6 @@
 #include <optional>
 #include <variant>
 
-struct ReadResult {
-    ResultRecord record;
-    ResultFigures figures;
-};
-
-// The interpreted result, or the viewer's message why the file cannot be shown.
-std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator);
-
 struct OutputPaths {
     QString analysis;
     QString chart;

@@ -1,116 +1,78 @@
 #include "SummaryTable.h"
 
-#include "Windows1251.h"
-
-#include <QStringList>
-
-#include <algorithm>
-#include <charconv>
-#include <cmath>
-#include <numeric>
 
 namespace {
 
-QString threeDecimals(double value, QChar decimal)
+SummaryCell textCell(const QString &text)
 {
-    char text[64];
-    // A slope that rounds to zero is written without a sign.
-    const double rounded = std::round(value * 1000) / 1000;
-    const auto end = std::to_chars(text, text + sizeof text, rounded == 0 ? 0.0 : rounded, std::chars_format::fixed, 3).ptr;
-    return QString::fromLatin1(text, end - text).replace(u'.', decimal);
+    return {SummaryCell::Kind::Text, text, 0};
 }
 
-QString field(const QString &text, QChar separator)
+SummaryCell numberCell(long long value)
 {
-    if (!text.contains(separator) && !text.contains(u'"') && !text.contains(u'\r') && !text.contains(u'\n'))
-        return text;
-    return u'"' + QString(text).replace(QStringLiteral("\""), QStringLiteral("\"\"")) + u'"';
+    return {SummaryCell::Kind::Number, QString::number(value), double(value)};
 }
 
-QByteArray csvLine(const QStringList &fields, QChar separator)
+// A number as the file writes it; one that does not read as a plain decimal number stays a text,
+// so that no value is ever changed.
+SummaryCell writtenNumberCell(const QString &text)
 {
-    QStringList quoted;
-    for (const QString &f : fields)
-        quoted += field(f, separator);
-    return (quoted.join(separator) + QStringLiteral("\r\n")).toUtf8();
+    bool number = false;
+    const double value = text.toDouble(&number);
+    return number ? SummaryCell{SummaryCell::Kind::Number, text, value} : textCell(text);
 }
 
-// The source, 26 figures and the status.
-constexpr qsizetype ColumnCount = 28;
+// The source, 26 figures (with the subject line and the stem), the status and the note.
+constexpr int ColumnCount = 29;
 
-QStringList headerRow()
+void addFigureCells(std::vector<SummaryCell> &cells, const ResultFigures &figures)
 {
-    QStringList header{QStringLiteral("Файл"), QStringLiteral("Испытуемый"), QStringLiteral("Основа имени"),
-                       QStringLiteral("Среднее"), QStringLiteral("Стандартное отклонение")};
-    for (int k = 1; k <= IntervalCount; ++k)
-        header += QStringLiteral("Решено %1").arg(k);
-    for (int k = 1; k <= IntervalCount; ++k)
-        header += QStringLiteral("Ошибок %1").arg(k);
-    header += {QStringLiteral("Всего решено"), QStringLiteral("Всего ошибок"), QStringLiteral("Наименьшее решено"),
-               QStringLiteral("Наибольшее решено"), QStringLiteral("Размах"), QStringLiteral("Наклон решений"),
-               QStringLiteral("Состояние")};
-    Q_ASSERT(header.size() == ColumnCount);
-    return header;
-}
-
-QStringList figureFields(const ResultFigures &figures, QChar decimal)
-{
-    QStringList fields{figures.subjectLine, figures.exportStem, QString(figures.mean).replace(u'.', decimal),
-                       QString(figures.standardDeviation).replace(u'.', decimal)};
+    cells.push_back(textCell(figures.subjectLine));
+    cells.push_back(textCell(figures.exportStem));
+    cells.push_back(writtenNumberCell(figures.mean));
+    cells.push_back(writtenNumberCell(figures.standardDeviation));
     for (const long long count : figures.solutions)
-        fields += QString::number(count);
+        cells.push_back(numberCell(count));
     for (const long long count : figures.errors)
-        fields += QString::number(count);
-    const auto [least, most] = std::minmax_element(figures.solutions.begin(), figures.solutions.end());
-    fields += {QString::number(std::accumulate(figures.solutions.begin(), figures.solutions.end(), 0LL)),
-               QString::number(std::accumulate(figures.errors.begin(), figures.errors.end(), 0LL)),
-               QString::number(*least), QString::number(*most), QString::number(*most - *least),
-               threeDecimals(solutionsSlope(figures.solutions), decimal)};
-    return fields;
+        cells.push_back(numberCell(count));
+    const ResultTotals totals = totalsOf(figures);
+    cells.push_back(numberCell(totals.solved));
+    cells.push_back(numberCell(totals.errors));
+    cells.push_back(numberCell(totals.least));
+    cells.push_back(numberCell(totals.most));
+    cells.push_back(numberCell(totals.most - totals.least));
+    const QString slope = slopeText(solutionsSlope(figures.solutions));
+    cells.push_back({SummaryCell::Kind::Number, slope, slope.toDouble()});
 }
 
 } // namespace
 
-ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, char decimalSeparator)
+QStringList summaryColumnNames()
 {
-    // Lines 8 and 9 passed the number rules, so they hold a number between blanks alone.
-    const auto asWritten = [&](int line) {
-        return fromWindows1251(lines.line(line)).trimmed().replace(QChar::fromLatin1(decimalSeparator), u'.');
-    };
-    ResultFigures figures;
-    figures.subjectLine = fromWindows1251(record.subjectLine);
-    figures.exportStem = fromWindows1251(record.exportStem);
-    figures.mean = asWritten(8);
-    figures.standardDeviation = asWritten(9);
-    for (int k = 0; k < IntervalCount; ++k) {
-        figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
-        figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);
-    }
-    return figures;
-}
-
-double solutionsSlope(const std::array<long long, IntervalCount> &solutions)
-{
-    // Over k = 1 to 8 the mean of k is 4.5 and the sum of (k - 4.5)^2 is 42.
-    double sum = 0;
+    QStringList names{QStringLiteral("Файл"), QStringLiteral("Испытуемый"), QStringLiteral("Основа имени"),
+                      QStringLiteral("Среднее"), QStringLiteral("Стандартное отклонение")};
     for (int k = 1; k <= IntervalCount; ++k)
-        sum += (k - 4.5) * double(solutions[k - 1]);
-    return sum / 42.0;
+        names += QStringLiteral("Решено %1").arg(k);
+    for (int k = 1; k <= IntervalCount; ++k)
+        names += QStringLiteral("Ошибок %1").arg(k);
+    names += {QStringLiteral("Всего решено"), QStringLiteral("Всего ошибок"), QStringLiteral("Наименьшее решено"),
+              QStringLiteral("Наибольшее решено"), QStringLiteral("Размах"), QStringLiteral("Наклон решений"),
+              QStringLiteral("Состояние"), QStringLiteral("Примечание")};
+    Q_ASSERT(names.size() == ColumnCount);
+    return names;
 }
 
-QByteArray summaryHead(QChar separator)
+std::vector<SummaryCell> summaryCells(const SummaryRow &row)
 {
-    return QByteArrayLiteral("\xEF\xBB\xBF") + csvLine(headerRow(), separator);
-}
-
-QByteArray summaryLine(const SummaryRow &row, QChar separator, QChar decimal)
-{
-    QStringList fields{row.source};
+    std::vector<SummaryCell> cells;
+    cells.reserve(ColumnCount);
+    cells.push_back(textCell(row.source));
     if (row.figures)
-        fields += figureFields(*row.figures, decimal);
+        addFigureCells(cells, *row.figures);
     else
-        while (fields.size() < ColumnCount - 1)
-            fields += QString();
-    fields += row.status;
-    return csvLine(fields, separator);
+        cells.resize(ColumnCount - 2);
+    cells.push_back(textCell(row.status));
+    cells.push_back(textCell(row.note));
+    Q_ASSERT(cells.size() == std::size_t(ColumnCount));
+    return cells;
 }

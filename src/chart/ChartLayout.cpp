@@ -63,7 +63,7 @@ QRect ChartLayout::barOf(const SeriesPoint &point) const
                  QPoint(left + barWidth, std::max(centre.y(), zeroRow)));
 }
 
-ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFonts &fonts)
+ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFonts &fonts, int rightReserve)
 {
     const QFontMetrics labelMetrics(fonts.label);
     const QFontMetrics titleMetrics(fonts.title);
@@ -110,7 +110,7 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
     }
     left += widestLabel(leftAxis.labels, labelMetrics);
     const int plotLeft = left + LabelGap + TickLength + AxisLineWidth - 1;
-    const int plotRight = size.width() - sideMargin - 1;
+    const int plotRight = size.width() - sideMargin - rightReserve - 1;
     layout.plotRect = QRect(QPoint(plotLeft, top), QPoint(plotRight, plotBottom));
 
     const auto bars = double(content.series[Series5secNpl].size());

@@ -31,7 +31,9 @@ struct ChartLayout {
     QRect barOf(const SeriesPoint &point) const;
 };
 
-ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFonts &fonts);
+// `rightReserve` columns at the right, inside the margin, are kept free of the plot for what a
+// chart shows beside it (the comparison's legend).
+ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFonts &fonts, int rightReserve = 0);
 
 // Where the bottom axis's label of `value` lies: its text's width centred on the value's column,
 // in the rows below the axis, measured with `labelMetrics`.

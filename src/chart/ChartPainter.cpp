@@ -1,5 +1,6 @@
 #include "ChartPainter.h"
 
+#include "SavedPainter.h"
 #include "SeriesStyle.h"
 
 #include <QFontMetrics>
@@ -8,18 +9,6 @@
 namespace {
 
 const QColor AxisGrey(128, 128, 128);
-
-// RAII bracket for the painter's state.
-class SavedPainter {
-public:
-    explicit SavedPainter(QPainter &painter) : painter_(painter) { painter_.save(); }
-    ~SavedPainter() { painter_.restore(); }
-    SavedPainter(const SavedPainter &) = delete;
-    SavedPainter &operator=(const SavedPainter &) = delete;
-
-private:
-    QPainter &painter_;
-};
 
 void paintBackground(QPainter &painter, const ChartLayout &layout, const QPalette &palette)
 {

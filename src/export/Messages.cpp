@@ -1,7 +1,6 @@
 #include "Messages.h"
 
 #include "ExportNames.h"
-#include "Numbers.h"
 #include "Windows1251.h"
 
 #include <QFile>
@@ -61,6 +60,18 @@ std::optional<QString> sharedCauseText(int systemError)
         return QStringLiteral("одна из папок пути на самом деле не папка");
     case ENAMETOOLONG:
         return QStringLiteral("имя слишком длинное");
+    case ELOOP:
+        return QStringLiteral("символические ссылки на пути ведут по кругу");
+    case EBUSY:
+    case ETXTBSY:
+        return QStringLiteral("файл занят другой программой");
+    case ENXIO:
+    case ENODEV:
+        return QStringLiteral("за именем нет доступного устройства");
+    case EINVAL:
+        return QStringLiteral("такое имя не годится для этого диска");
+    case ESTALE:
+        return QStringLiteral("ссылка на этот файл на сетевом диске устарела");
     case EMFILE:
     case ENFILE:
         return QStringLiteral("открыто слишком много файлов");
@@ -121,17 +132,6 @@ QString writeCauseText(int systemError)
     }
 }
 
-// Whether `found` would read as a number with a decimal separator other than the one in force,
-// which is the only case where the separator is worth mentioning.
-bool numberWithOtherSeparator(const std::string &found, char separator)
-{
-    for (const char other : {'.', ','}) {
-        if (other != separator && parseFloat(found, other))
-            return true;
-    }
-    return false;
-}
-
 } // namespace
 
 QString readFailureText(const QString &path, const ReadError &error)
@@ -164,16 +164,22 @@ QString interpretFailureText(const QString &path, const InterpretError &error, C
         return QStringLiteral("%1 не является файлом результатов: в нём не текст, а двоичные данные "
                               "(например, рисунок или программа).")
             .arg(fileNamed(path));
+    case ContentKind::Picture:
+        return QStringLiteral("%1 не является файлом результатов: это рисунок, а не текст.").arg(fileNamed(path));
+    case ContentKind::Program:
+        return QStringLiteral("%1 не является файлом результатов: это программа, а не текст.").arg(fileNamed(path));
+    case ContentKind::Archive:
+        return QStringLiteral("%1 не является файлом результатов: это архив, а не текст.").arg(fileNamed(path));
+    case ContentKind::PlainText:
+        return QStringLiteral("%1 не открыт: файл не зашифрован: похоже, это обычный текст, а не файл результатов.")
+            .arg(fileNamed(path));
     case ContentKind::Text:
         break;
     }
     QString expected;
     switch (error.expected) {
     case InterpretError::Expected::Number:
-        expected = numberWithOtherSeparator(error.found, error.decimalSeparator)
-                       ? QStringLiteral("число с десятичным разделителем \"%1\", принятым в настройках системы")
-                             .arg(QChar::fromLatin1(error.decimalSeparator))
-                       : QStringLiteral("число");
+        expected = QStringLiteral("число");
         break;
     case InterpretError::Expected::SolutionsInteger:
         expected = QStringLiteral("целое число решений в знаках с 4-го по 10-й");
@@ -235,6 +241,11 @@ QString folderCreationFailureText(const QString &folder, std::error_code error)
     const QString reason = fileInTheWay ? QStringLiteral("на её месте или на пути к ней лежит файл, а не папка")
                                         : writeCauseText(error.value());
     return QStringLiteral("Папку \"%1\" не удалось создать: %2.").arg(folder, reason);
+}
+
+QString folderNotWritableText(const QString &folder, int systemError)
+{
+    return QStringLiteral("В папку \"%1\" нельзя записывать: %2.").arg(folder, writeCauseText(systemError));
 }
 
 QString fileNameTooLongText(const QString &name)

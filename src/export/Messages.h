@@ -33,6 +33,8 @@ QString replaceAppendedQuestion(const QString &path);
 QString createResultsQuestion(const QString &results, const QString &name, const QString &instead);
 // The folder for exports could not be created, for the system's reason `error`.
 QString folderCreationFailureText(const QString &folder, std::error_code error);
+// No file can be written in the folder, for the system's reason `systemError` (an errno value).
+QString folderNotWritableText(const QString &folder, int systemError);
 // A name typed in a file dialog, of a file or a folder on the path, that no file system takes.
 QString fileNameTooLongText(const QString &name);
 

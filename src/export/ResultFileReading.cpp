@@ -17,6 +17,6 @@ std::variant<ResultRecord, QString> readResultFile(DecodeBuffer &buffer, const Q
         return readFailureText(path, *failure);
     auto interpreted = interpretResult(buffer.lines(), decimalSeparator);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))
-        return interpretFailureText(path, *failure, contentKind(buffer.text()));
+        return interpretFailureText(path, *failure, contentKind(buffer.rawStart(), buffer.text()));
     return std::get<ResultRecord>(std::move(interpreted));
 }

@@ -1,168 +1,158 @@
 #include "ReportPdf.h"
 
 #include "ChartDrawing.h"
+#include "DocumentPdf.h"
+#include "ReportText.h"
 
-#include <QBuffer>
-#include <QCryptographicHash>
 #include <QFontMetricsF>
+#include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfWriter>
-#include <QRegularExpression>
 
 #include <algorithm>
-#include <cmath>
+#include <vector>
 
 namespace {
 
-constexpr qreal MarginMillimetres = 15;
 constexpr qreal GapMillimetres = 5;
 constexpr qreal TextPoints = 9;
-constexpr qreal LeastTextPoints = 6;
+constexpr qreal HeadingPoints = 10;
 constexpr qreal FootPoints = 8;
 
-QFont faceOf(const QString &family, QFont::StyleHint hint, qreal points)
+QFont faceOf(const QString &family, QFont::StyleHint hint, qreal points, bool bold = false)
 {
     QFont font(family);
     font.setStyleHint(hint);
     font.setPointSizeF(points);
+    font.setBold(bold);
     return font;
 }
 
-// The text's own lines, whatever their line ends; the break after the last line opens no line.
-QStringList linesOf(const QString &text)
+// One piece of a page's body, in the order of the report.
+struct Block {
+    enum Kind { Chart, Text, Gap } kind = Text;
+    QString text;
+    qreal height = 0;
+};
+
+// The interval table: for each interval its number, solved and errors in columns, then its
+// error details, wrapped within the room left of the line.
+std::vector<Block> intervalTable(const ChartContent &chart, const QFont &face, qreal width, QPaintDevice *device,
+                                 qreal lineHeight)
 {
-    static const QRegularExpression lineEnd(QStringLiteral("\r\n|[\r\n\u2028\u2029]"));
-    QStringList lines = text.split(lineEnd);
-    if (!lines.isEmpty() && lines.constLast().isEmpty())
-        lines.removeLast();
-    return lines;
+    const auto columns = [](const QString &interval, const QString &solved, const QString &errors) {
+        return interval.rightJustified(8) + QStringLiteral("  ") + solved.rightJustified(6) + QStringLiteral("  ")
+            + errors.rightJustified(6) + QStringLiteral("  ");
+    };
+    const QString header = columns(QStringLiteral("Интервал"), QStringLiteral("Решено"), QStringLiteral("Ошибок"));
+    const qreal detailsWidth = width - QFontMetricsF(face, device).horizontalAdvance(header);
+    std::vector<Block> rows{{Block::Text, header + QStringLiteral("Ошибки"), lineHeight}};
+    const auto &errors = chart.series[Series5secNpl];
+    const auto &solved = chart.series[Series5sec];
+    for (std::size_t i = 0; i < std::max(errors.size(), solved.size()); ++i) {
+        const QString number = QString::number(i < errors.size() ? errors[i].x : solved[i].x);
+        const QString prefix = columns(number, i < solved.size() ? QString::number(solved[i].y) : QString(),
+                                       i < errors.size() ? QString::number(errors[i].y) : QString());
+        const QStringList pieces = wrappedToWidth(i < errors.size() ? errors[i].label.trimmed() : QString(), face, detailsWidth, device);
+        for (qsizetype p = 0; p < pieces.size(); ++p)
+            rows.push_back({Block::Text, (p == 0 ? prefix : QString(prefix.size(), u' ')) + pieces[p], lineHeight});
+    }
+    return rows;
 }
 
-// The monospace face at the largest size up to TextPoints at which the longest line fits the
-// width, but not below LeastTextPoints.
-QFont textFaceFor(const QStringList &lines, qreal width, QPaintDevice *device)
+// The pages' bodies: blocks from the top of the body down, each page as full as it goes; a gap
+// at the top of a page is dropped.
+std::vector<std::vector<Block>> paginated(const std::vector<Block> &blocks, qreal bodyHeight)
 {
-    QFont font = faceOf(QStringLiteral("Liberation Mono"), QFont::TypeWriter, TextPoints);
-    qreal widest = 0;
-    const QFontMetricsF metrics(font, device);
-    for (const QString &line : lines)
-        widest = std::max(widest, metrics.horizontalAdvance(line));
-    if (widest > width)
-        font.setPointSizeF(std::max(LeastTextPoints, std::floor(TextPoints * width / widest * 10) / 10));
-    return font;
-}
-
-// Lines too wide even at the least size, in pieces that fit: the face is monospace, so a piece
-// is as many characters as fit.
-QStringList fitted(const QStringList &lines, const QFontMetricsF &metrics, qreal width)
-{
-    const qsizetype columns = std::max<qsizetype>(1, qsizetype(width / metrics.horizontalAdvance(u'M')));
-    QStringList out;
-    for (const QString &line : lines) {
-        if (metrics.horizontalAdvance(line) <= width) {
-            out += line;
-            continue;
+    std::vector<std::vector<Block>> pages(1);
+    qreal filled = 0;
+    for (const Block &block : blocks) {
+        if (!pages.back().empty() && filled + block.height > bodyHeight) {
+            pages.emplace_back();
+            filled = 0;
         }
-        for (qsizetype at = 0; at < line.size(); at += columns)
-            out += line.mid(at, columns);
+        if (pages.back().empty() && block.kind == Block::Gap)
+            continue;
+        pages.back().push_back(block);
+        filled += block.height;
     }
-    return out;
+    return pages;
 }
 
-// Qt writes the moment of writing as the document's date and a random identifier; both are set
-// to fixed values of the same length, so that no offset in the file moves.
-QByteArray withFixedDateAndId(QByteArray pdf)
+void paintReport(QPainter &painter, QPagedPaintDevice &device, const ResultReport &report)
 {
-    static const QRegularExpression date(QStringLiteral("/CreationDate \\(D:([0-9]{14})"));
-    const QString text = QString::fromLatin1(pdf);
-    for (auto match = date.globalMatch(text); match.hasNext();) {
-        const auto found = match.next();
-        pdf.replace(found.capturedStart(1), found.capturedLength(1), QByteArrayLiteral("20000101000000"));
+    const qreal width = device.width();
+    const qreal height = device.height();
+    const qreal gap = GapMillimetres * device.logicalDpiY() / 25.4;
+
+    const QFont headingFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, HeadingPoints, true);
+    const QFont textFace = faceOf(QStringLiteral("Liberation Mono"), QFont::TypeWriter, TextPoints);
+    const QFont footFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, FootPoints);
+    const QFontMetricsF headingMetrics(headingFace, &device);
+    const QFontMetricsF textMetrics(textFace, &device);
+    const QFontMetricsF footMetrics(footFace, &device);
+
+    const QStringList heading = wrappedToWidth(report.subjectLine() + QStringLiteral(" — ") + report.exportStem,
+                                               headingFace, width, &device);
+    const qreal rule = heading.size() * headingMetrics.lineSpacing() + gap / 3;
+    const qreal bodyTop = rule + gap;
+    const qreal footTop = height - footMetrics.height();
+    const qreal bodyHeight = std::max(textMetrics.lineSpacing(), footTop - gap - bodyTop);
+
+    const qreal lineHeight = textMetrics.lineSpacing();
+    const qreal chartScale = std::min(width / ChartSize.width(), bodyHeight / ChartSize.height());
+    std::vector<Block> blocks{{Block::Chart, {}, ChartSize.height() * chartScale}, {Block::Gap, {}, gap}};
+    for (Block &row : intervalTable(report.chart, textFace, width, &device, lineHeight))
+        blocks.push_back(std::move(row));
+    blocks.push_back({Block::Gap, {}, gap});
+    for (const QString &line : ownLinesOf(report.analysis)) {
+        for (const QString &piece : wrappedToWidth(withTabsExpanded(line), textFace, width, &device))
+            blocks.push_back({Block::Text, piece, lineHeight});
     }
-    // The identifier becomes a digest of the document with the identifier left out. The dates
-    // kept their length, so the text searched above still gives its place.
-    static const QRegularExpression id(QStringLiteral("/ID \\[\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>"));
-    const auto found = id.match(text);
-    if (!found.hasMatch())
-        return pdf;
-    QByteArray withoutId = pdf;
-    withoutId.remove(found.capturedStart(), found.capturedLength());
-    const QByteArray digest = QCryptographicHash::hash(withoutId, QCryptographicHash::Md5).toHex();
-    for (int part = 1; part <= 2; ++part) {
-        const QByteArray fixed = digest.leftJustified(found.capturedLength(part), '0', true);
-        pdf.replace(found.capturedStart(part), found.capturedLength(part), fixed);
+    const std::vector<std::vector<Block>> pages = paginated(blocks, bodyHeight);
+
+    ChartContent chart = report.chart;
+    chart.bottomAxisTitle = IntervalAxisTitle;
+    painter.setPen(Qt::black);
+    for (std::size_t page = 0; page < pages.size(); ++page) {
+        if (page > 0)
+            device.newPage();
+        painter.setFont(headingFace);
+        for (qsizetype i = 0; i < heading.size(); ++i)
+            painter.drawText(QPointF(0, i * headingMetrics.lineSpacing() + headingMetrics.ascent()), heading[i]);
+        painter.drawLine(QPointF(0, rule), QPointF(width, rule));
+
+        painter.setFont(textFace);
+        qreal top = bodyTop;
+        for (const Block &block : pages[page]) {
+            if (block.kind == Block::Chart) {
+                painter.save();
+                painter.translate(0, top);
+                painter.scale(chartScale, chartScale);
+                paintChartAlone(painter, chart);
+                painter.restore();
+            } else if (block.kind == Block::Text) {
+                painter.drawText(QPointF(0, top + textMetrics.ascent()), block.text);
+            }
+            top += block.height;
+        }
+
+        painter.setFont(footFace);
+        const qreal baseline = footTop + footMetrics.ascent();
+        painter.drawText(QPointF(0, baseline), report.sourceName);
+        const QString number = QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size());
+        painter.drawText(QPointF(width - footMetrics.horizontalAdvance(number), baseline), number);
     }
-    return pdf;
 }
 
 } // namespace
 
-QByteArray reportPdf(const ChartContent &chart, const QString &analysis, const QString &sourceName)
+PagedDocument reportDocument(const ResultReport &report)
 {
-    QBuffer buffer;
-    buffer.open(QIODevice::WriteOnly);
-    {
-        QPdfWriter writer(&buffer);
-        writer.setPageSize(QPageSize(QPageSize::A4));
-        writer.setPageMargins(QMarginsF(MarginMillimetres, MarginMillimetres, MarginMillimetres, MarginMillimetres),
-                              QPageLayout::Millimeter);
-        writer.setTitle(sourceName);
-        // The same for the viewer and the companion, so that both write the same bytes.
-        writer.setCreator(QStringLiteral("ORSA.Tallyscope"));
-        // Without metadata of its own, Qt's would carry the moment of writing.
-        writer.setDocumentXmpMetadata(QByteArrayLiteral(
-            "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"
-            "<x:xmpmeta xmlns:x='adobe:ns:meta/'></x:xmpmeta><?xpacket end='w'?>"));
+    return PagedDocument{report.subjectLine(), report.exportStem,
+                         [report](QPainter &painter, QPagedPaintDevice &device) { paintReport(painter, device, report); }};
+}
 
-        const qreal perMillimetre = writer.resolution() / 25.4;
-        const qreal width = writer.width();
-        const qreal height = writer.height();
-        const qreal gap = GapMillimetres * perMillimetre;
-
-        const QFont footFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, FootPoints);
-        const QFontMetricsF footMetrics(footFace, &writer);
-        const qreal footTop = height - footMetrics.height();
-
-        const QStringList ownLines = linesOf(analysis);
-        const QFont textFace = textFaceFor(ownLines, width, &writer);
-        const QFontMetricsF textMetrics(textFace, &writer);
-        const QStringList lines = fitted(ownLines, textMetrics, width);
-        const qreal lineHeight = textMetrics.lineSpacing();
-
-        const qreal chartScale = width / ChartSize.width();
-        const qreal textTopOnFirst = ChartSize.height() * chartScale + gap;
-        const qreal textBottom = footTop - gap;
-        const auto fitting = [&](qreal top) { return std::max<qsizetype>(1, qsizetype((textBottom - top) / lineHeight)); };
-        const qsizetype onFirst = fitting(textTopOnFirst);
-        const qsizetype onOthers = fitting(0);
-        const qsizetype rest = std::max<qsizetype>(0, lines.size() - onFirst);
-        const int pages = 1 + int((rest + onOthers - 1) / onOthers);
-
-        QPainter painter(&writer);
-        qsizetype next = 0;
-        for (int page = 1; page <= pages; ++page) {
-            if (page > 1)
-                writer.newPage();
-            qreal top = 0;
-            if (page == 1) {
-                painter.save();
-                painter.scale(chartScale, chartScale);
-                paintChartAlone(painter, chart);
-                painter.restore();
-                top = textTopOnFirst;
-            }
-            painter.setFont(textFace);
-            painter.setPen(Qt::black);
-            const qsizetype count = std::min(page == 1 ? onFirst : onOthers, lines.size() - next);
-            for (qsizetype i = 0; i < count; ++i, ++next)
-                painter.drawText(QPointF(0, top + i * lineHeight + textMetrics.ascent()), lines[next]);
-
-            painter.setFont(footFace);
-            const qreal baseline = footTop + footMetrics.ascent();
-            painter.drawText(QPointF(0, baseline), sourceName);
-            const QString number = QStringLiteral("Страница %1 из %2").arg(page).arg(pages);
-            painter.drawText(QPointF(width - footMetrics.horizontalAdvance(number), baseline), number);
-        }
-    }
-    return withFixedDateAndId(buffer.data());
+QByteArray reportPdf(const ResultReport &report)
+{
+    return documentPdf(reportDocument(report));
 }

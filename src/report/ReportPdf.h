@@ -1,16 +1,28 @@
-// The report of one result as a PDF document: on A4 pages, the chart as a vector drawing by the
-// chart's own painter, the analysis text below it in a monospace face, embedded so that it can be
-// searched and copied, and on every page a foot with the source file's name and the page number.
+// The report of one result: on every page a heading with the subject line and the test date (the
+// export stem) and a foot with the source file's name and the page number; on the first page the
+// chart as a vector drawing by the chart's own painter and a table of the eight intervals (solved,
+// errors and the error details of each); then the analysis text in a monospace face, embedded so
+// that it can be searched and copied, each line wrapped to the page's width.
 #pragma once
 
 #include "ChartContent.h"
+#include "PagedDocument.h"
 
 #include <QByteArray>
 #include <QString>
 
-// The whole document. The first page holds the chart and as much of the text as fits, further
-// pages the rest. A line wider than a page is set smaller, down to a least size, and only past
-// that broken into page-wide pieces. The same input always gives the same bytes: the document's
-// date and identifier are fixed, not taken from the clock. Needs a QGuiApplication; may be called
-// from any thread.
-QByteArray reportPdf(const ChartContent &chart, const QString &analysis, const QString &sourceName);
+struct ResultReport {
+    ChartContent chart;   // as shown; its foot line is the subject line
+    QString analysis;
+    QString sourceName;
+    QString exportStem;
+
+    QString subjectLine() const { return chart.footLines.value(0); }
+};
+
+// The report as a document for any paged device, titled with the subject line, its subject the
+// export stem. The chart is drawn with its default bottom-axis title, so that the pages do not
+// depend on where the pointer last was: the interval table holds every interval's details.
+PagedDocument reportDocument(const ResultReport &report);
+// The document as a PDF file on A4 pages (documentPdf).
+QByteArray reportPdf(const ResultReport &report);

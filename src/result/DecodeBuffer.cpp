@@ -79,10 +79,14 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
     std::size_t lineBreaks = 0;
     std::size_t counted = 0;
     std::array<char, 64 * 1024> chunk;
+    static_assert(chunk.size() >= RawStartSize);
+    std::string rawStart;
     for (;;) {
         const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
         if (std::ferror(file.get()))
             return cannotOpen(errno);
+        if (rawStart.empty())
+            rawStart.assign(chunk.data(), std::min(got, RawStartSize));
         const bool more = decoder.feed(std::string_view(chunk.data(), got)) && got == chunk.size();
         const std::string_view decoded = decoder.decodedSoFar();
         // From the last character counted before, for a pair split between two pieces.
@@ -93,12 +97,18 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
         if (!more)
             break;
     }
-    return finishInto(decoder, text_);
+    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+        return failure;
+    rawStart_ = std::move(rawStart);
+    return std::nullopt;
 }
 
 std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent)
 {
     ContentDecoder decoder(MaxContentSize);
     decoder.feed(fileContent);
-    return finishInto(decoder, text_);
+    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+        return failure;
+    rawStart_ = fileContent.substr(0, RawStartSize);
+    return std::nullopt;
 }

@@ -31,6 +31,9 @@ public:
     // can be shown quickly: a file at both limits shows within 2 seconds and a few hundred MiB,
     // while a real result has a few dozen lines.
     static constexpr std::size_t MaxLineCount = 200'000;
+    // How much of the file's start is kept as it lies on disk, for telling what a file that is no
+    // result holds (ContentKind.h).
+    static constexpr std::size_t RawStartSize = 4096;
 
     // Reads, cuts at the first zero byte, normalises line breaks, unscrambles and cuts at the
     // first decoded zero. Replaces the held text only on success.
@@ -39,8 +42,11 @@ public:
     std::optional<ReadError> loadBytes(std::string_view fileContent);
 
     const std::string &text() const { return text_; }
+    // The first bytes of the file, before anything was cut, normalised or unscrambled.
+    const std::string &rawStart() const { return rawStart_; }
     ResultLines lines() const { return ResultLines(text_); }
 
 private:
     std::string text_;
+    std::string rawStart_;
 };

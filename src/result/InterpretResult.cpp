@@ -101,9 +101,9 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
 
     for (const int lineIndex : {MeanLine, DeviationLine}) {
         const std::string_view text = lines.line(lineIndex);
-        const auto value = parseFloat(text, decimalSeparator);
+        const auto value = parseStatistic(text, decimalSeparator);
         if (!value)
-            return InterpretError{lineIndex + 1, std::string(text), InterpretError::Expected::Number, decimalSeparator};
+            return InterpretError{lineIndex + 1, std::string(text), InterpretError::Expected::Number};
         (lineIndex == MeanLine ? record.mean : record.standardDeviation) = *value;
     }
 
@@ -117,7 +117,7 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
         const auto solutions = parseInteger(solutionsField);
         if (!solutions)
             return InterpretError{rowIndex + 1, std::string(solutionsField),
-                                  InterpretError::Expected::SolutionsInteger, decimalSeparator};
+                                  InterpretError::Expected::SolutionsInteger};
         record.series[Series5sec].push_back(point(k, *solutions, {}, SolutionsColour));
         record.series[Series5secAv].push_back(point(k, record.mean));
         record.series[Series5sec2Dp].push_back(point(k, record.mean + 2 * record.standardDeviation));
@@ -127,7 +127,7 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
         const auto errors = parseInteger(errorsField);
         if (!errors)
             return InterpretError{rowIndex + 1, std::string(errorsField),
-                                  InterpretError::Expected::ErrorsInteger, decimalSeparator};
+                                  InterpretError::Expected::ErrorsInteger};
         record.series[Series5secNpl].push_back(point(k, *errors, errorLabel(lines, position, *errors)));
         position += *errors;
     }

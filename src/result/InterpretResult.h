@@ -16,7 +16,8 @@ struct InterpretError {
     int lineNumber = 0;        // as a person counts: the first line is line 1
     std::string found;         // the text that failed: the whole line, or the field
     Expected expected = Expected::Number;
-    char decimalSeparator = '.';   // the separator in force, for the message
 };
 
+// The mean and the deviation are read with the user's `decimalSeparator` or, failing that, the other
+// of "." and "," (parseStatistic).
 std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &lines, char decimalSeparator);

@@ -172,3 +172,16 @@ std::optional<double> parseFloat(std::string_view text, char decimalSeparator)
         return negative ? -0.0 : 0.0;
     return std::nullopt;
 }
+
+std::optional<double> parseStatistic(std::string_view text, char decimalSeparator)
+{
+    if (const auto value = parseFloat(text, decimalSeparator))
+        return value;
+    for (const char other : {'.', ','}) {
+        if (other != decimalSeparator) {
+            if (const auto value = parseFloat(text, other))
+                return value;
+        }
+    }
+    return std::nullopt;
+}

@@ -14,3 +14,8 @@ std::optional<std::int32_t> parseInteger(std::string_view text);
 // either side of the separator or on both), an optional exponent; nothing else. A magnitude too
 // small for a double reads 0 whatever its exponent; one too large is refused.
 std::optional<double> parseFloat(std::string_view text, char decimalSeparator);
+
+// A mean or a deviation as a result file writes it: read with the user's `decimalSeparator` and,
+// where that fails, with the other of "." and ",", so that a file written under either regional
+// setting opens under both. A text with both marks, or one neither reading takes, is refused.
+std::optional<double> parseStatistic(std::string_view text, char decimalSeparator);

@@ -5,33 +5,45 @@
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
 #include "ChartHits.h"
+#include "ClosedWindows.h"
+#include "CompareCommand.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
+#include "ExportProposal.h"
 #include "GifWriter.h"
 #include "Messages.h"
 #include "Pictures.h"
 #include "PopularityPalette.h"
+#include "Printing.h"
 #include "ReportPdf.h"
+#include "ReportText.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
 #include "SafeSave.h"
+#include "SettledScreenCopy.h"
 #include "ShownResult.h"
 #include "TallyscopeStyle.h"
+#include "WindowManagerHints.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
+#include "WorkPanel.h"
 
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QDir>
+#include <QDragEnterEvent>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontMetricsF>
 #include <QFrame>
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QPrinter>
+#include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
 #include <QStandardPaths>
@@ -39,7 +51,6 @@
 #include <QToolTip>
 #include <QVBoxLayout>
 
-#include <filesystem>
 #include <utility>
 #include <variant>
 
@@ -50,6 +61,8 @@ const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
 
 const QString WindowMenuToolTip =
     QStringLiteral("Меню окна, в нём \"О программе\": F10, Alt или Alt+Пробел; Enter или стрелка вниз открывают");
+// Why "Data" is grey until the About window's OK.
+const QString DataUnavailableHint = QStringLiteral("Сначала откройте «О программе» (F10) и нажмите OK");
 
 // Runs whatever is waiting (repaints above all, and input) until nothing is left, so that the
 // screen shows the window as it now stands.
@@ -83,7 +96,16 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     mmSaveAnalysis = saveMenu->addAction(menuPicture(analysisPictureImage()), QStringLiteral("&Analysis"));
     mmSaveChart5sec = saveMenu->addAction(menuPicture(chartPictureImage()), QStringLiteral("&Chart"));
     mmSaveReport = saveMenu->addAction(QStringLiteral("&Report"));
+    QMenu *printMenu = MainMenu1->addMenu(QStringLiteral("&Print"));
+    mmPrint = printMenu->menuAction();
+    mmPrintReport = printMenu->addAction(QStringLiteral("&Report..."));
+    mmPrintReport->setShortcut(QKeySequence::Print);
+    mmPrintPreview = printMenu->addAction(QStringLiteral("Pre&view"));
+    mmCompare = MainMenu1->addAction(QStringLiteral("&Compare"));
     connect(mmOpen, &QAction::triggered, this, &TForm1::mmOpenClick);
+    connect(mmPrintReport, &QAction::triggered, this, &TForm1::mmPrintClick);
+    connect(mmPrintPreview, &QAction::triggered, this, &TForm1::mmPrintPreviewClick);
+    connect(mmCompare, &QAction::triggered, this, &TForm1::mmCompareClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
     connect(mmSaveReport, &QAction::triggered, this, &TForm1::mmSaveReportClick);
@@ -95,7 +117,8 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     Bevel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
     Bevel1->setLineWidth(1);
 
-    paWork = new QWidget;
+    auto *workPanel = new WorkPanel;
+    paWork = workPanel;
     paWork->setAutoFillBackground(true);   // covers Bevel1 while shown
     // On a screen too small for the whole panel (a laptop's maximised window is lower than 730
     // pixels) the panel scrolls, so that every part of the chart and the text can be reached. From
@@ -116,6 +139,7 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
 
     Chart5sec = new ResultChart(paWork);
     Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
+    workPanel->frameFocusOf(Chart5sec);
     connect(Chart5sec, &ResultChart::OnClickSeries, this, &TForm1::Chart5secClickSeries);
     connect(Chart5sec, &ResultChart::OnMouseMove, this, &TForm1::ChartTimeMouseMove);
     connect(Chart5sec, &ResultChart::OnSelectInterval, this, &TForm1::Chart5secSelectInterval);
@@ -123,6 +147,8 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     meAnalysis = new QPlainTextEdit(paWork);
     meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
     meAnalysis->setFont(analysisFont());
+    // The report expands tabs to the same stops.
+    meAnalysis->setTabStopDistance(AnalysisTabColumns * QFontMetricsF(meAnalysis->font()).horizontalAdvance(u' '));
     meAnalysis->setLineWrapMode(QPlainTextEdit::WidgetWidth);
     meAnalysis->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -131,8 +157,16 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     // that a tab typed by mistake never ends up in the saved analysis.
     meAnalysis->setTabChangesFocus(true);
     setTabOrder(Chart5sec, meAnalysis);
+    // A file dropped on the text is a file to show, not a name to type into the analysis.
+    meAnalysis->viewport()->installEventFilter(this);
+    setAcceptDrops(true);
 
     createWindowMenu();
+    // After the window manager's word on the window's state, which may follow a new size, and
+    // after a drag of the frame: a restored window made larger takes its size back.
+    sizeCorrection_.setSingleShot(true);
+    sizeCorrection_.setInterval(200);
+    connect(&sizeCorrection_, &QTimer::timeout, this, &TForm1::correctRestoredSize);
     // The restored size is where the window returns from maximised.
     resize(restoredClientSize_.width(), restoredClientSize_.height() + MainMenu1->sizeHint().height());
     decimalSeparator_ = decimalSeparatorOf(QLocale());
@@ -159,7 +193,13 @@ void TForm1::FormCreate()
     meAnalysis->clear();
     Chart5sec->raise();
     mmSave->setEnabled(false);
+    setPrintEnabled(false);
     mmOpen->setEnabled(false);
+    mmCompare->setEnabled(false);
+    for (QAction *entry : {mmOpen, mmCompare}) {
+        entry->setToolTip(DataUnavailableHint);
+        entry->setStatusTip(DataUnavailableHint);
+    }
     paWork->hide();
 }
 
@@ -194,7 +234,7 @@ void TForm1::createWindowMenu()
     windowMenuAction->setText(TallyscopeStyle::WindowMenuName);
     windowMenuAction->setToolTip(WindowMenuToolTip);
     MainMenu1->insertAction(mmOpen, windowMenuAction);
-    // A menu bar shows no tooltips of its own entries.
+    // A menu bar shows no tooltips of its own entries: the window menu's and greyed "Data"'s are shown here.
     MainMenu1->installEventFilter(this);
     const auto openWindowMenu = [this, windowMenuAction] { MainMenu1->setActiveAction(windowMenuAction); };
     connect(new QShortcut(QKeySequence(Qt::ALT | Qt::Key_Space), this), &QShortcut::activated, this, openWindowMenu);
@@ -204,6 +244,18 @@ void TForm1::createWindowMenu()
 void TForm1::aboutConfirmed()
 {
     mmOpen->setEnabled(true);
+    mmCompare->setEnabled(true);
+    for (QAction *entry : {mmOpen, mmCompare}) {
+        entry->setToolTip(QString());
+        entry->setStatusTip(QString());
+    }
+    if (!fileAfterConfirmation_.isEmpty())
+        openResultFile(std::exchange(fileAfterConfirmation_, {}));
+}
+
+void TForm1::openWhenConfirmed(const QString &path)
+{
+    fileAfterConfirmation_ = path;
 }
 
 void TForm1::WMSysCommand(int command)
@@ -236,12 +288,16 @@ void TForm1::mmOpenClick()
     OpenDialog1.fileName.clear();
     OpenDialog1.initialFolder = nearestExistingFolder(KLan::DataFolder, isFolder);
     const std::optional<QString> chosen = dialogs_.openFile(this, OpenDialog1);
-    if (!chosen)
-        return;
+    if (chosen)
+        openResultFile(*chosen);
+}
+
+void TForm1::openResultFile(const QString &path)
+{
     std::optional<QString> failure;
     {
         const BusyPointer busy;
-        failure = showResultFile(*chosen);
+        failure = showResultFile(path);
     }
     if (failure)
         dialogs_.showFailure(this, windowTitle(), *failure);
@@ -283,12 +339,15 @@ void TForm1::applyResult(ResultRecord record)
     // chart, and in a picture saved with its name, they would be plainly wrong.
     Chart5sec->setBottomAxisTitle(shown.bottomAxisTitle);
     mmSave->setEnabled(true);
+    setPrintEnabled(true);
     workScroll_->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     workScroll_->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
 }
 
 void TForm1::btSaveClick()
 {
+    // The dialogs lie over the chart until the screen has drawn it again.
+    const ClosedWindows closed;
     SaveDialog.filter = GifFilter;
     SaveDialog.confirmOverwrite = true;
     SaveDialog.title = QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл");
@@ -304,7 +363,7 @@ void TForm1::btSaveClick()
         return;
     // After every dialog, so that what the dialogs covered is drawn again before the copy.
     handleWaitingMessages();
-    const QImage picture = chartPicture();
+    const QImage picture = chartPicture(closed.area());
     if (picture.isNull()) {
         dialogs_.showFailure(this, windowTitle(), screenCopyFailureText(path));
         return;
@@ -341,28 +400,58 @@ void TForm1::mmSaveReportClick()
     const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
     if (!chosen)
         return;
-    writeExport(*chosen, reportPdf(Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_));
+    writeExport(*chosen, reportPdf(shownReport()));
+}
+
+void TForm1::mmPrintClick()
+{
+    printDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+}
+
+void TForm1::mmPrintPreviewClick()
+{
+    previewDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+}
+
+QPrinter &TForm1::reportPrinter()
+{
+    // Made at the first use, since the printer asks the print system for its default.
+    if (!printer_)
+        printer_ = newDocumentPrinter();
+    return *printer_;
+}
+
+void TForm1::setPrintEnabled(bool enabled)
+{
+    // The entries too: a shortcut of an entry reaches it whether or not its menu is enabled.
+    mmPrint->setEnabled(enabled);
+    mmPrintReport->setEnabled(enabled);
+    mmPrintPreview->setEnabled(enabled);
+}
+
+ResultReport TForm1::shownReport() const
+{
+    return ResultReport{Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_, KLan::ExportStem};
+}
+
+void TForm1::mmCompareClick()
+{
+    CompareWindow *compared = compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), KLan::DataFolder,
+                                                 KLan::ResultsFolder, decimalSeparator_);
+    if (!compared)
+        return;
+    if (compareWindow_)
+        compareWindow_->close();
+    compareWindow_ = compared;
+    compared->show();
 }
 
 QString TForm1::proposedExportName(const QString &suffix)
 {
-    const QString name = exportFileName(KLan::ExportStem, suffix);
-    const QString results = KLan::ResultsFolder;
-    if (isFolder(results))
-        return results + QLatin1Char('/') + name;
-    const QString nearest = nearestExistingFolder(results, isFolder);
-    if (!dialogs_.askYesNo(this, windowTitle(), createResultsQuestion(results, name, nearest)))
-        return QDir(nearest).filePath(name);
-    std::error_code failure;
-    std::filesystem::create_directories(localPath(results), failure);
-    if (!failure)
-        return results + QLatin1Char('/') + name;
-    dialogs_.showFailure(this, windowTitle(), folderCreationFailureText(results, failure));
-    // A failed creation may still have made some of the folders on the way.
-    return QDir(nearestExistingFolder(results, isFolder)).filePath(name);
+    return proposedExportPath(dialogs_, this, windowTitle(), KLan::ResultsFolder, KLan::ExportStem, suffix);
 }
 
-QImage TForm1::chartPicture() const
+QImage TForm1::chartPicture(const QRegion &closed) const
 {
     const auto drawing = [this] {
         // The chart as it draws itself, at one picture pixel per chart pixel at any scale.
@@ -374,7 +463,21 @@ QImage TForm1::chartPicture() const
     // is drawn instead.
     if (!screenPixelsReadable())
         return drawing();
-    const QImage copy = CaptureScreenRect(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()));
+    // The chart as the screen shows it: drawn at the screen's pixel ratio and sampled down as the
+    // screen copy is.
+    const auto asShown = [this, &drawing] {
+        const qreal ratio = Chart5sec->devicePixelRatioF();
+        if (ratio == 1)
+            return drawing();
+        QImage picture(QSize(qRound(Chart5sec->width() * ratio), qRound(Chart5sec->height() * ratio)),
+                       QImage::Format_RGB32);
+        picture.setDevicePixelRatio(ratio);
+        Chart5sec->render(&picture);
+        QImage sampled = picture.scaled(Chart5sec->size(), Qt::IgnoreAspectRatio, Qt::FastTransformation);
+        sampled.setDevicePixelRatio(1);
+        return sampled;
+    };
+    const QImage copy = settledScreenCopy(QRect(Chart5sec->mapToGlobal(QPoint(0, 0)), Chart5sec->size()), closed, asShown);
     if (!isOneColour(copy))
         return copy;
     // A copy of one flat colour, of a chart that draws more than one, is what an X server that
@@ -412,12 +515,29 @@ void TForm1::Chart5secSelectInterval(int index)
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
+    if (watched == meAnalysis->viewport()) {
+        switch (event->type()) {
+        case QEvent::DragEnter:
+        case QEvent::DragMove:
+        case QEvent::Drop: {
+            auto *drag = static_cast<QDropEvent *>(event);
+            if (!drag->mimeData()->hasUrls())
+                break;   // text dragged within or into the analysis stays the text area's
+            if (event->type() == QEvent::Drop)
+                dropEvent(drag);
+            else
+                dragMoveEvent(static_cast<QDragMoveEvent *>(drag));
+            return true;
+        }
+        default:
+            break;
+        }
+    }
     if (watched == MainMenu1 && event->type() == QEvent::ToolTip) {
         const auto *help = static_cast<QHelpEvent *>(event);
-        QAction *windowMenuAction = windowMenu_->menuAction();
-        if (MainMenu1->actionAt(help->pos()) == windowMenuAction) {
-            QToolTip::showText(help->globalPos(), windowMenuAction->toolTip(), MainMenu1,
-                               MainMenu1->actionGeometry(windowMenuAction));
+        QAction *pointed = MainMenu1->actionAt(help->pos());
+        if (pointed == windowMenu_->menuAction() || (pointed == mmOpen && !mmOpen->isEnabled())) {
+            QToolTip::showText(help->globalPos(), pointed->toolTip(), MainMenu1, MainMenu1->actionGeometry(pointed));
             return true;
         }
     }
@@ -441,19 +561,78 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 void TForm1::holdRestoredSize(bool hold)
 {
+    heldSize_ = hold ? restoredClientSize_ + QSize(0, MainMenu1->height()) : QSize();
+    sizeCorrections_ = 0;
     if (hold) {
         client_->setFixedSize(restoredClientSize_);
-        // A window manager offers to maximise only a window it may resize, and takes a window whose
-        // least and greatest sizes are equal for one it may not. One pixel of width to spare keeps
-        // the frame fixed to the eye and the maximise button in it.
-        const QSize outer = restoredClientSize_ + QSize(0, MainMenu1->height());
-        setMinimumSize(outer);
-        setMaximumSize(outer + QSize(1, 0));
-        resize(outer);
+        // A window manager offers to maximise only a window it may resize, and some (xfwm4) take a
+        // greatest size for the largest they may maximise to: the least size alone is held, and a
+        // frame dragged larger is put back (correctRestoredSize).
+        setMinimumSize(heldSize_);
+        setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+        resize(heldSize_);
         return;
     }
     client_->setMinimumSize(0, 0);
     client_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     setMinimumSize(0, 0);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+}
+
+QString TForm1::droppableFile(const QDropEvent &event) const
+{
+    const QList<QUrl> urls = event.mimeData()->urls();
+    if (!mmOpen->isEnabled() || urls.size() != 1 || !urls.front().isLocalFile())
+        return {};
+    return urls.front().toLocalFile();
+}
+
+void TForm1::dragEnterEvent(QDragEnterEvent *event)
+{
+    dragMoveEvent(event);
+}
+
+void TForm1::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (droppableFile(*event).isEmpty())
+        event->ignore();
+    else
+        event->acceptProposedAction();
+}
+
+void TForm1::dropEvent(QDropEvent *event)
+{
+    const QString path = droppableFile(*event);
+    if (path.isEmpty()) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    // After the drop has ended: a message about the file must not hold the dragging program.
+    QMetaObject::invokeMethod(this, [this, path] { openResultFile(path); }, Qt::QueuedConnection);
+}
+
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QMainWindow::resizeEvent(event);
+    if (heldSize_.isValid() && event->size() != heldSize_)
+        sizeCorrection_.start();
+}
+
+void TForm1::correctRestoredSize()
+{
+    // A window manager that insists on another size is asked a few times only, not for ever.
+    constexpr int MostCorrections = 25;
+    if (!heldSize_.isValid() || size() == heldSize_ || sizeCorrections_ >= MostCorrections
+        || (windowState() & (Qt::WindowMaximized | Qt::WindowFullScreen | Qt::WindowMinimized)))
+        return;
+    // A window manager ignores the request while the user still holds the frame, and the toolkit
+    // takes a size it asked for as given: it is asked once the pointer is let go.
+    if (pointerButtonHeld()) {
+        sizeCorrections_ = 0;
+        sizeCorrection_.start();
+        return;
+    }
+    ++sizeCorrections_;
+    resize(heldSize_);
 }

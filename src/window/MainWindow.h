@@ -3,15 +3,19 @@
 // ("Data" enabled) and Loaded (all enabled and shown). Once on, a switch never goes off again.
 #pragma once
 
+#include "CompareWindow.h"
 #include "DecodeBuffer.h"
 #include "DialogSettings.h"
+#include "ReportPdf.h"
 #include "ResultChart.h"
 #include "ResultRecord.h"
 #include "UserDialogs.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
+#include <QTimer>
 
 #include <memory>
 #include <optional>
@@ -21,6 +25,7 @@ class QFrame;
 class QMenu;
 class QMenuBar;
 class QPlainTextEdit;
+class QPrinter;
 class QScrollArea;
 
 // The window-menu entry that shows the About window.
@@ -50,6 +55,10 @@ public:
     SaveDialogSettings SaveDialog;
     QAction *mmSaveAnalysis;
     QAction *mmSaveReport;
+    QAction *mmPrint;
+    QAction *mmPrintReport;
+    QAction *mmPrintPreview;
+    QAction *mmCompare;
     QWidget *paWork;
     ResultChart *Chart5sec;
     QPlainTextEdit *meAnalysis;
@@ -58,8 +67,14 @@ public:
     // Alt+Space open it, Alt alone puts the keyboard on it.
     QMenu *windowMenu() const { return windowMenu_; }
 
-    // The About window's OK: makes "Data" available.
+    // The About window's OK: makes "Data" available, then shows the file asked for at start, if any.
     void aboutConfirmed();
+    // A result file from outside (the command line, a file manager's "Open with"), shown as "Data"
+    // would show it once the About window's OK makes "Data" available.
+    void openWhenConfirmed(const QString &path);
+    // Shows a chosen result file: a file that cannot be shown is told to the user and leaves every
+    // part of the previous result as it was.
+    void openResultFile(const QString &path);
 
     // Shows the About window for AboutCommandId, then carries out the window commands (restore,
     // minimise, maximise, close); any other number does nothing more.
@@ -76,6 +91,19 @@ public:
     // "Report": asks for a file and writes the chart and the analysis text as it stands, the
     // user's edits included, as a PDF document named after the file shown.
     void mmSaveReportClick();
+    // "Print" (Ctrl+P): the report of "Report" on paper, through the system's print dialog; the
+    // printer and its page setup chosen there stay for the rest of the run.
+    void mmPrintClick();
+    // "Print" → "Preview": the pages as they would print, printable from there.
+    void mmPrintPreviewClick();
+    // The report of the result shown, with the analysis as it stands: what "Report" saves and
+    // "Print" prints.
+    ResultReport shownReport() const;
+    // "Compare": asks for two to seven result files and shows them in a comparison window of
+    // their own, in place of the one shown before; the result shown here stays as it is.
+    void mmCompareClick();
+    // The comparison window shown; null while there is none.
+    CompareWindow *compareWindow() const { return compareWindow_; }
     void Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
                               Qt::KeyboardModifiers shift, int x, int y);
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
@@ -86,6 +114,11 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    // A file dropped on the window is shown as "Data" would show it, once "Data" is available.
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void FormCreate();
@@ -98,24 +131,41 @@ private:
     // name would have gone and may have the folder created; otherwise the name goes into the
     // nearest folder above it that exists.
     QString proposedExportName(const QString &suffix);
-    // The pixels of the chart's area as the screen shows them, or the chart drawn on its own where
-    // no program may read the screen or the copy came back blank; a null image when the screen
-    // could not be copied.
-    QImage chartPicture() const;
+    QPrinter &reportPrinter();
+    // "Print" and its entries are available with "Save".
+    void setPrintEnabled(bool enabled);
+
+    // The pixels of the chart's area as the screen shows them, once the screen has drawn again what
+    // the windows that closed over `closed` covered; or the chart drawn on its own where no program
+    // may read the screen or the copy came back blank; a null image when the screen could not be
+    // copied.
+    QImage chartPicture(const QRegion &closed) const;
     // Writes the file whole or not at all; a failure is told to the user.
     void writeExport(const QString &path, const QByteArray &bytes);
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
     void holdRestoredSize(bool hold);
+    // A restored window larger than its held size takes that size back.
+    void correctRestoredSize();
+    // The one local file a drag carries, where "Data" is available; empty otherwise.
+    QString droppableFile(const QDropEvent &event) const;
 
     UserDialogs &dialogs_;
     QWidget *client_;
     QScrollArea *workScroll_;
     QMenu *windowMenu_ = nullptr;
     QSize restoredClientSize_;
+    // The window's size while restored, which it keeps; invalid while maximised.
+    QSize heldSize_;
+    QTimer sizeCorrection_;
+    int sizeCorrections_ = 0;   // since the window was last restored or its frame held
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';
     // The name of the result file shown, for the report's foot.
     QString shownFileName_;
+    std::unique_ptr<QPrinter> printer_;
+    QPointer<CompareWindow> compareWindow_;
+    // The file from outside to show at the About window's OK; empty for none.
+    QString fileAfterConfirmation_;
 };
 
 namespace KLan {

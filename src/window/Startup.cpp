@@ -5,6 +5,8 @@
 #include "TallyscopeStyle.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 
@@ -23,4 +25,25 @@ ViewerWindows::ViewerWindows(UserDialogs &dialogs)
     : form(dialogs)
 {
     QObject::connect(&about, &TAboutBox::confirmed, &form, &TForm1::aboutConfirmed);
+}
+
+void ViewerWindows::showAtStart(const QString &file)
+{
+    form.showMaximized();
+    if (file.isEmpty())
+        return;
+    form.openWhenConfirmed(file);
+    about.show();
+}
+
+StartArguments startArguments(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("файл результатов"), QStringLiteral("[FILE]"));
+    if (!parser.parse(arguments))
+        return {.file = {}, .error = parser.errorText()};
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return {.file = {}, .error = QStringLiteral("можно указать только один файл результатов")};
+    return {.file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath(), .error = {}};
 }

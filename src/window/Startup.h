@@ -5,6 +5,8 @@
 #include "AboutBox.h"
 #include "MainWindow.h"
 
+#include <QStringList>
+
 class QApplication;
 
 // Names the application for the desktop, gives it the program's icon and style, and lets the
@@ -17,6 +19,18 @@ struct ViewerWindows {
     // `dialogs` must outlive the windows.
     explicit ViewerWindows(UserDialogs &dialogs);
 
+    // The main window shown maximised. With a result file asked for from outside (empty for none),
+    // the About window is shown over it, and its OK shows the file as "Data" would.
+    void showAtStart(const QString &file);
+
     TForm1 form;
     TAboutBox about;
 };
+
+// The program's command line after the toolkit has taken its own options: at most one result
+// file and no option. The file, made absolute (empty for none), or what is wrong with the line.
+struct StartArguments {
+    QString file;
+    QString error;
+};
+StartArguments startArguments(const QStringList &arguments);

@@ -5,6 +5,9 @@
 
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QPrintPreviewDialog>
 #include <QSettings>
 
 namespace {
@@ -83,6 +86,19 @@ std::optional<QString> SystemDialogs::openFile(QWidget *parent, const OpenDialog
     return chosenPath(dialog, fileDialogState_);
 }
 
+std::optional<QStringList> SystemDialogs::openFiles(QWidget *parent, const OpenDialogSettings &settings)
+{
+    FileDialog dialog(parent, settings.title, fileDialogState_, icons_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::ExistingFiles);
+    startAt(dialog, settings.initialFolder, settings.fileName);
+    const int answer = dialog.exec();
+    fileDialogState_ = dialog.saveState();
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles();
+}
+
 std::optional<QString> SystemDialogs::saveFile(QWidget *parent, const SaveDialogSettings &settings)
 {
     FileDialog dialog(parent, settings.title, fileDialogState_, icons_);
@@ -107,4 +123,22 @@ bool SystemDialogs::askYesNo(QWidget *parent, const QString &title, const QStrin
     // No is the default button: Enter pressed without reading changes nothing.
     return QMessageBox::question(parent, title, question, QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         == QMessageBox::Yes;
+}
+
+bool SystemDialogs::choosePrinter(QWidget *parent, QPrinter &printer)
+{
+    QPrintDialog dialog(&printer, parent);
+    // The document is printed whole: it has a page or two.
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, false);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+void SystemDialogs::showPrintPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint)
+{
+    QPrintPreviewDialog preview(&printer, parent);
+    // Large enough to read a page; the toolkit's own size shows it as a thumbnail.
+    if (parent)
+        preview.resize(parent->window()->size() * 0.9);
+    QObject::connect(&preview, &QPrintPreviewDialog::paintRequested, &preview, [&paint](QPrinter *target) { paint(*target); });
+    preview.exec();
 }

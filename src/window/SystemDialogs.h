@@ -14,9 +14,12 @@ public:
     SystemDialogs();
 
     std::optional<QString> openFile(QWidget *parent, const OpenDialogSettings &settings) override;
+    std::optional<QStringList> openFiles(QWidget *parent, const OpenDialogSettings &settings) override;
     std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) override;
     void showFailure(QWidget *parent, const QString &title, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
+    bool choosePrinter(QWidget *parent, QPrinter &printer) override;
+    void showPrintPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override;
 
 private:
     PlainFileIcons icons_;   // for both file dialogs, which never outlive it

@@ -5,9 +5,12 @@
 #include "DialogSettings.h"
 
 #include <QString>
+#include <QStringList>
 
+#include <functional>
 #include <optional>
 
+class QPrinter;
 class QWidget;
 
 class UserDialogs {
@@ -17,6 +20,8 @@ public:
     // The chosen full path, or nothing when the user cancels. A typed name of a file that does
     // not exist is accepted as chosen.
     virtual std::optional<QString> openFile(QWidget *parent, const OpenDialogSettings &settings) = 0;
+    // The chosen files' full paths, as many as the user chose, or nothing when the user cancels.
+    virtual std::optional<QStringList> openFiles(QWidget *parent, const OpenDialogSettings &settings) = 0;
     // The chosen full path, or nothing when the user cancels.
     virtual std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) = 0;
     // Tells the user that a command failed; returns when the user has read it.
@@ -26,5 +31,15 @@ public:
     virtual bool askYesNo(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
     {
         return false;
+    }
+    // The print dialog over `printer`: true when the user chose to print, the choices then set on
+    // the printer; false, the printer untouched, when the user cancels. Where no one can be asked,
+    // nothing is printed.
+    virtual bool choosePrinter(QWidget * /*parent*/, QPrinter & /*printer*/) { return false; }
+    // The preview of the pages that `paint` draws on the printer it is given, until the user
+    // closes it; a print asked for from the preview is `paint` on the printer as then set.
+    virtual void showPrintPreview(QWidget * /*parent*/, QPrinter & /*printer*/,
+                                  const std::function<void(QPrinter &)> & /*paint*/)
+    {
     }
 };

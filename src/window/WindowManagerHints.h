@@ -15,3 +15,8 @@ QByteArray closeOnlyDialogType(const QString &windowManagerName);
 // Gives the created, not yet shown dialog the window type above under the running X window
 // manager; changes nothing elsewhere.
 void askForCloseOnlyFrame(QWidget &dialog);
+
+// Whether a pointer button is held anywhere on the X screen: a window manager may be dragging a
+// frame, and then takes no size from the program. Where that cannot be told, whether one is held
+// over the program's own windows.
+bool pointerButtonHeld();

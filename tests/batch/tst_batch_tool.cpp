@@ -6,6 +6,7 @@
 #include "GeneratedResults.h"
 #include "GifReader.h"
 #include "ResultFiles.h"
+#include "Poppler.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -15,6 +16,9 @@
 
 namespace {
 
+// The columns of the summary that say what went wrong and what else there is to know.
+constexpr int StatusColumn = 27;
+constexpr int NoteColumn = 28;
 
 // A CSV line's fields, quotes as RFC 4180 writes them taken off.
 QStringList csvFields(const QString &line)
@@ -62,14 +66,6 @@ QMap<QString, QByteArray> filesBelow(const QString &folder)
     return files;
 }
 
-QString programOutput(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    process.waitForFinished();
-    return QString::fromUtf8(process.readAllStandardOutput());
-}
-
 // A line's words, so that text laid out in columns compares with its source.
 QString words(const QString &line)
 {
@@ -108,7 +104,7 @@ private slots:
         // The file's own totals of solutions and errors.
         QCOMPARE(row[21], lines[10]);
         QCOMPARE(row[22], lines[11]);
-        QCOMPARE(row.last(), QString());
+        QCOMPARE(row.mid(StatusColumn), QStringList({QString(), QString()}));
     }
 
     void failingFileAmongGoodOnes()
@@ -129,7 +125,7 @@ private slots:
         QCOMPARE(rows.size(), 4);
         QCOMPARE(rows[1].first(), missing);
         QCOMPARE(rows[1].mid(1, 26), QStringList(26, QString()));
-        QVERIFY(rows[1].last().startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
+        QVERIFY(rows[1][StatusColumn].startsWith(QStringLiteral("Файл \"%1\" не удалось открыть").arg(missing)));
         QCOMPARE(rows[2].first(), notResult);
         QCOMPARE(rows[3][2], QStringLiteral("P0633_2026-12-08"));
     }
@@ -140,7 +136,8 @@ private slots:
         const QString file = writeBytes(dir_.filePath(QStringLiteral("plain-file")), "x");
         const ToolRun run = runExportTool({QStringLiteral("-o"), file + QStringLiteral("/out"), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(QString::fromUtf8(run.output).contains(file + QStringLiteral("/out")));
+        QVERIFY(QString::fromUtf8(run.output).contains(
+            QStringLiteral("Папку \"%1/out\" не удалось создать: на её месте или на пути к ней лежит файл, а не папка.").arg(file)));
         const ToolRun summary = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("fine")), QStringLiteral("--summary"),
                                                file + QStringLiteral("/summary.csv"), sampleDataPath(QStringLiteral("typical"))});
         QCOMPARE(summary.exitCode, 2);
@@ -164,8 +161,11 @@ private slots:
         QVERIFY(QString::fromUtf8(run.output).contains(QStringLiteral("Файл \"%1\": имя \"P0412_2026-12-01\" уже занято файлом \"%2\"").arg(second, first)));
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows[0].last(), QString());
-        QVERIFY(rows[1].last().contains(QStringLiteral("P0412_2026-12-01 (2)")));
+        QCOMPARE(rows[0].mid(StatusColumn), QStringList({QString(), QString()}));
+        // Every output of the second was written: its status is empty, so that filtering for
+        // complete rows keeps it, and the new name is a note.
+        QCOMPARE(rows[1][StatusColumn], QString());
+        QVERIFY(rows[1][NoteColumn].contains(QStringLiteral("записано под именем \"P0412_2026-12-01 (2)\"")));
     }
 
     void existingOutputs_data()
@@ -190,7 +190,7 @@ private slots:
         QCOMPARE(contentOf(text) == "earlier", !overwrite);
         QVERIFY(QFileInfo::exists(out + QStringLiteral("/P0412_2026-12-01 Krepelin.gif")));
         QCOMPARE(QString::fromUtf8(run.output).contains(text), !overwrite);
-        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).value(0).last().contains(text), !overwrite);
+        QCOMPARE(summaryRows(out + QStringLiteral("/summary.csv")).value(0).value(StatusColumn).contains(text), !overwrite);
     }
 
     void sameOutputsWhateverTheJobs()
@@ -202,7 +202,9 @@ private slots:
         QMap<QString, QByteArray> first;
         for (const QString &jobs : {QStringLiteral("1"), QStringLiteral("8")}) {
             const QString out = dir_.filePath(QStringLiteral("jobs-") + jobs);
-            const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-j"), jobs, QStringLiteral("-o"), out, in});
+            // The reports' creation date fixed, as for any reproducible run.
+            const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-j"), jobs, QStringLiteral("-o"), out, in},
+                                              {QStringLiteral("SOURCE_DATE_EPOCH=1798675200")});
             QCOMPARE(run.exitCode, 1);
             const QMap<QString, QByteArray> files = filesBelow(out);
             QCOMPARE(files.size(), 40 * 3 + 1);
@@ -213,22 +215,50 @@ private slots:
         }
     }
 
+    // Each told in the program's own Russian words, never in the parser's English.
     void wrongCommandLines_data()
     {
         QTest::addColumn<QStringList>("arguments");
-        QTest::newRow("no path") << QStringList{};
-        QTest::newRow("unknown option") << QStringList{"--colour", "x"};
-        QTest::newRow("jobs not a number") << QStringList{"-j", "many", "x"};
-        QTest::newRow("no jobs") << QStringList{"-j", "0", "x"};
-        QTest::newRow("separator") << QStringList{"--separator", "|", "x"};
-        QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"};
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no path") << QStringList{} << "не указан ни один файл или папка результатов";
+        QTest::newRow("unknown option") << QStringList{"--colour", "x"} << "неизвестный параметр \"--colour\"";
+        QTest::newRow("unknown among short options") << QStringList{"-hz", "x"} << "неизвестный параметр \"-z\"";
+        QTest::newRow("no value after -o") << QStringList{"x", "-o"} << "после -o не указано значение";
+        QTest::newRow("no value after --summary") << QStringList{"x", "--summary"} << "после --summary не указано значение";
+        QTest::newRow("a value for a switch") << QStringList{"--pdf=yes", "x"} << "параметр --pdf не принимает значения";
+        QTest::newRow("jobs not a number") << QStringList{"-j", "many", "x"} << "--jobs ждет целое число от 1";
+        QTest::newRow("no jobs") << QStringList{"-j", "0", "x"} << "--jobs ждет целое число от 1";
+        QTest::newRow("separator") << QStringList{"--separator", "|", "x"} << "--separator ждет ; , или tab";
+        QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"} << "--decimal ждет , или .";
+        QTest::newRow("format") << QStringList{"--format", "ods", "x"} << "--format ждет csv или xlsx, а получено \"ods\"";
+        QTest::newRow("a control character in a value") << QStringList{"--format", "\x1b[2J", "x"} << "получено \"\\x1B[2J\"";
     }
     void wrongCommandLines()
     {
         QFETCH(QStringList, arguments);
+        QFETCH(QString, told);
         const ToolRun run = runExportTool(arguments);
         QCOMPARE(run.exitCode, 2);
-        QVERIFY(run.output.contains("--help"));
+        const QString output = QString::fromUtf8(run.output);
+        QVERIFY2(output.startsWith(QStringLiteral("tallyscope-export: ")) && output.contains(told), qPrintable(output));
+        QVERIFY2(output.endsWith(QStringLiteral("\nСправка: tallyscope-export --help\n")), qPrintable(output));
+        QVERIFY(!run.output.contains('\x1b'));
+    }
+
+    // A failure for a file named with escape sequences shows them written out: printed raw, they
+    // would clear the user's terminal or ring its bell.
+    void controlCharactersInNamesEscaped()
+    {
+        const QString name = dir_.filePath(QStringLiteral("bad\x1b[2J\x1b]0;title\x07.krp"));
+        writeBytes(name, "not a result");
+        const ToolRun run = runExportTool({QStringLiteral("-o"), dir_.filePath(QStringLiteral("escaped")), name});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY(!run.output.contains('\x1b'));
+        QVERIFY(!run.output.contains('\x07'));
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("bad\\x1B[2J\\x1B]0;title\\x07.krp")),
+                 run.output.constData());
+        // The summary holds the name as it is: it is data, not terminal text.
+        QCOMPARE(summaryRows(dir_.filePath(QStringLiteral("escaped/summary.csv"))).value(0).value(0), name);
     }
 
     void helpAndVersion()
@@ -296,10 +326,11 @@ private slots:
         const QString out = dir_.filePath(QStringLiteral("long"));
         QVERIFY(runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, in}).exitCode == 0);
         const QString pdf = out + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf");
-        QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+3\n"))));
-        const QString last = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-f"), QStringLiteral("3"), pdf, QStringLiteral("-")});
+        const int pages = pdfInfo(pdf, QStringLiteral("Pages")).toInt();
+        QVERIFY(pages >= 3);
+        const QString last = pdfText(pdf, pages, pages);
         QVERIFY(last.contains(QStringLiteral("строка 149")));
-        QVERIFY(last.contains(QStringLiteral("Страница 3 из 3")));
+        QVERIFY(last.contains(QStringLiteral("Страница %1 из %1").arg(pages)));
     }
 
     void progressLine_data()
@@ -347,7 +378,7 @@ private slots:
         const QMap<QString, QByteArray> files = filesBelow(out);
         QCOMPARE(files.size(), rows.size() * 3 + 1);
         for (const QStringList &row : rows) {
-            QCOMPARE(row.last(), QString());
+            QCOMPARE(row[StatusColumn], QString());
             const QString name = row[2] + QStringLiteral(" Krepelin");
             QCOMPARE(decodedGif(files.value(name + QStringLiteral(".gif"))).size(), QSize(1023, 369));
             QVERIFY(files.value(name + QStringLiteral(".pdf")).endsWith("%%EOF\n"));

@@ -24,6 +24,8 @@ private slots:
         // seed its main sets.
         QHashSeed::setDeterministicGlobalSeed();
         prepareApplication(*qApp);
+        // The report's creation date is the moment of writing, unless fixed as here for both.
+        qputenv("SOURCE_DATE_EPOCH", SourceDateEpoch);
         QVERIFY(dir_.isValid());
         // Away from where the chart will be.
         QCursor::setPos(1279, 1023);
@@ -38,6 +40,9 @@ private slots:
         QTest::newRow("many errors") << "many-errors" << "C" << "P0587_2026-12-03";
         QTest::newRow("falling") << "falling" << "C" << "P0633_2026-12-08";
         QTest::newRow("comma, Russian separator") << "comma" << "ru_RU.UTF-8" << "P0701_2026-12-15";
+        // Written under the other regional setting, read the same.
+        QTest::newRow("typical, Russian separator") << "typical" << "ru_RU.UTF-8" << "P0412_2026-12-01";
+        QTest::newRow("comma, point separator") << "comma" << "C.UTF-8" << "P0701_2026-12-15";
     }
 
     void sameBytesAsViewer()
@@ -45,12 +50,13 @@ private slots:
         QFETCH(QString, sample);
         QFETCH(QString, locale);
         QFETCH(QString, stem);
-        const QString out = dir_.filePath(sample);
+        const QString out = dir_.filePath(QString::fromLatin1(QTest::currentDataTag()));
         const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, sampleDataPath(sample)},
-                                          {QStringLiteral("LC_ALL=") + locale});
+                                          {QStringLiteral("LC_ALL=") + locale,
+                                           QStringLiteral("SOURCE_DATE_EPOCH=") + QLatin1String(SourceDateEpoch)});
         QVERIFY2(run.exitCode == 0, run.output.constData());
 
-        QLocale::setDefault(QLocale(locale == u"C" ? QStringLiteral("C") : QStringLiteral("ru_RU")));
+        QLocale::setDefault(QLocale(locale));
         WindowFixture window;
         const QString why = window.showLoaded(sampleDataPath(sample));
         QLocale::setDefault(QLocale::c());
@@ -96,6 +102,7 @@ private slots:
     }
 
 private:
+    static constexpr const char *SourceDateEpoch = "1798675200";
     QTemporaryDir dir_;
 };
 

@@ -4,8 +4,10 @@
 // rectangle's. No window manager is assumed: windows are placed, never activated.
 #include "CaptureScreenRect.h"
 #include "ColourWindow.h"
+#include "SettledScreenCopy.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QScreen>
 #include <QTest>
 #include <QWidget>
@@ -23,6 +25,13 @@ QRect screenRectOf(const QWidget &widget)
     return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size());
 }
 
+QImage flat(const QSize &size, QRgb colour)
+{
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(colour);
+    return picture;
+}
+
 } // namespace
 
 class TestExportCapture : public QObject {
@@ -32,6 +41,22 @@ private slots:
     void overlyingWindowIsInPicture();
     void partBeyondScreenIsBlack();
     void emptyRectangleGivesNoPicture();
+    void settledOnceClosedWindowIsGone();
+    void settledKeepsWhatStaysOver();
+    void cleanup()
+    {
+        area_.reset();
+        cover_.reset();
+    }
+
+private:
+    // A red area with a blue window over part of it, both on the screen.
+    void coverArea();
+
+    std::unique_ptr<QWidget> area_;
+    std::unique_ptr<QWidget> cover_;
+    QRect areaRect_;
+    QRect coverRect_;
 };
 
 void TestExportCapture::initTestCase()
@@ -85,6 +110,46 @@ void TestExportCapture::emptyRectangleGivesNoPicture()
 {
     QVERIFY(CaptureScreenRect(QRect(10, 10, 0, 5)).isNull());
     QVERIFY(CaptureScreenRect(QRect(10, 10, 5, 0)).isNull());
+}
+
+// A window closed over the area, and no event handled since: the copy waits until the screen
+// shows the area's own drawing where the window lay.
+void TestExportCapture::coverArea()
+{
+    area_ = colourWindow(QRect(40, 40, 300, 200), Red);
+    QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
+    cover_ = colourWindow(QRect(200, 120, 200, 150), Blue);
+    QVERIFY(QTest::qWaitForWindowExposed(cover_.get()));
+    areaRect_ = screenRectOf(*area_);
+    coverRect_ = screenRectOf(*cover_);
+    QTRY_COMPARE(CaptureScreenRect(areaRect_).pixel(coverRect_.center() - areaRect_.topLeft()), Blue);
+}
+
+void TestExportCapture::settledOnceClosedWindowIsGone()
+{
+    coverArea();
+    if (QTest::currentTestFailed())
+        return;
+    cover_->hide();
+    const QImage copy = settledScreenCopy(areaRect_, coverRect_, [&] { return flat(areaRect_.size(), Red); });
+    QCOMPARE(copy.convertToFormat(QImage::Format_RGB32), flat(areaRect_.size(), Red));
+}
+
+// Another window that stays over the area where one closed is in the copy, taken after the
+// patience given at most.
+void TestExportCapture::settledKeepsWhatStaysOver()
+{
+    coverArea();
+    if (QTest::currentTestFailed())
+        return;
+    QElapsedTimer waited;
+    waited.start();
+    const QImage copy = settledScreenCopy(areaRect_, coverRect_, [&] { return flat(areaRect_.size(), Red); },
+                                          std::chrono::milliseconds(300));
+    QVERIFY(waited.elapsed() >= 300);
+    QVERIFY(waited.elapsed() < 3000);
+    QCOMPARE(copy.pixel(coverRect_.center() - areaRect_.topLeft()), Blue);
+    QCOMPARE(copy.pixel(10, 10), Red);
 }
 
 QTEST_MAIN(TestExportCapture)

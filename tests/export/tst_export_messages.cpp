@@ -37,6 +37,9 @@ private slots:
         QTest::newRow("too large") << EFBIG << "не удалось открыть: он слишком велик.";
         QTest::newRow("too large for the offsets") << EOVERFLOW << "он слишком велик";
         QTest::newRow("a file on the path") << ENOTDIR << "не папка";
+        QTest::newRow("a symbolic link loop") << ELOOP << "не удалось открыть: символические ссылки на пути ведут по кругу.";
+        QTest::newRow("busy") << ETXTBSY << "файл занят другой программой";
+        QTest::newRow("no device") << ENXIO << "нет доступного устройства";
         QTest::newRow("any other") << EXDEV << QStringLiteral("с кодом %1").arg(EXDEV);
     }
     void readCause()
@@ -76,6 +79,29 @@ private slots:
         QVERIFY2(text.startsWith(QStringLiteral("Файл \"%1\"").arg(path)), qPrintable(text));
         QVERIFY2(text.contains(told), qPrintable(text));
         QVERIFY2(!holdsEnglishWords(text, path), qPrintable(text));
+    }
+
+    // Why a folder could not be made or written in: the system's reason, named.
+    void folderFailures_data()
+    {
+        QTest::addColumn<bool>("creating");
+        QTest::addColumn<int>("cause");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("made: a file in the way") << true << ENOTDIR << "не удалось создать: на её месте или на пути к ней лежит файл";
+        QTest::newRow("made: no right") << true << EACCES << "не удалось создать: нет права записывать туда.";
+        QTest::newRow("made: a loop") << true << ELOOP << "не удалось создать: символические ссылки на пути ведут по кругу.";
+        QTest::newRow("written: read-only") << false << EROFS << "нельзя записывать: диск доступен только для чтения.";
+    }
+    void folderFailures()
+    {
+        QFETCH(bool, creating);
+        QFETCH(int, cause);
+        QFETCH(QString, told);
+        const QString folder = QStringLiteral("/home/user/study/out");
+        const QString text = creating ? folderCreationFailureText(folder, std::error_code(cause, std::generic_category()))
+                                      : folderNotWritableText(folder, cause);
+        QVERIFY2(text.contains(QStringLiteral("\"%1\"").arg(folder)) && text.contains(told), qPrintable(text));
+        QVERIFY2(!holdsEnglishWords(text, folder), qPrintable(text));
     }
 };
 

@@ -2,7 +2,7 @@
 # check-install.sh BUILD_DIR SOURCE_DIR APP_ID VERSION
 # Installs the build's installed layout under a DESTDIR with the prefix /usr and its portable
 # layout into a folder of its own, and checks each file list; validates the desktop entry and
-# the AppStream metadata (no error, no warning) and renders each manual page without a warning;
+# the AppStream metadata (no error, no warning) and checks each manual page (check-man-pages.sh);
 # the manual page of tallyscope-export must name every option its --help names.
 set -euo pipefail
 build=$1 source=$2 id=$3 version=$4
@@ -64,14 +64,15 @@ for check in "validate --no-net $metainfo" "validate-tree --no-net $root/usr"; d
   fi
 done
 
-# Each manual page renders with no warning from man's formatter.
+# Each manual page reads in Russian: UTF-8, no "?" run or mangled character, rendered by man -l in
+# a UTF-8 locale without a warning (check-man-pages.sh); and it names its program.
+pages=()
 for program in "${programs[@]}"; do
-  page=$root/usr/share/man/man1/$program.1.gz
-  if ! MANWIDTH=80 man --warnings -E UTF-8 -l "$page" >"$work/$program.man" 2>"$work/man.log" \
-      || [ -s "$work/man.log" ]; then
-    fail "man $program:"
-    cat "$work/man.log"
-  fi
+  pages+=("$root/usr/share/man/man1/$program.1.gz")
+done
+bash "$source/tests/install/check-man-pages.sh" "${pages[@]}" || fail "the manual pages, as above"
+for program in "${programs[@]}"; do
+  LC_ALL=C.UTF-8 MANWIDTH=80 man -E UTF-8 -l "$root/usr/share/man/man1/$program.1.gz" >"$work/$program.man" 2>/dev/null
   grep -q "$program" "$work/$program.man" || fail "the manual page of $program does not name it"
 done
 QT_QPA_PLATFORM=offscreen "$build/tallyscope-export" --help >"$work/help.txt"

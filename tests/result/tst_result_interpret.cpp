@@ -245,10 +245,10 @@ void TestInterpretResult::errors_data()
     QTest::newRow("empty file") << QList<QByteArray>() << '.' << 9 << QByteArray() << Expected::Number;
     QTest::newRow("mean not a number") << with({{8, "about 30"}}) << '.' << 9 << QByteArray("about 30")
                                        << Expected::Number;
-    QTest::newRow("comma mean under point") << with({{8, " 25,5 "}}) << '.' << 9 << QByteArray(" 25,5 ")
-                                            << Expected::Number;
-    QTest::newRow("point deviation under comma") << with({{8, "25,5"}}) << ',' << 10 << QByteArray("2.25")
-                                                 << Expected::Number;
+    QTest::newRow("mean with both marks under point") << with({{8, " 1,025.5 "}}) << '.' << 9 << QByteArray(" 1,025.5 ")
+                                                      << Expected::Number;
+    QTest::newRow("deviation with both marks under comma") << with({{8, "25,5"}, {9, "2.2,5"}}) << ',' << 10
+                                                           << QByteArray("2.2,5") << Expected::Number;
     QTest::newRow("blank after solutions") << with({{14, "  1  12         0"}}) << '.' << 15
                                            << QByteArray("  12   ") << Expected::SolutionsInteger;
     QTest::newRow("row ends before solutions") << with({{14, "  1"}}) << '.' << 15 << QByteArray()
@@ -273,7 +273,6 @@ void TestInterpretResult::errors()
     QCOMPARE(error.lineNumber, lineNumber);
     QCOMPARE(bytes(error.found), found);
     QVERIFY(error.expected == expected);
-    QCOMPARE(error.decimalSeparator, separator);
 }
 
 QTEST_GUILESS_MAIN(TestInterpretResult)

@@ -19,6 +19,8 @@ private slots:
     void floatAccepted();
     void floatRefused_data();
     void floatRefused();
+    void statistic_data();
+    void statistic();
 };
 
 void TestNumbers::integerAccepted_data()
@@ -191,6 +193,57 @@ void TestNumbers::floatRefused()
     QFETCH(QByteArray, text);
     QFETCH(char, separator);
     QVERIFY(!parseFloat(view(text), separator));
+}
+
+// A mean or a deviation under either user's separator: the user's mark first, the other of "."
+// and "," second; both marks at once, or any other, never.
+void TestNumbers::statistic_data()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<char>("separator");
+    QTest::addColumn<bool>("accepted");
+    QTest::addColumn<double>("value");
+
+    struct Row {
+        const char *name;
+        QByteArray text;
+        bool accepted;
+        double value;
+    };
+    const Row rows[] = {
+        {"point", "25.5", true, 25.5},
+        {"comma", "25,5", true, 25.5},
+        {"point, blanks around", "  39.75 ", true, 39.75},
+        {"comma, blanks around", "  39,75 ", true, 39.75},
+        {"no mark", "40", true, 40.0},
+        {"point, exponent", "-1.5e2", true, -150.0},
+        {"comma, exponent", "-1,5e2", true, -150.0},
+        {"point, fraction only", ".5", true, 0.5},
+        {"comma, fraction only", ",5", true, 0.5},
+        {"comma, nothing after it", "5,", true, 5.0},
+        {"both marks, point first", "1.000,5", false, 0},
+        {"both marks, comma first", "1,000.5", false, 0},
+        {"two commas", "1,5,5", false, 0},
+        {"semicolon", "25;5", false, 0},
+        {"mark only", ",", false, 0},
+        {"word", "about 30", false, 0},
+        {"empty", "", false, 0},
+    };
+    for (const char separator : {'.', ','}) {
+        for (const Row &row : rows)
+            QTest::addRow("%s under \"%c\"", row.name, separator) << row.text << separator << row.accepted << row.value;
+    }
+}
+
+void TestNumbers::statistic()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(char, separator);
+    QFETCH(bool, accepted);
+    const auto parsed = parseStatistic(view(text), separator);
+    QCOMPARE(bool(parsed), accepted);
+    if (accepted)
+        QTEST(*parsed, "value");
 }
 
 QTEST_GUILESS_MAIN(TestNumbers)

@@ -1,5 +1,5 @@
 // The sample results as the build writes them into Data (Windows-1251, CR LF, scrambled with the
-// configured key): each one opens under its decimal separator and reads as the samples intend.
+// configured key): each one opens under either decimal separator and reads as the samples intend.
 #include "ByteText.h"
 #include "SampleData.h"
 #include "Windows1251.h"
@@ -86,8 +86,8 @@ void TestSamples::everySample_data()
     }
 }
 
-// What makes a sample a faithful result, whichever one is added: it opens under exactly one
-// separator, its errors counts give out exactly its ErrorDetail lines, and its mean and standard
+// What makes a sample a faithful result, whichever one is added: it opens to the same record under
+// either user's separator, its errors counts give out exactly its ErrorDetail lines, and its mean and standard
 // deviation (of a sample, written to two places) are those of its solutions.
 void TestSamples::everySample()
 {
@@ -99,9 +99,11 @@ void TestSamples::everySample()
     const ResultLines lines = buffer.lines();
     const auto underPoint = interpretResult(lines, '.');
     const auto underComma = interpretResult(lines, ',');
-    QVERIFY(std::holds_alternative<ResultRecord>(underPoint) != std::holds_alternative<ResultRecord>(underComma));
-    const ResultRecord &record = std::get<ResultRecord>(
-        std::holds_alternative<ResultRecord>(underPoint) ? underPoint : underComma);
+    QVERIFY(std::holds_alternative<ResultRecord>(underPoint));
+    QVERIFY(std::holds_alternative<ResultRecord>(underComma));
+    const ResultRecord &record = std::get<ResultRecord>(underPoint);
+    QCOMPARE(std::get<ResultRecord>(underComma).mean, record.mean);
+    QCOMPARE(std::get<ResultRecord>(underComma).standardDeviation, record.standardDeviation);
 
     const auto &bars = record.series[Series5secNpl];
     const double errorTotal = std::accumulate(bars.begin(), bars.end(), 0.0,

@@ -6,12 +6,19 @@
 
 #include <QApplication>
 
+#include <QPrinter>
+
 #include <deque>
+#include <functional>
 #include <vector>
 
-// Answers each open and save dialog with the next queued path, an empty one cancelling (as does
-// an empty queue), and each yes-or-no question with the next queued answer (none: no); keeps what
-// every dialog was shown with, every question asked and every failure message told.
+// Answers each open and save dialog with the next queued path (a dialog of many files with the
+// next queued list), an empty one cancelling (as does an empty queue), and each yes-or-no
+// question with the next queued answer (none: no); keeps what every dialog was shown with, every
+// question asked and every failure message told. A print dialog is answered by the next queued
+// answer, which may set the printer up and says whether to print (none: cancel); a preview is
+// counted, and with `previewPrint` set it is printed from, as its own print dialog would,
+// `previewPrint` setting the printer up and saying whether to print.
 class AnsweringDialogs : public UserDialogs {
 public:
     struct Failure {
@@ -22,16 +29,31 @@ public:
 
     std::deque<QString> openAnswers;
     std::vector<OpenDialogSettings> openShown;
+    std::deque<QStringList> openManyAnswers;   // an empty list cancels
+    std::vector<OpenDialogSettings> openManyShown;
     std::deque<QString> saveAnswers;
     std::vector<SaveDialogSettings> saveShown;
     std::deque<bool> questionAnswers;
     std::vector<QString> questions;
     std::vector<Failure> failures;
+    std::deque<std::function<bool(QPrinter &)>> printAnswers;
+    int printShown = 0;
+    int previewShown = 0;
+    std::function<bool(QPrinter &)> previewPrint;
 
     std::optional<QString> openFile(QWidget *, const OpenDialogSettings &settings) override
     {
         openShown.push_back(settings);
         return nextPath(openAnswers);
+    }
+    std::optional<QStringList> openFiles(QWidget *, const OpenDialogSettings &settings) override
+    {
+        openManyShown.push_back(settings);
+        if (openManyAnswers.empty())
+            return std::nullopt;
+        const QStringList answer = openManyAnswers.front();
+        openManyAnswers.pop_front();
+        return answer.isEmpty() ? std::nullopt : std::optional<QStringList>(answer);
     }
     std::optional<QString> saveFile(QWidget *, const SaveDialogSettings &settings) override
     {
@@ -50,6 +72,22 @@ public:
         const bool answer = questionAnswers.front();
         questionAnswers.pop_front();
         return answer;
+    }
+
+    bool choosePrinter(QWidget *, QPrinter &printer) override
+    {
+        ++printShown;
+        if (printAnswers.empty())
+            return false;
+        const auto answer = printAnswers.front();
+        printAnswers.pop_front();
+        return answer(printer);
+    }
+    void showPrintPreview(QWidget *, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override
+    {
+        ++previewShown;
+        if (previewPrint && previewPrint(printer))
+            paint(printer);
     }
 
 private:

@@ -9,8 +9,11 @@
 #include <QPushButton>
 #include <QTest>
 
-struct WindowFixture {
-    AnsweringDialogs dialogs;
+// `Dialogs` answers in the user's place: AnsweringDialogs, or a kind of it that shows some of
+// the system's dialogs.
+template <class Dialogs = AnsweringDialogs>
+struct BasicWindowFixture {
+    Dialogs dialogs;
     ViewerWindows windows{dialogs};
     TForm1 &form = windows.form;
     TAboutBox &about = windows.about;
@@ -52,3 +55,5 @@ struct WindowFixture {
         return {};
     }
 };
+
+using WindowFixture = BasicWindowFixture<>;

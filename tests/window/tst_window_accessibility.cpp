@@ -6,6 +6,7 @@
 #include "GifReader.h"
 #include "PaintCounter.h"
 #include "PictureCompare.h"
+#include "ReferencePicture.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
 
@@ -106,23 +107,15 @@ void TestWindowAccessibility::untouchedChartPaintsAsBefore_data()
 void TestWindowAccessibility::untouchedChartPaintsAsBefore()
 {
     QFETCH(QString, sample);
-    const QImage reference(ReferenceFolder + QLatin1Char('/') + sample + QStringLiteral(".png"));
     QLocale::setDefault(localeFor(sample));
     WindowFixture windows;
     const QString shown = windows.showLoaded(writeResultFile(dir_, sample + QStringLiteral(".krp"), sampleLines(sample)));
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
-    const QImage drawn = drawingOf(*windows.form.Chart5sec);
-    // Kept for a look when it differs, and as the new reference when the look changes on purpose.
-    const QString keptAt = QDir::temp().filePath(QStringLiteral("tallyscope-chart-%1.png").arg(sample));
-    if (reference.isNull() || drawn.size() != reference.size()) {
-        drawn.save(keptAt);
-        QFAIL(qPrintable(QStringLiteral("no reference of the same size for %1; drawn: %2").arg(sample, keptAt)));
-    }
-    if (const std::optional<QPoint> at = firstDifference(drawn, reference.convertToFormat(drawn.format()))) {
-        drawn.save(keptAt);
-        QFAIL(qPrintable(QStringLiteral("differs first at (%1, %2); drawn: %3").arg(at->x()).arg(at->y()).arg(keptAt)));
-    }
+    const QString differs = differenceFromReference(drawingOf(*windows.form.Chart5sec),
+                                                    ReferenceFolder + QLatin1Char('/') + sample + QStringLiteral(".png"),
+                                                    QStringLiteral("tallyscope-chart-%1.png").arg(sample));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
 }
 
 void TestWindowAccessibility::keysShowLabels_data()

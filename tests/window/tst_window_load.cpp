@@ -11,6 +11,7 @@
 
 #include <QAction>
 #include <QColor>
+#include <QDir>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QtTest>
@@ -300,6 +301,33 @@ private slots:
             QCOMPARE(windows.form.meAnalysis->toPlainText(), TypicalAnalysis);
     }
 
+    // Every sample the build ships opens under a Russian and under a plain C locale.
+    void everySampleUnderEitherLocale_data()
+    {
+        QTest::addColumn<QString>("path");
+        QTest::addColumn<QString>("locale");
+        const QFileInfoList samples = QDir(QStringLiteral(TALLYSCOPE_DATA)).entryInfoList({QStringLiteral("*.krp")}, QDir::Files);
+        QVERIFY(samples.size() >= 5);
+        for (const QString &locale : {QStringLiteral("ru_RU.UTF-8"), QStringLiteral("C.UTF-8")}) {
+            for (const QFileInfo &sample : samples)
+                QTest::addRow("%s under %s", qPrintable(sample.baseName()), qPrintable(locale))
+                    << sample.filePath() << locale;
+        }
+    }
+    void everySampleUnderEitherLocale()
+    {
+        QFETCH(QString, path);
+        QFETCH(QString, locale);
+        QLocale::setDefault(QLocale(locale));
+        WindowFixture windows;
+        windows.confirmAbout();
+        windows.open(path);
+        for (const AnsweringDialogs::Failure &failure : windows.dialogs.failures)
+            QFAIL(qPrintable(failure.text));
+        QVERIFY(windows.form.mmSave->isEnabled());
+        QCOMPARE(windows.form.Chart5sec->content().series[Series5secAv].size(), 8u);
+    }
+
     void shown_data()
     {
         QTest::addColumn<QStringList>("lines");
@@ -311,6 +339,16 @@ private slots:
 
         QTest::newRow("mean 25,5 under a comma locale")
             << withLine(withLine(Typical, 8, QStringLiteral("25,5")), 9, QStringLiteral("1,5")) << QStringLiteral("ru_RU")
+            << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
+        // A result written under the other regional setting reads the same.
+        QTest::newRow("mean 25,5 under a point locale")
+            << withLine(withLine(Typical, 8, QStringLiteral(" 25,5 ")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
+            << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
+        QTest::newRow("mean 25.5 under a comma locale")
+            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1.5")) << QStringLiteral("ru_RU")
+            << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
+        QTest::newRow("mean with a point, deviation with a comma")
+            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         // Digits on one side of the separator only, as the common reading of numbers has them.
         QTest::newRow("mean 5. and deviation .5")
@@ -438,17 +476,26 @@ private slots:
         // Only the two bytes that decode to CR LF, side by side, would break a line: random bytes
         // hardly ever hold them, so all of them are line 0, cut at their first zero byte.
         QTest::newRow("random bytes") << writeRandomBytes(dir_) << notText;
-        // The start of a PNG picture: its line-break bytes decode to control characters.
+        // Told by their signatures, whatever the key.
         QTest::newRow("picture")
             << writeBytes(dir_.filePath(QStringLiteral("picture.png")), QByteArray("\x89PNG\r\n\x1a\n\0\0\0\rIHDR", 16))
-            << notText;
-        // An analysis saved by the viewer, plain text taken for a result file.
+            << QStringList{QStringLiteral("не является файлом результатов: это рисунок, а не текст.")};
+        QTest::newRow("program")
+            << writeBytes(dir_.filePath(QStringLiteral("program")), QByteArray("\x7F" "ELF\x02\x01\x01\0\0\0", 10))
+            << QStringList{QStringLiteral("это программа, а не текст.")};
+        QTest::newRow("archive")
+            << writeBytes(dir_.filePath(QStringLiteral("results.zip")), QByteArray("PK\x03\x04\x14\0\0\0", 8))
+            << QStringList{QStringLiteral("это архив, а не текст.")};
+        // An analysis saved by the viewer, plain text taken for a result file, and one in UTF-8.
+        const QString notScrambled = QStringLiteral("файл не зашифрован: похоже, это обычный текст, а не файл результатов");
         QTest::newRow("plain text")
             << writeBytes(dir_.filePath(QStringLiteral("analysis.txt")), windows1251Encoder().encode(TypicalAnalysis))
-            << notText;
-        QTest::newRow("mean 25,5 under a point locale")
-            << writeResultFile(dir_, QStringLiteral("comma.krp"), withLine(Typical, 8, QStringLiteral("25,5")))
-            << QStringList{QStringLiteral("в строке 9 стоит \"25,5\""), QStringLiteral("разделителем \".\"")};
+            << QStringList{notScrambled};
+        QTest::newRow("plain UTF-8 text")
+            << writeBytes(dir_.filePath(QStringLiteral("notes.txt")), TypicalAnalysis.toUtf8()) << QStringList{notScrambled};
+        QTest::newRow("mean with both marks")
+            << writeResultFile(dir_, QStringLiteral("both-marks.krp"), withLine(Typical, 8, QStringLiteral("1.025,5")))
+            << QStringList{QStringLiteral("в строке 9 стоит \"1.025,5\", а ожидалось число.")};
         QTest::newRow("blank after a solutions count")
             << writeResultFile(dir_, QStringLiteral("solutions-blank.krp"),
                                withLine(Typical, 18, QStringLiteral("  5    39       0")))
@@ -488,9 +535,9 @@ private slots:
         QTest::newRow("deviation empty")
             << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, 9, QString()))
             << QStringList{QStringLiteral("в строке 10 стоит \"\", а ожидалось число.")};
-        QTest::newRow("comma sample under a point locale")
-            << writeResultFile(dir_, QStringLiteral("comma-sample.krp"), sampleLines(QStringLiteral("comma")))
-            << QStringList{QStringLiteral("в строке 9 стоит \"45,25\""), QStringLiteral("разделителем \".\"")};
+        QTest::newRow("deviation with both marks")
+            << writeResultFile(dir_, QStringLiteral("both-marks-deviation.krp"), withLine(Typical, 9, QStringLiteral("1,4.9")))
+            << QStringList{QStringLiteral("в строке 10 стоит \"1,4.9\", а ожидалось число.")};
         QTest::newRow("last errors count not an integer")
             << writeResultFile(dir_, QStringLiteral("errors-word.krp"), withLine(Typical, 21, QStringLiteral("  8     39      x")))
             << QStringList{QStringLiteral("в строке 22"), QStringLiteral("с 11-го по 17-й")};

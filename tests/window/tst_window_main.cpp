@@ -162,10 +162,14 @@ private slots:
         restore->trigger();
         QTRY_VERIFY(!windows.form.isMaximized());
         QTRY_COMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
-        // Held: not narrower or lower, and one pixel wider at most, which leaves a window manager
-        // free to offer maximising it.
-        QTRY_COMPARE(windows.form.maximumSize(), windows.form.minimumSize() + QSize(1, 0));
-        QCOMPARE(windows.form.size(), windows.form.minimumSize());
+        // Held: not narrower or lower, and no greatest size, which a window manager may take for
+        // the largest it maximises to; made larger, as by dragging the frame, it takes its size back.
+        QTRY_COMPARE(windows.form.size(), windows.form.minimumSize());
+        QCOMPARE(windows.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        const QSize held = windows.form.size();
+        windows.form.resize(held + QSize(176, 150));
+        QTRY_COMPARE(windows.form.size(), held);
+        QCOMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
         emit menu->aboutToShow();
         QVERIFY(!restore->isEnabled());
         QVERIFY(maximise->isEnabled());
@@ -319,6 +323,34 @@ private slots:
         QVERIFY2(QToolTip::text().contains(QStringLiteral("F10")), qPrintable(QToolTip::text()));
     }
 
+    // Greyed "Data" says why, where the pointer rests on it and as its status; once available it
+    // shows no such hint.
+    void dataHint()
+    {
+        WindowFixture windows;
+        windows.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        QMenuBar *bar = windows.form.MainMenu1;
+        const QString hint = QStringLiteral("Сначала откройте «О программе» (F10) и нажмите OK");
+        const auto pointAtData = [&] {
+            QToolTip::hideText();
+            QTRY_VERIFY(!QToolTip::isVisible());
+            const QPoint at = bar->actionGeometry(windows.form.mmOpen).center();
+            QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
+            QApplication::sendEvent(bar, &help);
+        };
+        QCOMPARE(windows.form.mmOpen->statusTip(), hint);
+        pointAtData();
+        QTRY_VERIFY(QToolTip::isVisible());
+        QCOMPARE(QToolTip::text(), hint);
+
+        windows.confirmAbout();
+        QVERIFY(windows.form.mmOpen->statusTip().isEmpty());
+        pointAtData();
+        QTest::qWait(50);
+        QVERIFY(!QToolTip::isVisible() || QToolTip::text() != hint);
+    }
+
     // Tab and Shift+Tab move between the chart and the analysis text and never type into it.
     void tabMovesFocus()
     {
@@ -340,6 +372,62 @@ private slots:
         QTest::keyClick(windows.form.meAnalysis, Qt::Key_Backtab, Qt::ShiftModifier);
         QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
         QCOMPARE(windows.form.meAnalysis->toPlainText(), text);
+    }
+
+    // Tab onto the chart shows a frame in the panel's margin around it, one pixel outside its
+    // area; the chart's own picture stays as it was, and the frame goes with the focus.
+    void focusFrame_data()
+    {
+        QTest::addColumn<bool>("wider");
+        QTest::newRow("restored") << false;   // the margin at the left and the top
+        QTest::newRow("wider panel") << true;   // and at the right, as in a maximised window
+    }
+    void focusFrame()
+    {
+        QFETCH(bool, wider);
+        WindowFixture windows;
+        if (wider)
+            windows.form.paWork->setMinimumWidth(1100);
+        windows.form.show();
+        windows.load(typical_);
+        windows.form.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        QWidget *panel = windows.form.paWork;
+        ResultChart *chart = windows.form.Chart5sec;
+        const QRect area = chart->geometry();
+        QCOMPARE(area, QRect(1, 1, 1023, 369));
+        windows.form.meAnalysis->setFocus();
+        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        const QImage chartBefore = chart->grab().toImage();
+        const QColor frame = panel->palette().color(QPalette::Active, QPalette::Highlight);
+        QList<QPoint> margin{area.topLeft() - QPoint(1, 1), QPoint(0, area.center().y()),
+                             QPoint(area.center().x(), 0), QPoint(area.right(), 0)};
+        if (wider) {
+            QVERIFY(panel->width() > area.right() + 1);
+            margin << QPoint(area.right() + 1, area.center().y()) << QPoint(area.right() + 1, 0);
+        }
+        const auto pixelsAt = [&](const QImage &picture) {
+            QList<QColor> colours;
+            for (const QPoint &at : margin)
+                colours << picture.pixelColor(at);
+            return colours;
+        };
+        const QList<QColor> ground = pixelsAt(panel->grab().toImage());
+        for (const QColor &colour : ground)
+            QVERIFY(colour != frame);
+
+        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Tab);
+        QTRY_VERIFY(chart->hasFocus());
+        const QImage framed = panel->grab().toImage();
+        for (const QColor &colour : pixelsAt(framed))
+            QCOMPARE(colour, frame);
+        QCOMPARE(chart->grab().toImage(), chartBefore);
+        // Nothing of the frame inside the chart's area: the panel shows the chart's own pixels there.
+        QCOMPARE(framed.copy(area), chartBefore.convertToFormat(framed.format()));
+
+        QTest::keyClick(chart, Qt::Key_Tab);
+        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        QCOMPARE(pixelsAt(panel->grab().toImage()), ground);
     }
 
     void keyboardPaths()

@@ -66,6 +66,8 @@ private slots:
     void typedName_data();
     void typedName();
     void rememberedInMemoryOnly();
+    void nothingOnStderr_data();
+    void nothingOnStderr();
 
 private:
     QTemporaryDir home_;
@@ -167,6 +169,26 @@ void TestSystemDialogs::rememberedInMemoryOnly()
     QVERIFY2(history.contains(QDir::toNativeSeparators(folder_.path())), qPrintable(history.join(u", ")));
     QCOMPARE(view, QFileDialog::Detail);
     QCOMPARE(everythingIn(home_.path()), QStringList());
+}
+
+void TestSystemDialogs::nothingOnStderr_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("open") << Kind::Open;
+    QTest::newRow("save") << Kind::Save;
+}
+
+// A dialog shown and cancelled says nothing on stderr: its pictures are all there, on a desktop
+// without an icon theme too.
+void TestSystemDialogs::nothingOnStderr()
+{
+    QFETCH(Kind, kind);
+    // Anything but what the offscreen platform says of itself.
+    QTest::failOnWarning(QRegularExpression(QStringLiteral("^(?!This plugin does not support)")));
+    SystemDialogs dialogs;
+    const auto chosen = driven([&] { return show(dialogs, kind, folder_.path()); },
+                               [](QWidget *modal) { static_cast<QDialog *>(modal)->reject(); });
+    QVERIFY(!chosen);
 }
 
 QTEST_MAIN(TestSystemDialogs)

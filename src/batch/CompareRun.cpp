@@ -1,0 +1,34 @@
+#include "CompareRun.h"
+
+#include "CompareReport.h"
+#include "Messages.h"
+#include "SafeSave.h"
+
+#include <QFileInfo>
+
+bool runCompare(const ExportOptions &options, char decimalSeparator, Console &console)
+{
+    if (const std::optional<QString> problem = inputOverwriteProblem(options.paths, options.comparePath)) {
+        console.message(*problem);
+        return false;
+    }
+    ComparedFiles files = readComparedFiles(options.paths, decimalSeparator);
+    for (const QString &failure : files.failures)
+        console.message(failure);
+    if (files.results.size() < std::size_t(LeastCompared)) {
+        console.message(QStringLiteral("Сравнивать нечего: показать можно только %1 из %2 файлов.")
+                            .arg(files.results.size())
+                            .arg(options.paths.size()));
+        return false;
+    }
+    if (!options.overwrite && QFileInfo::exists(options.comparePath)) {
+        console.message(QStringLiteral("\"%1\" уже есть и остается как есть (--overwrite заменяет).").arg(options.comparePath));
+        return false;
+    }
+    const CompareReport report = compareReportOf(files.results, options.decimal);
+    if (const std::optional<SaveError> failure = saveFileSafely(options.comparePath, comparePdf(report))) {
+        console.message(saveFailureText(*failure));
+        return false;
+    }
+    return files.failures.isEmpty();
+}

@@ -1,0 +1,160 @@
+#include "SummaryXlsx.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+
+#include <cerrno>
+
+namespace {
+
+// A cell holds at most this many characters.
+constexpr qsizetype CellTextLimit = 32767;
+// Wider columns than this would hide the others; their cells still hold the whole text.
+constexpr qsizetype WidestColumn = 80;
+// The autofilter's button takes room in each heading.
+constexpr qsizetype FilterButtonWidth = 3;
+
+// The workbook's XML writes a control character as "_x001B_"; a text that holds such a
+// sequence itself has its "_" escaped the same way, so that it reads back as it was.
+QString escapedForWorkbook(const QString &text)
+{
+    static const QRegularExpression escapeLike(QStringLiteral("_(x[0-9A-Fa-f]{4}_)"));
+    QString escaped = text.size() > CellTextLimit ? text.left(CellTextLimit - 1) + QChar(0x2026) : text;
+    return escaped.replace(escapeLike, QStringLiteral("_x005F_\\1"));
+}
+
+// The library's file steps, after which errno says why.
+bool isFileError(lxw_error error)
+{
+    switch (error) {
+    case LXW_ERROR_CREATING_XLSX_FILE:
+    case LXW_ERROR_CREATING_TMPFILE:
+    case LXW_ERROR_READING_TMPFILE:
+    case LXW_ERROR_ZIP_FILE_OPERATION:
+    case LXW_ERROR_ZIP_FILE_ADD:
+    case LXW_ERROR_ZIP_CLOSE:
+        return true;
+    default:
+        return false;
+    }
+}
+
+} // namespace
+
+XlsxSummary::XlsxSummary(const QString &path)
+    : path_(path)
+    , built_(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral(".tallyscope-summary-XXXXXX.xlsx")))
+    , tmpdir_(QFile::encodeName(QFileInfo(path).absolutePath()))
+{
+    errno = 0;
+    if (!built_.open()) {
+        error_ = LXW_ERROR_CREATING_XLSX_FILE;
+        systemError_ = errno;
+        return;
+    }
+    built_.close();
+    // Constant memory: each row goes to the library's temporary file once the next one starts,
+    // so that a large study is never held whole; rows come in order, as this mode needs.
+    lxw_workbook_options options{};
+    options.constant_memory = LXW_TRUE;
+    options.tmpdir = tmpdir_.data();
+    workbook_.reset(workbook_new_opt(QFile::encodeName(built_.fileName()).constData(), &options));
+    if (!workbook_) {
+        error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+        return;
+    }
+    sheet_ = workbook_add_worksheet(workbook_.get(), "Сводка");
+    header_ = workbook_add_format(workbook_.get());
+    if (!sheet_ || !header_) {
+        error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
+        return;
+    }
+    format_set_bold(header_);
+    worksheet_freeze_panes(sheet_, 1, 0);
+    const QStringList names = summaryColumnNames();
+    widths_.assign(std::size_t(names.size()), 0);
+    for (int column = 0; column < names.size(); ++column) {
+        writeText(column, names[column], header_);
+        widths_[std::size_t(column)] += FilterButtonWidth;
+    }
+    ++row_;
+}
+
+void XlsxSummary::keep(lxw_error error)
+{
+    if (error_ == LXW_NO_ERROR)
+        error_ = error;
+}
+
+void XlsxSummary::writeText(int column, const QString &text, lxw_format *format)
+{
+    widths_[std::size_t(column)] = std::max(widths_[std::size_t(column)], text.size());
+    if (!text.isEmpty())
+        keep(worksheet_write_string(sheet_, row_, lxw_col_t(column), escapedForWorkbook(text).toUtf8().constData(), format));
+}
+
+void XlsxSummary::add(const SummaryRow &row)
+{
+    if (error_ != LXW_NO_ERROR)
+        return;
+    // The first row holds the headings.
+    if (row_ >= LXW_ROW_MAX) {
+        error_ = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
+        return;
+    }
+    const std::vector<SummaryCell> cells = summaryCells(row);
+    for (int column = 0; column < int(cells.size()); ++column) {
+        const SummaryCell &cell = cells[std::size_t(column)];
+        switch (cell.kind) {
+        case SummaryCell::Kind::Empty:
+            break;
+        case SummaryCell::Kind::Text:
+            writeText(column, cell.text, nullptr);
+            break;
+        case SummaryCell::Kind::Number:
+            widths_[std::size_t(column)] = std::max(widths_[std::size_t(column)], cell.text.size());
+            keep(worksheet_write_number(sheet_, row_, lxw_col_t(column), cell.number, nullptr));
+            break;
+        }
+    }
+    ++row_;
+}
+
+std::optional<SaveError> XlsxSummary::commit()
+{
+    if (error_ == LXW_NO_ERROR) {
+        // The filter's range and the widths are known only now; the library writes both at the end.
+        keep(worksheet_autofilter(sheet_, 0, 0, row_ - 1, lxw_col_t(widths_.size() - 1)));
+        for (std::size_t column = 0; column < widths_.size(); ++column)
+            keep(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column),
+                                      double(std::min(widths_[column], WidestColumn) + 1), nullptr));
+    }
+    if (workbook_) {
+        errno = 0;
+        const lxw_error closed = workbook_close(workbook_.release());
+        if (error_ == LXW_NO_ERROR && closed != LXW_NO_ERROR) {
+            error_ = closed;
+            systemError_ = isFileError(closed) ? errno : 0;
+        }
+    }
+    if (error_ == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
+        return SaveError{path_,
+                         QStringLiteral("на листе книги xlsx помещается не больше %1 строк результатов")
+                             .arg(QLocale().toString(LXW_ROW_MAX - 1)),
+                         0};
+    if (error_ != LXW_NO_ERROR && systemError_ != 0)
+        return SaveError{path_, QString(), systemError_};
+    if (error_ != LXW_NO_ERROR)
+        return SaveError{path_, QStringLiteral("библиотека libxlsxwriter не смогла составить книгу (ошибка %1)").arg(int(error_)), 0};
+    QFile built(built_.fileName());
+    errno = 0;
+    if (!built.open(QIODevice::ReadOnly))
+        return SaveError{path_, built.errorString(), errno};
+    const QByteArray bytes = built.readAll();
+    if (bytes.size() != built.size())
+        return SaveError{path_, built.errorString(), EIO};
+    return saveFileSafely(path_, bytes);
+}

@@ -1,0 +1,46 @@
+// The summary table as an Office Open XML workbook, written by libxlsxwriter: numbers as numbers,
+// every text a string cell (so that no formula can arise, and no decimal mark matters), the
+// header row frozen with an autofilter, each column as wide as its contents.
+#pragma once
+
+#include "SummaryWriter.h"
+
+#include <QByteArray>
+#include <QString>
+#include <QTemporaryFile>
+
+#include <xlsxwriter.h>
+
+#include <memory>
+#include <vector>
+
+class XlsxSummary : public SummaryWriter {
+public:
+    explicit XlsxSummary(const QString &path);
+    XlsxSummary(const XlsxSummary &) = delete;
+    XlsxSummary &operator=(const XlsxSummary &) = delete;
+
+    void add(const SummaryRow &row) override;
+    std::optional<SaveError> commit() override;
+
+private:
+    struct WorkbookFree {
+        void operator()(lxw_workbook *workbook) const { lxw_workbook_free(workbook); }
+    };
+
+    void writeText(int column, const QString &text, lxw_format *format);
+    void keep(lxw_error error);
+
+    QString path_;
+    // The library writes the workbook under a name of its own; it is built here, in the target's
+    // folder, and goes to the target through the safe save once it is complete.
+    QTemporaryFile built_;
+    QByteArray tmpdir_;
+    std::unique_ptr<lxw_workbook, WorkbookFree> workbook_;
+    lxw_worksheet *sheet_ = nullptr;
+    lxw_format *header_ = nullptr;
+    lxw_row_t row_ = 0;                  // the next row to write
+    std::vector<qsizetype> widths_;      // the longest text of each column, in characters
+    lxw_error error_ = LXW_NO_ERROR;     // the first call that failed
+    int systemError_ = 0;                // its errno, where it was the system's
+};

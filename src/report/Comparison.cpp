@@ -1,0 +1,153 @@
+#include "Comparison.h"
+
+#include "ChartContent.h"
+
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <algorithm>
+
+namespace {
+
+// A change as a signed whole number: "+12", "−5" (with a minus sign), "±0".
+QString changeText(long long change)
+{
+    if (change > 0)
+        return QStringLiteral("+%1").arg(change);
+    if (change < 0)
+        return QStringLiteral("\u2212%1").arg(-change);
+    return QStringLiteral("\u00B10");
+}
+
+QString withChange(long long value, long long first, bool isFirst)
+{
+    if (isFirst)
+        return QString::number(value);
+    return QStringLiteral("%1 (%2)").arg(value).arg(changeText(value - first));
+}
+
+QString decimalText(const QString &asWritten, QChar decimal)
+{
+    return QString(asWritten).replace(u'.', decimal);
+}
+
+} // namespace
+
+std::optional<QDate> testDateOf(const QString &exportStem)
+{
+    static const QRegularExpression datePattern(QStringLiteral("(?<![0-9])([0-9]{4})-([0-9]{2})-([0-9]{2})(?![0-9])"));
+    const auto found = datePattern.match(exportStem);
+    if (!found.hasMatch())
+        return std::nullopt;
+    const QDate date(found.captured(1).toInt(), found.captured(2).toInt(), found.captured(3).toInt());
+    return date.isValid() ? std::optional<QDate>(date) : std::nullopt;
+}
+
+std::vector<ComparedResult> inTestDateOrder(std::vector<ComparedResult> results)
+{
+    const bool allDated = std::all_of(results.begin(), results.end(), [](const ComparedResult &result) {
+        return testDateOf(result.figures.exportStem).has_value();
+    });
+    if (allDated)
+        std::stable_sort(results.begin(), results.end(), [](const ComparedResult &a, const ComparedResult &b) {
+            return *testDateOf(a.figures.exportStem) < *testDateOf(b.figures.exportStem);
+        });
+    return results;
+}
+
+ComparedResult comparedResultOf(const ReadResult &read, const QString &sourceName)
+{
+    return ComparedResult{sourceName, read.figures, read.record.mean, read.record.standardDeviation};
+}
+
+QStringList subjectLinesOf(const std::vector<ComparedResult> &results)
+{
+    QStringList lines;
+    for (const ComparedResult &result : results) {
+        if (!lines.contains(result.figures.subjectLine))
+            lines += result.figures.subjectLine;
+    }
+    return lines;
+}
+
+CompareContent compareContentOf(const std::vector<ComparedResult> &results)
+{
+    CompareContent content;
+    content.titleLines = QStringList{QStringLiteral("Число решений за 30-ти секундные интервалы: сравнение %1 результатов")
+                                         .arg(results.size())};
+    // Each subject line in a row of its own: joined, those of different subjects would run past
+    // the chart's edges.
+    content.footLines = subjectLinesOf(results);
+    content.bottomAxisTitle = IntervalAxisTitle;
+    content.leftAxisTitle = LeftAxisTitle;
+    for (const ComparedResult &result : results) {
+        ComparedSeries series{result.figures.exportStem, {}, {}};
+        for (int k = 0; k < ComparedIntervals; ++k) {
+            series.solutions[std::size_t(k)] = double(result.figures.solutions[std::size_t(k)]);
+            series.errors[std::size_t(k)] = double(result.figures.errors[std::size_t(k)]);
+        }
+        content.results.push_back(series);
+    }
+    if (!results.empty()) {
+        const ComparedResult &first = results.front();
+        content.band = CompareBand{first.mean - 2 * first.standardDeviation, first.mean + 2 * first.standardDeviation,
+                                   QStringLiteral("Mean\u00B12SD: %1").arg(first.figures.exportStem)};
+    }
+    return content;
+}
+
+QStringList compareTableHeader()
+{
+    return {QStringLiteral("Основа имени"),      QStringLiteral("Всего решено"),      QStringLiteral("Всего ошибок"),
+            QStringLiteral("Среднее"),           QStringLiteral("Стандартное отклонение"),
+            QStringLiteral("Наименьшее решено"), QStringLiteral("Наибольшее решено"), QStringLiteral("Наклон решений")};
+}
+
+std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &results, QChar decimal)
+{
+    std::vector<QStringList> rows;
+    if (results.empty())
+        return rows;
+    const ResultTotals first = totalsOf(results.front().figures);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const ResultFigures &figures = results[i].figures;
+        const ResultTotals totals = totalsOf(figures);
+        rows.push_back({figures.exportStem, withChange(totals.solved, first.solved, i == 0),
+                        withChange(totals.errors, first.errors, i == 0), decimalText(figures.mean, decimal),
+                        decimalText(figures.standardDeviation, decimal), QString::number(totals.least),
+                        QString::number(totals.most), decimalText(slopeText(solutionsSlope(figures.solutions)), decimal)});
+    }
+    return rows;
+}
+
+QStringList compareHeadingLines(const std::vector<ComparedResult> &results)
+{
+    return QStringList{QStringLiteral("Сравнение результатов по методике \"Счет по Крепелину\"")} + subjectLinesOf(results);
+}
+
+ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
+{
+    ComparedFiles files;
+    files.paths = paths;
+    for (const QString &path : paths) {
+        auto read = readResult(path, decimalSeparator);
+        if (const auto *failure = std::get_if<QString>(&read))
+            files.failures += *failure;
+        else
+            files.results.push_back(comparedResultOf(std::get<ReadResult>(read), QFileInfo(path).fileName()));
+    }
+    files.results = inTestDateOrder(std::move(files.results));
+    return files;
+}
+
+std::optional<QString> inputOverwriteProblem(const QStringList &inputs, const QString &target)
+{
+    const QString written = QFileInfo(target).canonicalFilePath();
+    if (written.isEmpty())
+        return std::nullopt;
+    for (const QString &input : inputs) {
+        if (QFileInfo(input).canonicalFilePath() == written)
+            return QStringLiteral("Файл \"%1\" - один из сравниваемых файлов, поверх него сравнение не записывается.").arg(target);
+    }
+    return std::nullopt;
+}

@@ -1,0 +1,64 @@
+// A comparison of two to seven results of one subject: the results in the order of their test
+// dates where every export stem carries one, otherwise in the order chosen; the chart drawn of
+// them and their table. The first result is what the others are measured against: its band is
+// the one shaded, the changes of the totals are counted from it, and the saved files are named
+// after it.
+#pragma once
+
+#include "CompareContent.h"
+#include "ResultFigures.h"
+
+#include <QDate>
+#include <QString>
+#include <QStringList>
+
+#include <optional>
+#include <vector>
+
+struct ComparedResult {
+    QString source;   // the file's name, without its folder
+    ResultFigures figures;
+    double mean = 0;
+    double standardDeviation = 0;
+};
+
+// The date a stem carries as YYYY-MM-DD (as in "P0412_2026-12-01"); none when it carries none.
+std::optional<QDate> testDateOf(const QString &exportStem);
+
+// The results in the order of their test dates, of equal dates in the order given, when every
+// stem carries a date; otherwise in the order given.
+std::vector<ComparedResult> inTestDateOrder(std::vector<ComparedResult> results);
+
+// The result as the comparison holds it; `sourceName` is the file's name.
+ComparedResult comparedResultOf(const ReadResult &read, const QString &sourceName);
+
+// The subject lines of the results, each once, in the results' order.
+QStringList subjectLinesOf(const std::vector<ComparedResult> &results);
+
+// The chart: the solutions of every result, the first one's mean ± 2 SD as a band, the subject
+// lines as its foot.
+CompareContent compareContentOf(const std::vector<ComparedResult> &results);
+
+// The table, a row of texts per result: the export stem, total solved, total errors (both with
+// the change from the first result after the second), the mean and the standard deviation as
+// written with `decimal`, the least and the most solved and the slope.
+QStringList compareTableHeader();
+std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &results, QChar decimal);
+
+// The heading over the comparison: what it is, and the subject lines.
+QStringList compareHeadingLines(const std::vector<ComparedResult> &results);
+
+// What chosen files give: the results that can be shown, in the comparison's order, and the
+// message naming each file that cannot, with why.
+struct ComparedFiles {
+    QStringList paths;   // as chosen
+    std::vector<ComparedResult> results;
+    QStringList failures;
+};
+
+// Reads `paths` as the viewer's "Data" reads them, with `decimalSeparator`.
+ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator);
+
+// Why the comparison may not be written to `target`: it is one of the compared files, which are
+// never written over; nothing when it may.
+std::optional<QString> inputOverwriteProblem(const QStringList &inputs, const QString &target);

@@ -1,0 +1,74 @@
+#include "ResultFigures.h"
+
+#include "DecodeBuffer.h"
+#include "ResultFileReading.h"
+#include "Windows1251.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <numeric>
+#include <string>
+
+ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, char decimalSeparator)
+{
+    // Lines 8 and 9 passed the number rules, so they hold a number between blanks alone, with the
+    // user's separator or the other of "." and ",".
+    const auto asWritten = [&](int line) {
+        return fromWindows1251(lines.line(line)).trimmed().replace(QChar::fromLatin1(decimalSeparator), u'.').replace(u',', u'.');
+    };
+    ResultFigures figures;
+    figures.subjectLine = fromWindows1251(record.subjectLine);
+    figures.exportStem = fromWindows1251(record.exportStem);
+    figures.mean = asWritten(8);
+    figures.standardDeviation = asWritten(9);
+    for (int k = 0; k < IntervalCount; ++k) {
+        figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
+        figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);
+    }
+    return figures;
+}
+
+ResultTotals totalsOf(const ResultFigures &figures)
+{
+    const auto [least, most] = std::minmax_element(figures.solutions.begin(), figures.solutions.end());
+    return ResultTotals{std::accumulate(figures.solutions.begin(), figures.solutions.end(), 0LL),
+                        std::accumulate(figures.errors.begin(), figures.errors.end(), 0LL), *least, *most};
+}
+
+double solutionsSlope(const std::array<long long, IntervalCount> &solutions)
+{
+    // Over k = 1 to 8 the mean of k is 4.5 and the sum of (k - 4.5)^2 is 42.
+    double sum = 0;
+    for (int k = 1; k <= IntervalCount; ++k)
+        sum += (k - 4.5) * double(solutions[k - 1]);
+    return sum / 42.0;
+}
+
+QString slopeText(double slope)
+{
+    const double rounded = std::round(slope * 10000) / 10000;
+    char buffer[64];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, rounded == 0 ? 0.0 : rounded,
+                                   std::chars_format::fixed, 4).ptr;
+    std::string text(buffer, end);
+    while (text.back() == '0')
+        text.pop_back();
+    if (text.back() == '.')
+        text.pop_back();
+    const std::size_t point = text.find('.');
+    if (point != std::string::npos && text.size() - point - 1 == 3)
+        text += '0';
+    return QString::fromStdString(text);
+}
+
+std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
+{
+    DecodeBuffer buffer;
+    auto record = readResultFile(buffer, path, decimalSeparator);
+    if (const auto *failure = std::get_if<QString>(&record))
+        return *failure;
+    ReadResult read{std::get<ResultRecord>(std::move(record)), {}};
+    read.figures = figuresOf(read.record, buffer.lines(), decimalSeparator);
+    return read;
+}

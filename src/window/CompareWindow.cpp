@@ -1,0 +1,178 @@
+#include "CompareWindow.h"
+
+#include "ExportNames.h"
+#include "ExportProposal.h"
+#include "GifWriter.h"
+#include "Messages.h"
+#include "Printing.h"
+#include "PopularityPalette.h"
+#include "SafeSave.h"
+#include "WindowMetrics.h"
+
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QShortcut>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+#include <variant>
+
+namespace {
+
+const QString WindowTitle = QStringLiteral("Сравнение результатов");
+const QString PdfFilter = QStringLiteral("PDF Files (*.pdf) (*.pdf)");
+const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
+
+QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
+{
+    auto *table = new QTableWidget(int(report.tableRows.size()), int(report.tableHeader.size()), parent);
+    // Each header word on a line of its own keeps the columns as narrow as their figures.
+    QStringList header = report.tableHeader;
+    for (QString &title : header)
+        title.replace(u' ', u'\n');
+    table->setHorizontalHeaderLabels(header);
+    table->verticalHeader()->hide();
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->setSelectionMode(QAbstractItemView::SingleSelection);
+    table->setTabKeyNavigation(false);
+    table->setAccessibleName(QStringLiteral("Таблица сравнения"));
+    for (int row = 0; row < int(report.tableRows.size()); ++row) {
+        const QStringList &cells = report.tableRows[std::size_t(row)];
+        for (int column = 0; column < cells.size(); ++column) {
+            auto *item = new QTableWidgetItem(cells[column]);
+            item->setTextAlignment(column == 0 ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignRight | Qt::AlignVCenter);
+            table->setItem(row, column, item);
+        }
+    }
+    table->resizeColumnsToContents();
+    table->horizontalHeader()->setSectionResizeMode(0, QHeaderView::Stretch);
+    table->resizeRowsToContents();
+    // Every row shows without scrolling.
+    int height = table->horizontalHeader()->sizeHint().height() + 2 * table->frameWidth();
+    for (int row = 0; row < table->rowCount(); ++row)
+        height += table->rowHeight(row);
+    table->setFixedHeight(height);
+    return table;
+}
+
+} // namespace
+
+CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files, QChar decimal,
+                             const QString &resultsFolder, QWidget *parent)
+    : QWidget(parent, Qt::Window)
+    , dialogs_(dialogs)
+    , printer_(printer)
+    , report_(compareReportOf(files.results, decimal))
+    , inputs_(files.paths)
+    , resultsFolder_(resultsFolder)
+{
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(WindowTitle);
+    setFont(windowFont());
+
+    chart = new CompareChart(this);
+    chart->setContent(report_.chart);
+    pointLabel = new QLabel(this);
+    pointLabel->setContentsMargins(4, 2, 4, 2);
+    pointLabel->setText(QStringLiteral("Стрелки влево и вправо: интервалы, вверх и вниз: результаты"));
+    table = tableOf(report_, this);
+    savePdfButton = new QPushButton(QStringLiteral("Save as &PDF"), this);
+    saveGifButton = new QPushButton(QStringLiteral("Save as &GIF"), this);
+    connect(savePdfButton, &QPushButton::clicked, this, &CompareWindow::savePdfClick);
+    connect(saveGifButton, &QPushButton::clicked, this, &CompareWindow::saveGifClick);
+    // "&Print" would take Alt+P from "Save as PDF"; Ctrl+P prints as in the main window.
+    printButton = new QPushButton(QStringLiteral("P&rint..."), this);
+    previewButton = new QPushButton(QStringLiteral("Pre&view"), this);
+    connect(printButton, &QPushButton::clicked, this, &CompareWindow::printClick);
+    connect(previewButton, &QPushButton::clicked, this, &CompareWindow::previewClick);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &CompareWindow::printClick);
+    connect(chart, &CompareChart::selectionChanged, this, &CompareWindow::showSelection);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
+
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(savePdfButton);
+    buttons->addWidget(saveGifButton);
+    buttons->addWidget(printButton);
+    buttons->addWidget(previewButton);
+    auto *column = new QVBoxLayout(this);
+    column->setContentsMargins(1, 1, 1, 6);
+    column->addWidget(chart);
+    column->addWidget(pointLabel);
+    column->addWidget(table);
+    column->addLayout(buttons);
+    column->setSizeConstraint(QLayout::SetFixedSize);
+    setTabOrder(chart, table);
+    setTabOrder(table, savePdfButton);
+    setTabOrder(savePdfButton, saveGifButton);
+    setTabOrder(saveGifButton, printButton);
+    setTabOrder(printButton, previewButton);
+    chart->setFocus(Qt::OtherFocusReason);
+}
+
+void CompareWindow::showSelection()
+{
+    pointLabel->setText(chart->selectedText());
+}
+
+QString CompareWindow::proposedName(const QString &suffix)
+{
+    const QString stem = report_.chart.results.empty() ? QString() : report_.chart.results.front().name;
+    return proposedExportPath(dialogs_, this, WindowTitle, resultsFolder_, stem, suffix);
+}
+
+void CompareWindow::savePdfClick()
+{
+    saveDialog_.title = QStringLiteral("Запись сравнения результатов в pdf-файл");
+    saveDialog_.filter = PdfFilter;
+    saveDialog_.fileName = proposedName(QStringLiteral(" Krepelin compare.pdf"));
+    saveDialog_.initialFolder = QFileInfo(saveDialog_.fileName).path();
+    const std::optional<QString> chosen = dialogs_.saveFile(this, saveDialog_);
+    if (!chosen)
+        return;
+    writeExport(*chosen, comparePdf(report_));
+}
+
+void CompareWindow::printClick()
+{
+    printDocument(this, dialogs_, printer_, compareDocument(report_));
+}
+
+void CompareWindow::previewClick()
+{
+    previewDocument(this, dialogs_, printer_, compareDocument(report_));
+}
+
+void CompareWindow::saveGifClick()
+{
+    saveDialog_.title = QStringLiteral("Запись графика сравнения результатов в gif-файл");
+    saveDialog_.filter = GifFilter;
+    saveDialog_.fileName = proposedName(QStringLiteral(" Krepelin compare.gif"));
+    saveDialog_.initialFolder = QFileInfo(saveDialog_.fileName).path();
+    const std::optional<QString> chosen = dialogs_.saveFile(this, saveDialog_);
+    if (!chosen)
+        return;
+    // The dialog asked about the name as chosen; a name it never showed is asked about here.
+    const QString path = withGifExtension(*chosen);
+    if (path != *chosen && QFileInfo::exists(path) && !dialogs_.askYesNo(this, WindowTitle, replaceAppendedQuestion(path)))
+        return;
+    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(compareChartPicture(report_.chart)));
+    if (const auto *failure = std::get_if<GifError>(&gif)) {
+        dialogs_.showFailure(this, WindowTitle, gifFailureText(path, *failure));
+        return;
+    }
+    writeExport(path, std::get<QByteArray>(gif));
+}
+
+void CompareWindow::writeExport(const QString &path, const QByteArray &bytes)
+{
+    if (const std::optional<QString> problem = inputOverwriteProblem(inputs_, path)) {
+        dialogs_.showFailure(this, WindowTitle, *problem);
+        return;
+    }
+    if (const std::optional<SaveError> failure = saveFileSafely(path, bytes))
+        dialogs_.showFailure(this, WindowTitle, saveFailureText(*failure));
+}

@@ -1,0 +1,208 @@
+// The summary as a workbook, read back by openpyxl (Debian's python3-openpyxl), a reader this
+// project did not write: numbers as numbers, every text a string equal to its source, a
+// formula-like subject line a plain string, the header frozen with an autofilter, columns as wide
+// as their contents; and which form a name or --format chooses.
+#include "ExportTool.h"
+#include "ResultFiles.h"
+#include "SampleData.h"
+
+#include <QDir>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+
+constexpr int StatusColumn = 27;
+constexpr int NoteColumn = 28;
+
+struct Workbook {
+    QJsonObject sheet;
+    bool readerMissing = false;
+};
+
+// What openpyxl reads from the workbook.
+Workbook readWorkbook(const QString &path)
+{
+    QProcess reader;
+    reader.start(QStringLiteral(TALLYSCOPE_PYTHON3), {QStringLiteral(TALLYSCOPE_WORKBOOK_READER), path});
+    if (!reader.waitForFinished(60000))
+        return {};
+    if (reader.exitCode() == 77)
+        return {{}, true};
+    return {QJsonDocument::fromJson(reader.readAllStandardOutput()).object(), false};
+}
+
+QJsonArray row(const Workbook &book, int index)
+{
+    return book.sheet.value(QStringLiteral("rows")).toArray().at(index).toArray();
+}
+
+QString value(const QJsonArray &row, int column)
+{
+    return row.at(column).toArray().at(0).toString();
+}
+
+QString type(const QJsonArray &row, int column)
+{
+    return row.at(column).toArray().at(1).toString();
+}
+
+} // namespace
+
+class TestBatchWorkbook : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(dir_.isValid());
+        const QString formula = writeResultFile(dir_, QStringLiteral("formula.krp"),
+                                                withLine(withLine(sampleLines(QStringLiteral("typical")), 1, QStringLiteral("=1+2")), 2,
+                                                         QStringLiteral("P9000")));
+        const QString link = writeResultFile(
+            dir_, QStringLiteral("link.krp"),
+            withLine(withLine(sampleLines(QStringLiteral("falling")), 1, QStringLiteral("=HYPERLINK(\"http://example.org\";\"нажми\")")),
+                     2, QStringLiteral("-P0633")));
+        const QString summary = dir_.filePath(QStringLiteral("out/Сводка.xlsx"));
+        inputs_ = {sampleDataPath(QStringLiteral("typical")), dir_.filePath(QStringLiteral("missing.krp")), formula, link,
+                   sampleDataPath(QStringLiteral("typical"))};
+        const ToolRun run = runExportTool(QStringList{QStringLiteral("-o"), dir_.filePath(QStringLiteral("out")),
+                                                      QStringLiteral("--summary"), summary}
+                                          + inputs_);
+        QCOMPARE(run.exitCode, 1);
+        book_ = readWorkbook(summary);
+        QVERIFY2(book_.readerMissing || !book_.sheet.isEmpty(), "openpyxl could not read the workbook");
+    }
+
+    void headerFrozenWithAFilter()
+    {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
+        QCOMPARE(book_.sheet.value(QStringLiteral("frozen")).toString(), QStringLiteral("A2"));
+        // Every column, the header and all five rows.
+        QCOMPARE(book_.sheet.value(QStringLiteral("filter")).toString(), QStringLiteral("A1:AC6"));
+        QCOMPARE(value(row(book_, 0), 0), QStringLiteral("Файл"));
+        QCOMPARE(value(row(book_, 0), NoteColumn), QStringLiteral("Примечание"));
+    }
+
+    void numbersAreNumbers()
+    {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
+        const QStringList lines = sampleLines(QStringLiteral("typical"));
+        const QJsonArray first = row(book_, 1);
+        for (int column = 3; column < StatusColumn; ++column)
+            QVERIFY2(type(first, column) == u"n", qPrintable(QString::number(column)));
+        QCOMPARE(first.at(3).toArray().at(0).toDouble(), lines[8].toDouble());
+        QCOMPARE(first.at(5).toArray().at(0).toDouble(), lines[14].mid(3, 7).trimmed().toDouble());
+        // -4 / 42, to four decimals.
+        QCOMPARE(first.at(26).toArray().at(0).toDouble(), -0.0952);
+    }
+
+    void textsAreStringsAsTheFileHasThem()
+    {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
+        const QJsonArray first = row(book_, 1);
+        QCOMPARE(type(first, 0), QStringLiteral("s"));
+        QCOMPARE(value(first, 0), inputs_[0]);
+        QCOMPARE(type(first, 1), QStringLiteral("s"));
+        QCOMPARE(value(first, 1), sampleLines(QStringLiteral("typical"))[1]);
+        QCOMPARE(value(first, 2), QStringLiteral("P0412_2026-12-01"));
+        // No apostrophe: a string cell is never a formula.
+        const QJsonArray formula = row(book_, 3);
+        QCOMPARE(type(formula, 1), QStringLiteral("s"));
+        QCOMPARE(value(formula, 1), QStringLiteral("=1+2"));
+        const QJsonArray link = row(book_, 4);
+        QCOMPARE(type(link, 1), QStringLiteral("s"));
+        QCOMPARE(value(link, 1), QStringLiteral("=HYPERLINK(\"http://example.org\";\"нажми\")"));
+        QCOMPARE(value(link, 2), QStringLiteral("-P0633"));
+    }
+
+    void failureAndNoteColumns()
+    {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
+        const QJsonArray missing = row(book_, 2);
+        QCOMPARE(value(missing, 0), inputs_[1]);
+        for (int column = 1; column < StatusColumn; ++column)
+            QVERIFY(missing.at(column).toArray().at(0).isNull());
+        QVERIFY(value(missing, StatusColumn).contains(QStringLiteral("не удалось открыть")));
+        const QJsonArray renamed = row(book_, 5);
+        QVERIFY(renamed.at(StatusColumn).toArray().at(0).isNull());
+        QVERIFY(value(renamed, NoteColumn).contains(QStringLiteral("P0412_2026-12-01 (2)")));
+    }
+
+    // Each column at least as wide as its longest entry, none wider than is readable.
+    void widthsFitTheContents()
+    {
+        if (book_.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
+        const QJsonArray widths = book_.sheet.value(QStringLiteral("widths")).toArray();
+        QCOMPARE(widths.size(), NoteColumn + 1);
+        QVERIFY(widths.at(0).toDouble() >= inputs_[0].size());
+        QVERIFY(widths.at(1).toDouble() >= sampleLines(QStringLiteral("typical"))[1].size());
+        QVERIFY(widths.at(5).toDouble() < 20);
+        for (const QJsonValue &width : widths)
+            QVERIFY(width.toDouble() <= 90);
+        // Nothing of the workbook's making is left beside it.
+        QCOMPARE(QDir(dir_.filePath(QStringLiteral("out"))).entryList({QStringLiteral(".tallyscope-*")}, QDir::Hidden | QDir::Files),
+                 QStringList());
+    }
+
+    // The name's extension chooses the form unless --format says otherwise; without --summary
+    // the default name takes the format's extension.
+    void formChosen_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("summary");
+        QTest::addColumn<bool>("workbook");
+        // "OUT" stands for the output folder.
+        QTest::newRow("extension .xlsx") << QStringList{"--summary", "OUT/table.XLSX"} << "table.XLSX" << true;
+        QTest::newRow("extension .csv") << QStringList{"--summary", "OUT/table.csv"} << "table.csv" << false;
+        QTest::newRow("--format xlsx, no name") << QStringList{"--format", "xlsx"} << "summary.xlsx" << true;
+        QTest::newRow("--format csv over .xlsx") << QStringList{"--format", "csv", "--summary", "OUT/forced.xlsx"}
+                                                 << "forced.xlsx" << false;
+    }
+    void formChosen()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, summary);
+        QFETCH(bool, workbook);
+        QTemporaryDir out;
+        arguments.replaceInStrings(QStringLiteral("OUT"), out.path());
+        QCOMPARE(runExportTool(QStringList{QStringLiteral("-o"), out.path(), sampleDataPath(QStringLiteral("typical"))} + arguments)
+                     .exitCode,
+                 0);
+        const QByteArray bytes = contentOf(out.filePath(summary));
+        // A workbook is a zip archive; the CSV begins with its byte-order mark.
+        QCOMPARE(bytes.startsWith("PK\x03\x04"), workbook);
+        QCOMPARE(bytes.startsWith("\xEF\xBB\xBF"), !workbook);
+    }
+
+    // A workbook that cannot go to its target is not written at all, and nothing of its making
+    // stays behind.
+    void targetThatCannotBeWritten()
+    {
+        QTemporaryDir out;
+        const QString target = out.filePath(QStringLiteral("summary.xlsx"));
+        QVERIFY(QDir().mkpath(target));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out.path(), QStringLiteral("--summary"), target,
+                                           sampleDataPath(QStringLiteral("typical"))});
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("Файл \"%1\" не удалось записать: это папка, а не файл.").arg(target)),
+                 run.output.constData());
+        QVERIFY(QFileInfo(target).isDir());
+        QCOMPARE(QDir(out.path()).entryList({QStringLiteral(".tallyscope-*")}, QDir::Hidden | QDir::Files), QStringList());
+    }
+
+private:
+    QTemporaryDir dir_;
+    QStringList inputs_;
+    Workbook book_;
+};
+
+QTEST_GUILESS_MAIN(TestBatchWorkbook)
+#include "tst_batch_workbook.moc"

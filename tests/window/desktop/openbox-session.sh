@@ -1,0 +1,101 @@
+# What the tests on a desktop of their own share, sourced by them: a work folder and the
+# processes started, both gone at the end; an Xvfb screen with openbox; waiting for what the
+# windows show; typing a path into the toolkit's file dialog. Where Xvfb or openbox cannot
+# start, or a tool is missing, the test exits 77 (skipped) with a line saying why.
+
+# Every tool named must be installed.
+need_tools() {
+  for tool in "$@"; do
+    if ! command -v "$tool" >/dev/null; then
+      echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
+      exit 77
+    fi
+  done
+}
+
+work=$(mktemp -d)
+pids=()
+cleanup() {
+  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
+  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() {
+  echo "FAIL: $*"
+  exit 1
+}
+
+# Polls a command until it succeeds, for at most ten seconds.
+await() {
+  local what=$1
+  shift
+  for _ in $(seq 100); do
+    if "$@" >/dev/null 2>&1; then return 0; fi
+    sleep 0.1
+  done
+  fail "$what"
+}
+
+# A display of our own, so that nothing here disturbs a test on the shared one.
+start_xvfb() {
+  exec 3>"$work/display"
+  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  pids+=($!)
+  exec 3>&-
+  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
+  if [ ! -s "$work/display" ]; then
+    echo "SKIP: Xvfb did not start here"
+    exit 77
+  fi
+  export DISPLAY=:$(cat "$work/display")
+}
+
+# Openbox on that display, with the arguments given, until it manages windows.
+start_openbox() {
+  openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
+  pids+=($!)
+  if ! (await "openbox" xprop -root -notype _NET_SUPPORTING_WM_CHECK) 2>/dev/null; then
+    echo "SKIP: openbox did not start here"
+    exit 77
+  fi
+  await "openbox manages windows" sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+}
+
+window_named() {
+  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
+}
+shown() { test -n "$(window_named "$1")"; }
+gone() { test -z "$(window_named "$1")"; }
+# An open menu of the program is a window named after the application.
+menu_open() {
+  for id in $(xdotool search --onlyvisible --class tallyscope 2>/dev/null); do
+    [ "$(xdotool getwindowname "$id")" = ORSA.Tallyscope ] && return 0
+  done
+  return 1
+}
+
+# Presses the keys that open a menu, waits for it, then presses the keys that choose in it.
+through_menu() {
+  xdotool key $1
+  await "a menu opened by $1" menu_open
+  xdotool key $2
+  await "the menu closed by $2" eval '! menu_open'
+}
+
+# Types a full path into the focused file dialog's name box and presses Enter. The name box's
+# completer may take the first Enter to close its list; Enter goes again only to a dialog still shown.
+enter_path() {
+  local path=$1 title=$2
+  xdotool key ctrl+a
+  xdotool type --delay 0 "$path"
+  for _ in 1 2 3; do
+    xdotool key Return
+    for _ in $(seq 15); do
+      gone "$title" && return 0
+      sleep 0.1
+    done
+  done
+  fail "the dialog \"$title\" took no $path"
+}

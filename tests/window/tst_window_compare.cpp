@@ -1,0 +1,368 @@
+// "Compare" through the main window's dialog seam: two to seven files chosen, a file that cannot
+// be shown named with its reason while the others are compared, a choice of too few or too many
+// refused, the results in the order of their test dates, the main window's result untouched; the
+// comparison window's table, keys, accessible children, Escape and both saves.
+#include "GifReader.h"
+#include "PictureCompare.h"
+#include "ResultFiles.h"
+#include "WindowFixture.h"
+
+#include "CompareCommand.h"
+#include "CompareReport.h"
+#include "DocumentPdf.h"
+#include "ResultFigures.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPrinter>
+#include <QTableWidget>
+#include <QtTest>
+
+namespace {
+
+const QStringList Samples{QStringLiteral("falling"), QStringLiteral("typical"), QStringLiteral("many-errors")};
+
+// The main window with About confirmed and, in `dir`, the samples written as result files.
+struct CompareFixture : WindowFixture {
+    QTemporaryDir dir;
+    QStringList paths(const QStringList &samples)
+    {
+        QStringList out;
+        for (const QString &sample : samples)
+            out += writeResultFile(dir, sample + QStringLiteral(".krp"), sampleLines(sample));
+        return out;
+    }
+    // "Compare", its dialog answered with `files`.
+    CompareWindow *compare(const QStringList &files)
+    {
+        dialogs.openManyAnswers.push_back(files);
+        form.mmCompare->trigger();
+        return form.compareWindow();
+    }
+};
+
+QStringList legendOf(const CompareWindow &window)
+{
+    QStringList names;
+    for (const ComparedSeries &series : window.chart->content().results)
+        names += series.name;
+    return names;
+}
+
+} // namespace
+
+class TestWindowCompare : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        QLocale::setDefault(QLocale::c());
+        // The same report gives the same bytes only at a fixed moment of writing.
+        qputenv("SOURCE_DATE_EPOCH", "1798675200");
+    }
+    void enabledWithData();
+    void inTestDateOrder();
+    void undatedStemsKeepTheChosenOrder();
+    void failingFileAmongThree();
+    void countsRefused_data();
+    void countsRefused();
+    void mainWindowResultUntouched();
+    void tableShowsTheFigures();
+    void keysWalkThePoints();
+    void accessibleChildren();
+    void oneWindowAtATimeAndEscapeCloses();
+    void savesProposeNamesInResults();
+    void neverSavesOverAComparedFile();
+    void printsTheComparisonReport();
+};
+
+void TestWindowCompare::enabledWithData()
+{
+    CompareFixture fixture;
+    QVERIFY(!fixture.form.mmCompare->isEnabled());
+    QCOMPARE(fixture.form.mmCompare->text(), QStringLiteral("&Compare"));
+    // After "Save" in the menu bar.
+    const QList<QAction *> entries = fixture.form.MainMenu1->actions();
+    QVERIFY(entries.indexOf(fixture.form.mmCompare) > entries.indexOf(fixture.form.mmSave));
+    fixture.confirmAbout();
+    QVERIFY(fixture.form.mmCompare->isEnabled());
+    QCOMPARE(fixture.form.mmOpen->isEnabled(), fixture.form.mmCompare->isEnabled());
+}
+
+void TestWindowCompare::inTestDateOrder()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    CompareWindow *window = fixture.compare(fixture.paths(Samples));
+    QVERIFY(window);
+    QVERIFY(fixture.dialogs.failures.empty());
+    QCOMPARE(fixture.dialogs.openManyShown.size(), std::size_t(1));
+    QCOMPARE(fixture.dialogs.openManyShown.front().initialFolder, KLan::DataFolder);
+    QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0412_2026-12-01"), QStringLiteral("P0587_2026-12-03"),
+                                             QStringLiteral("P0633_2026-12-08")}));
+    // Results of different subjects each name theirs in a foot line of its own.
+    QCOMPARE(window->chart->content().footLines,
+             (QStringList{QStringLiteral("Испытуемый: код П-0412, мужчина, 34 года"),
+                          QStringLiteral("Испытуемый: код П-0587, женщина, 52 года"),
+                          QStringLiteral("Испытуемый: код П-0633, мужчина, 67 лет")}));
+    QVERIFY(window->isVisible());
+    QVERIFY(window->isWindow());
+    QVERIFY(!window->isModal());
+}
+
+void TestWindowCompare::undatedStemsKeepTheChosenOrder()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    QStringList files = fixture.paths({QStringLiteral("falling")});
+    files += writeResultFile(fixture.dir, QStringLiteral("undated.krp"),
+                             withLine(sampleLines(QStringLiteral("typical")), 2, QStringLiteral("P0412 second")));
+    CompareWindow *window = fixture.compare(files);
+    QVERIFY(window);
+    QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0633_2026-12-08"), QStringLiteral("P0412 second")}));
+}
+
+void TestWindowCompare::failingFileAmongThree()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    QStringList files = fixture.paths({QStringLiteral("typical"), QStringLiteral("falling")});
+    const QString broken = writeResultFile(fixture.dir, QStringLiteral("broken.krp"),
+                                           withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
+    files.insert(1, broken);
+    CompareWindow *window = fixture.compare(files);
+    QVERIFY(window);
+    QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0412_2026-12-01"), QStringLiteral("P0633_2026-12-08")}));
+    QCOMPARE(fixture.dialogs.failures.size(), std::size_t(1));
+    const QString text = fixture.dialogs.failures.front().text;
+    // The message is the one "Data" gives for the file, and says that the others are compared.
+    const auto read = readResult(broken, '.');
+    QVERIFY(std::holds_alternative<QString>(read));
+    QVERIFY2(text.startsWith(std::get<QString>(read)), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("broken.krp")));
+    QVERIFY(text.contains(QStringLiteral("Сравниваются остальные результаты: 2.")));
+    QVERIFY(!fixture.dialogs.failures.front().pointerBusy);
+}
+
+void TestWindowCompare::countsRefused_data()
+{
+    QTest::addColumn<int>("good");
+    QTest::addColumn<int>("broken");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("eight") << 8 << 0 << QStringLiteral("Сравнить можно от 2 до 7 результатов, а выбрано 8.");
+    QTest::newRow("one") << 1 << 0 << QStringLiteral("Сравнить можно от 2 до 7 результатов, а выбрано 1.");
+    QTest::newRow("two, one of them broken") << 1 << 1 << QStringLiteral("Сравнить можно от 2 до 7 результатов, а выбрано 1.");
+}
+
+void TestWindowCompare::countsRefused()
+{
+    QFETCH(int, good);
+    QFETCH(int, broken);
+    QFETCH(QString, message);
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    QStringList files;
+    for (int i = 0; i < good; ++i)
+        files += writeResultFile(fixture.dir, QStringLiteral("r%1.krp").arg(i), sampleLines(QStringLiteral("typical")));
+    for (int i = 0; i < broken; ++i)
+        files += writeResultFile(fixture.dir, QStringLiteral("b%1.krp").arg(i), {QStringLiteral("x")});
+    QVERIFY(!fixture.compare(files));
+    QCOMPARE(fixture.dialogs.failures.size(), std::size_t(1));
+    QVERIFY2(fixture.dialogs.failures.front().text.endsWith(message), qPrintable(fixture.dialogs.failures.front().text));
+    QVERIFY(fixture.form.findChildren<CompareWindow *>().isEmpty());
+}
+
+void TestWindowCompare::mainWindowResultUntouched()
+{
+    CompareFixture fixture;
+    const QString shown = fixture.paths({QStringLiteral("comma")}).front();
+    QLocale::setDefault(QLocale(QLocale::Russian));
+    QEvent change(QEvent::LocaleChange);
+    QCoreApplication::sendEvent(&fixture.form, &change);
+    fixture.load(shown);
+    const ChartContent chart = fixture.form.Chart5sec->content();
+    const QString analysis = fixture.form.meAnalysis->toPlainText();
+    const QString stem = KLan::ExportStem;
+    QLocale::setDefault(QLocale::c());
+    QCoreApplication::sendEvent(&fixture.form, &change);
+
+    QVERIFY(fixture.compare(fixture.paths(Samples)));
+    QCOMPARE(fixture.form.Chart5sec->content().titleLines, chart.titleLines);
+    QCOMPARE(fixture.form.Chart5sec->content().series[Series5sec].size(), chart.series[Series5sec].size());
+    for (std::size_t i = 0; i < chart.series[Series5sec].size(); ++i)
+        QCOMPARE(fixture.form.Chart5sec->content().series[Series5sec][i].y, chart.series[Series5sec][i].y);
+    QCOMPARE(fixture.form.meAnalysis->toPlainText(), analysis);
+    QCOMPARE(KLan::ExportStem, stem);
+}
+
+void TestWindowCompare::tableShowsTheFigures()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    const QStringList files = fixture.paths(Samples);
+    CompareWindow *window = fixture.compare(files);
+    QVERIFY(window);
+    const QTableWidget &table = *window->table;
+    QCOMPARE(table.rowCount(), 3);
+    QCOMPARE(table.columnCount(), 8);
+    // Rows in date order: typical, many-errors, falling.
+    const QList<QStringList> expected{
+        {QStringLiteral("P0412_2026-12-01"), QStringLiteral("318"), QStringLiteral("5"), QStringLiteral("39.75"),
+         QStringLiteral("1.49"), QStringLiteral("38"), QStringLiteral("42"), QStringLiteral("-0.0952")},
+        {QStringLiteral("P0587_2026-12-03"), QStringLiteral("245 (\u221273)"), QStringLiteral("44 (+39)")},
+        {QStringLiteral("P0633_2026-12-08"), QStringLiteral("96 (\u2212222)"), QStringLiteral("10 (+5)")},
+    };
+    for (int row = 0; row < int(expected.size()); ++row)
+        for (int column = 0; column < expected[row].size(); ++column)
+            QCOMPARE(table.item(row, column)->text(), expected[row][column]);
+    for (int row = 0; row < table.rowCount(); ++row)
+        for (int column = 0; column < table.columnCount(); ++column)
+            QCOMPARE(table.item(row, column)->text(), window->report().tableRows[std::size_t(row)][column]);
+}
+
+void TestWindowCompare::keysWalkThePoints()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    CompareWindow *window = fixture.compare(fixture.paths(Samples));
+    QVERIFY(window);
+    CompareChart &chart = *window->chart;
+    QVERIFY(!chart.selected());
+    for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left})
+        QTest::keyClick(&chart, Qt::Key(key));
+    QCOMPARE(chart.selected(), (ComparedPoint{2, 1}));
+    // falling: 2nd interval.
+    const QString text = QStringLiteral("P0633_2026-12-08, интервал 2: решено 21, ошибок 2");
+    QCOMPARE(window->pointLabel->text(), text);
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&chart);
+    QVERIFY(interface);
+    QCOMPARE(interface->text(QAccessible::Description), text);
+}
+
+void TestWindowCompare::accessibleChildren()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    CompareWindow *window = fixture.compare(fixture.paths(Samples));
+    QVERIFY(window);
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(window->chart);
+    QVERIFY(interface);
+    QCOMPARE(interface->role(), QAccessible::Chart);
+    QCOMPARE(interface->text(QAccessible::Name), window->chart->content().titleLines.front());
+    QCOMPARE(interface->childCount(), 3);
+    for (int result = 0; result < 3; ++result) {
+        QAccessibleInterface *child = interface->child(result);
+        QVERIFY(child);
+        QCOMPARE(child->text(QAccessible::Name), window->chart->content().results[std::size_t(result)].name);
+        QCOMPARE(child->parent(), interface);
+        QCOMPARE(interface->indexOfChild(child), result);
+        QCOMPARE(child->childCount(), 8);
+        for (int k = 0; k < 8; ++k) {
+            QAccessibleInterface *interval = child->child(k);
+            QVERIFY(interval);
+            QCOMPARE(interval->parent(), child);
+            QCOMPARE(child->indexOfChild(interval), k);
+            QVERIFY(interval->text(QAccessible::Name).startsWith(QStringLiteral("Интервал %1: решено ").arg(k + 1)));
+        }
+    }
+    QCOMPARE(interface->child(0)->child(0)->text(QAccessible::Name), QStringLiteral("Интервал 1: решено 38, ошибок 1"));
+    // Each interval lies where its marker is drawn.
+    QAccessibleInterface *third = interface->child(2)->child(5);
+    QCOMPARE(third->rect().center(), window->chart->mapToGlobal(window->chart->layout().pixelOf(window->chart->content(), 2, 5)));
+    QCOMPARE(interface->childAt(third->rect().center().x(), third->rect().center().y()), third);
+    QVERIFY(!interface->child(3));
+}
+
+void TestWindowCompare::oneWindowAtATimeAndEscapeCloses()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    const QStringList files = fixture.paths(Samples);
+    QPointer<CompareWindow> first = fixture.compare(files);
+    QVERIFY(first);
+    QPointer<CompareWindow> second = fixture.compare(files.mid(0, 2));
+    QVERIFY(second);
+    QTRY_VERIFY(!first);
+    QCOMPARE(fixture.form.findChildren<CompareWindow *>().size(), 1);
+    QVERIFY(QTest::qWaitForWindowExposed(second.data()));
+    second->activateWindow();
+    QTest::keyClick(second.data(), Qt::Key_Escape);
+    QTRY_VERIFY(!second);
+    QVERIFY(!fixture.form.compareWindow());
+}
+
+void TestWindowCompare::savesProposeNamesInResults()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    CompareWindow *window = fixture.compare(fixture.paths(Samples));
+    QVERIFY(window);
+    const QString pdf = fixture.dir.filePath(QStringLiteral("compare.pdf"));
+    fixture.dialogs.saveAnswers.push_back(pdf);
+    window->savePdfButton->click();
+    const QString gif = fixture.dir.filePath(QStringLiteral("compare"));
+    fixture.dialogs.saveAnswers.push_back(gif);
+    window->saveGifButton->click();
+    QVERIFY(fixture.dialogs.failures.empty());
+
+    QCOMPARE(fixture.dialogs.saveShown.size(), std::size_t(2));
+    QCOMPARE(fixture.dialogs.saveShown[0].fileName, KLan::ResultsFolder + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
+    QCOMPARE(fixture.dialogs.saveShown[1].fileName, KLan::ResultsFolder + QStringLiteral("/P0412_2026-12-01 Krepelin compare.gif"));
+    QCOMPARE(contentOf(pdf), comparePdf(window->report()));
+    QVERIFY(contentOf(pdf).startsWith("%PDF"));
+    // The chart drawn, through the palette of the chart's own pictures; ".gif" appended.
+    const QImage decoded = decodedGif(contentOf(gif + QStringLiteral(".gif")));
+    const QString differs = whereDiffers(decoded, throughPalette(compareChartPicture(window->report().chart)));
+    QVERIFY2(differs.isEmpty(), qPrintable(differs));
+}
+
+void TestWindowCompare::neverSavesOverAComparedFile()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    QStringList files = fixture.paths({QStringLiteral("typical"), QStringLiteral("falling")});
+    // A file that cannot be shown is still one of those chosen.
+    files += writeResultFile(fixture.dir, QStringLiteral("broken.gif"), {QStringLiteral("x")});
+    CompareWindow *window = fixture.compare(files);
+    QVERIFY(window);
+    fixture.dialogs.failures.clear();
+    const QByteArray before = contentOf(files[2]);
+    fixture.dialogs.saveAnswers.push_back(files[0]);
+    window->savePdfButton->click();
+    fixture.dialogs.saveAnswers.push_back(files[2]);
+    window->saveGifButton->click();
+    QCOMPARE(fixture.dialogs.failures.size(), std::size_t(2));
+    for (const auto &failure : fixture.dialogs.failures)
+        QVERIFY2(failure.text.contains(QStringLiteral("один из сравниваемых файлов")), qPrintable(failure.text));
+    QCOMPARE(contentOf(files[0]), resultFileBytes(sampleLines(QStringLiteral("typical"))));
+    QCOMPARE(contentOf(files[2]), before);
+}
+
+QTEST_MAIN(TestWindowCompare)
+// The comparison prints its own report on the run's printer: here the preview's print to a file,
+// which is the comparison's PDF on the printer's page layout.
+void TestWindowCompare::printsTheComparisonReport()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    CompareWindow *window = fixture.compare(fixture.paths(Samples));
+    QVERIFY(window);
+    const QString path = fixture.dir.filePath(QStringLiteral("printed.pdf"));
+    QPageLayout layout;
+    fixture.dialogs.previewPrint = [&](QPrinter &printer) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(path);
+        printer.setPageSize(QPageSize(QPageSize::Letter));
+        layout = printer.pageLayout();
+        return true;
+    };
+    window->previewButton->click();
+    QCOMPARE(fixture.dialogs.previewShown, 1);
+    QVERIFY(fixture.dialogs.failures.empty());
+    QCOMPARE(contentOf(path), documentPdf(compareDocument(window->report()), layout));
+    QVERIFY(fixture.dialogs.saveShown.empty());
+}
+
+#include "tst_window_compare.moc"

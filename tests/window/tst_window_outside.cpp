@@ -1,0 +1,167 @@
+// Result files from outside the viewer: the one file of the command line (and of a file manager's
+// "Open with"), shown at the About window's OK, and a file dropped on the main window, shown as
+// "Data" shows a chosen file once "Data" is available and ignored before.
+#include "ResultFiles.h"
+#include "SampleData.h"
+#include "WindowFixture.h"
+
+#include <QDir>
+#include <QMimeData>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+#include <memory>
+
+namespace {
+
+std::unique_ptr<QMimeData> filesDragged(const QStringList &paths)
+{
+    auto data = std::make_unique<QMimeData>();
+    QList<QUrl> urls;
+    for (const QString &path : paths)
+        urls << QUrl::fromLocalFile(path);
+    data->setUrls(urls);
+    return data;
+}
+
+// Drags `paths` onto `target` and, where the window takes them, drops them there; whether it took
+// them. The file is shown once the events the drop left behind have run.
+bool drop(QWidget *target, const QStringList &paths)
+{
+    const std::unique_ptr<QMimeData> data = filesDragged(paths);
+    const QPoint at(target->width() / 2, target->height() / 2);
+    QDragEnterEvent enter(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &enter);
+    if (!enter.isAccepted())
+        return false;
+    QDropEvent dropped(at, Qt::CopyAction, data.get(), Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(target, &dropped);
+    QCoreApplication::processEvents();
+    return dropped.isAccepted();
+}
+
+QString shownStem()
+{
+    return KLan::ExportStem;
+}
+
+} // namespace
+
+class TestWindowOutside : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { KLan::ExportStem.clear(); }
+
+    void arguments_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<bool>("refused");
+        const QString here = QDir::currentPath() + QLatin1Char('/');
+        QTest::newRow("none") << QStringList{"tallyscope"} << QString() << false;
+        QTest::newRow("absolute file") << QStringList{"tallyscope", "/data/a.krp"} << QStringLiteral("/data/a.krp") << false;
+        QTest::newRow("relative file") << QStringList{"tallyscope", "Data/a b.krp"} << here + QStringLiteral("Data/a b.krp")
+                                       << false;
+        QTest::newRow("a name that starts with a dash, after --")
+            << QStringList{"tallyscope", "--", "-a.krp"} << here + QStringLiteral("-a.krp") << false;
+        QTest::newRow("two files") << QStringList{"tallyscope", "a.krp", "b.krp"} << QString() << true;
+        QTest::newRow("an option") << QStringList{"tallyscope", "--verbose"} << QString() << true;
+        QTest::newRow("a short option") << QStringList{"tallyscope", "-v", "a.krp"} << QString() << true;
+    }
+    void arguments()
+    {
+        QFETCH(QStringList, arguments);
+        const StartArguments start = startArguments(arguments);
+        QTEST(start.file, "file");
+        QTEST(!start.error.isEmpty(), "refused");
+    }
+
+    // The About window comes first; only its OK makes "Data" available and shows the file.
+    void fileAtStart()
+    {
+        WindowFixture windows;
+        windows.windows.showAtStart(sampleDataPath(QStringLiteral("typical")));
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        QVERIFY(windows.about.isVisible());
+        QVERIFY(!windows.form.mmOpen->isEnabled());
+        QVERIFY(windows.form.paWork->isHidden());
+
+        windows.about.OKButton->click();
+        QVERIFY(!windows.about.isVisible());
+        QVERIFY(windows.dialogs.failures.empty());
+        QVERIFY(windows.dialogs.openShown.empty());
+        QVERIFY(windows.form.mmOpen->isEnabled());
+        QVERIFY(windows.form.mmSave->isEnabled());
+        QVERIFY(!windows.form.paWork->isHidden());
+        QCOMPARE(shownStem(), QStringLiteral("P0412_2026-12-01"));
+
+        // The file is shown once: a later OK changes nothing.
+        windows.form.meAnalysis->appendPlainText(QStringLiteral("правка"));
+        windows.confirmAbout();
+        QVERIFY(windows.form.meAnalysis->toPlainText().endsWith(QStringLiteral("правка")));
+    }
+
+    void noFileAtStart()
+    {
+        WindowFixture windows;
+        windows.windows.showAtStart(QString());
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        QVERIFY(!windows.about.isVisible());
+        QVERIFY(!windows.form.mmOpen->isEnabled());
+    }
+
+    // A file that cannot be shown is told as "Data" tells it, and "Data" is available all the same.
+    void badFileAtStart()
+    {
+        QTemporaryDir dir;
+        const QString missing = dir.filePath(QStringLiteral("absent.krp"));
+        WindowFixture windows;
+        windows.windows.showAtStart(missing);
+        windows.about.OKButton->click();
+        QCOMPARE(windows.dialogs.failures.size(), 1u);
+        QCOMPARE(windows.dialogs.failures.front().text,
+                 QStringLiteral("Файл \"%1\" не удалось открыть: такого файла нет.").arg(missing));
+        QVERIFY(windows.form.mmOpen->isEnabled());
+        QVERIFY(windows.form.paWork->isHidden());
+    }
+
+    // Before the About window's OK a drop is not taken; after it, on the window or on the text, the
+    // file shows as "Data" would show it, a bad one told.
+    void dropInEachState()
+    {
+        QTemporaryDir dir;
+        WindowFixture windows;
+        windows.form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        const QString typical = sampleDataPath(QStringLiteral("typical"));
+        const QString falling = sampleDataPath(QStringLiteral("falling"));
+
+        QVERIFY(!drop(&windows.form, {typical}));
+        QVERIFY(windows.form.paWork->isHidden());
+        QVERIFY(windows.dialogs.failures.empty());
+
+        windows.confirmAbout();
+        QVERIFY(!drop(&windows.form, {typical, falling}));   // two files: which one?
+        QVERIFY(windows.form.paWork->isHidden());
+        QVERIFY(drop(&windows.form, {typical}));
+        QVERIFY(windows.dialogs.failures.empty());
+        QVERIFY(!windows.form.paWork->isHidden());
+        QCOMPARE(shownStem(), QStringLiteral("P0412_2026-12-01"));
+
+        // Loaded: dropped on the analysis text, the file replaces the result and types no name.
+        QVERIFY(drop(windows.form.meAnalysis->viewport(), {falling}));
+        QVERIFY(windows.dialogs.failures.empty());
+        QCOMPARE(shownStem(), QStringLiteral("P0633_2026-12-08"));
+        QVERIFY(!windows.form.meAnalysis->toPlainText().contains(QStringLiteral("file:")));
+
+        const QString text = writeBytes(dir.filePath(QStringLiteral("notes.txt")), QByteArray("plain\nnotes\n"));
+        QVERIFY(drop(&windows.form, {text}));
+        QCOMPARE(windows.dialogs.failures.size(), 1u);
+        QVERIFY(windows.dialogs.failures.front().text.startsWith(QStringLiteral("Файл \"%1\"").arg(text)));
+        QCOMPARE(shownStem(), QStringLiteral("P0633_2026-12-08"));
+        QVERIFY(windows.dialogs.openShown.empty());
+    }
+};
+
+QTEST_MAIN(TestWindowOutside)
+#include "tst_window_outside.moc"
