@@ -47,8 +47,11 @@ ChildRun runChild(const std::vector<std::string> &argv)
         return run;
     }
     std::array<char, 256> chunk;
-    for (ssize_t got; (got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;)
+    for (ssize_t got; (got = read(pipeEnds[0], chunk.data(), chunk.size())) > 0;) {
+        if (run.output.empty())
+            run.firstOutputSeconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
         run.output.append(chunk.data(), std::size_t(got));
+    }
     close(pipeEnds[0]);
     int status = 0;
     rusage usage{};
@@ -57,5 +60,7 @@ ChildRun runChild(const std::vector<std::string> &argv)
     run.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     run.exitStatus = WEXITSTATUS(status);
     run.maxRssKib = usage.ru_maxrss;
+    const auto seconds = [](const timeval &t) { return double(t.tv_sec) + double(t.tv_usec) / 1e6; };
+    run.cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
     return run;
 }

@@ -11,7 +11,9 @@ struct ChildRun {
     std::string output;     // its standard output
     int exitStatus = -1;    // -1 when it could not be started or did not exit normally
     double seconds = 0;     // from starting it to its end, as this process saw it
+    double firstOutputSeconds = 0;   // from starting it to the first bytes of its output
     long maxRssKib = 0;
+    double cpuSeconds = 0;   // user and system time of the child and its threads
 
     bool ok() const { return exitStatus == 0; }
     // The number of seconds its output starts with; none when it failed or printed no number.

@@ -22,6 +22,8 @@ namespace {
 void printSeconds(const QElapsedTimer &timer)
 {
     std::printf("%.6f\n", double(timer.nsecsElapsed()) / 1e9);
+    // At once: the parent takes the moment this line comes as the end of the start-up.
+    std::fflush(stdout);
 }
 
 } // namespace

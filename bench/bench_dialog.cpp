@@ -4,6 +4,7 @@
 // has read for the rest of a run.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
+#include "PairedRatio.h"
 
 #include "AnsweringDialogs.h"
 #include "Startup.h"
@@ -76,18 +77,19 @@ int runDialog(const QString &folder, int files, int argc, char **argv)
     return 0;
 }
 
-void BM_OpenDialog(benchmark::State &state, bool many)
+// The dialog on the folder of many files and on the empty one, in interleaved pairs.
+void BM_OpenDialog(benchmark::State &state)
 {
     static const Folders folders;
-    const QString folder = many ? folders.many() : folders.empty();
+    const auto seconds = [](const QString &folder, int files) {
+        return runSelf({"--dialog", folder.toStdString(), std::to_string(files)}).printedSeconds();
+    };
     for (auto _ : state) {
-        const ChildRun run = runSelf({"--dialog", folder.toStdString(), std::to_string(many ? ManyFiles : 0)});
-        const std::optional<double> seconds = run.printedSeconds();
-        if (!seconds) {
-            state.SkipWithError("the child process failed");
+        const auto pairs = interleavedPairs(state, [&] { return seconds(folders.many(), ManyFiles); },
+                                            [&] { return seconds(folders.empty(), 0); });
+        if (!pairs)
             break;
-        }
-        state.SetIterationTime(*seconds);
+        reportPairs(state, *pairs);
     }
 }
 
@@ -97,11 +99,6 @@ int main(int argc, char **argv)
 {
     if (argc == 4 && std::string(argv[1]) == "--dialog")
         return runDialog(QString::fromLocal8Bit(argv[2]), std::atoi(argv[3]), argc, argv);
-    for (const bool many : {false, true}) {
-        benchmark::RegisterBenchmark(many ? "dialog/many" : "dialog/empty", BM_OpenDialog, many)
-            ->UseManualTime()
-            ->Iterations(3)
-            ->Unit(benchmark::kMillisecond);
-    }
+    benchmark::RegisterBenchmark("dialog", BM_OpenDialog)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     return runBenchmarks(argc, argv);
 }

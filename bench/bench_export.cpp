@@ -1,64 +1,141 @@
-// The command-line companion over a generated study: 10,000 result files (and 1,000 for the
-// memory comparison), each run a fresh process writing every analysis text and chart picture and
-// the summary into an empty folder. Wall time and peak memory are the child's own.
+// The command-line companion over generated studies whose results vary as real ones do, each run a
+// fresh process writing every analysis text and chart picture and the summary into an empty
+// folder. The speed-up of N jobs is measured in cycles of runs, -j 1 and then every N, each N
+// paired with its cycle's -j 1; peak memory is the child's own maximum resident size.
 #include "BenchmarkMain.h"
-#include "CompanionRuns.h"
-#include "GeneratedResults.h"
+#include "ChildProcess.h"
+#include "PairedRatio.h"
+#include "VariedStudy.h"
 
-#include <QDir>
 #include <QTemporaryDir>
 
-#include <algorithm>
+#include <map>
 #include <thread>
 
 namespace {
 
-// The generated studies, made once for all cases.
-struct Studies {
+constexpr int SpeedStudyFiles = 2000;
+constexpr int SmallStudyFiles = 10'000;
+constexpr int LargeStudyFiles = 100'000;
+
+int cores()
+{
+    return int(std::max(1u, std::thread::hardware_concurrency()));
+}
+
+// 1, 2, 4, 8 and the number of cores, as far as there are cores.
+std::vector<int> jobCounts()
+{
+    std::vector<int> counts;
+    for (const int n : {1, 2, 4, 8})
+        if (n < cores())
+            counts.push_back(n);
+    counts.push_back(cores());
+    return counts;
+}
+
+struct Study {
     QTemporaryDir dir;
-    QString thousand = dir.filePath(QStringLiteral("1000"));
-    QString tenThousand = dir.filePath(QStringLiteral("10000"));
-    Studies()
-    {
-        writeGeneratedResults(thousand, 1000);
-        writeGeneratedResults(tenThousand, 10000);
-    }
+    QString path = dir.filePath(QStringLiteral("study"));
+    explicit Study(int files) { writeVariedStudy(path, 0, files); }
 };
 
-const Studies &studies()
+// The companion measured: this build's, or another one named by --tool=PATH (an earlier build, to
+// set the two side by side).
+std::string &companionTool()
 {
-    static const Studies made;
-    return made;
+    static std::string tool = TALLYSCOPE_EXPORT_TOOL;
+    return tool;
 }
 
-int mostJobs()
+std::optional<ChildRun> runCompanion(const Study &study, int jobs)
 {
-    return int(std::clamp(std::thread::hardware_concurrency(), 1u, 8u));
+    QTemporaryDir out;
+    ChildRun run = runChild({companionTool(), "--quiet", "-j", std::to_string(jobs), "-o", out.path().toStdString(),
+                             study.path.toStdString()});
+    return run.ok() ? std::optional(run) : std::nullopt;
 }
 
-void BM_Export(benchmark::State &state)
+// For every N: "speedup_N" with its spread (the time of the cycle's -j 1 over that of -j N),
+// "ms_N", "cpu_s_N" and "rss_kib_N" (medians of the wall time, the CPU time and the peak memory).
+void BM_Speedups(benchmark::State &state)
 {
-    const int files = int(state.range(0));
-    const int jobs = int(state.range(1));
-    const QString in = files == 1000 ? studies().thousand : studies().tenThousand;
-    runCompanionIterations(state, {"--quiet", "-j", std::to_string(jobs), in.toStdString()});
-    state.counters["files_per_second"] = benchmark::Counter(double(files) * double(state.iterations()),
-                                                            benchmark::Counter::kIsRate);
+    const Study study(SpeedStudyFiles);
+    const std::vector<int> counts = jobCounts();
+    for (auto _ : state) {
+        std::map<int, std::vector<double>> speedups, ms, cpu, rss;
+        double seconds = 0;
+        for (int cycle = 0; cycle <= MeasuredPairs; ++cycle) {
+            std::map<int, ChildRun> runs;
+            for (const int n : counts) {
+                const std::optional<ChildRun> run = runCompanion(study, n);
+                if (!run) {
+                    state.SkipWithError("the companion failed");
+                    return;
+                }
+                runs[n] = *run;
+                seconds += run->seconds;
+            }
+            if (cycle == 0)
+                continue;
+            for (const int n : counts) {
+                speedups[n].push_back(runs[1].seconds / runs[n].seconds);
+                ms[n].push_back(runs[n].seconds * 1e3);
+                cpu[n].push_back(runs[n].cpuSeconds);
+                rss[n].push_back(double(runs[n].maxRssKib));
+            }
+        }
+        for (const int n : counts) {
+            // Appended rather than joined with +, which gcc 12 takes for an overlapping copy.
+            std::string suffix = "_";
+            suffix += std::to_string(n);
+            reportSpread(state, "speedup" + suffix, speedups[n]);
+            state.counters["ms" + suffix] = quantileOf(ms[n], 0.5);
+            state.counters["cpu_s" + suffix] = quantileOf(cpu[n], 0.5);
+            state.counters["rss_kib" + suffix] = quantileOf(rss[n], 0.5);
+        }
+        state.SetIterationTime(seconds);
+    }
+    state.counters["cores"] = cores();
+    state.counters["files"] = SpeedStudyFiles;
 }
-BENCHMARK(BM_Export)
-    ->ArgNames({"files", "jobs"})
-    ->Apply([](benchmark::internal::Benchmark *b) {
-        b->Args({10000, 1});
-        b->Args({10000, mostJobs()});
-        b->Args({1000, mostJobs()});
-    })
-    ->UseManualTime()
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Speedups)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// Peak memory at -j of the number of cores, 100,000 files beside 10,000, in two pairs: "ratio"
+// with its spread, "a_kib" and "b_kib" the larger study's and the smaller one's peaks.
+void BM_Memory(benchmark::State &state)
+{
+    const Study small(SmallStudyFiles);
+    const Study large(LargeStudyFiles);
+    for (auto _ : state) {
+        std::vector<double> ratios, a, b;
+        for (int pair = 0; pair < 2; ++pair) {
+            const std::optional<ChildRun> first = runCompanion(large, cores());
+            const std::optional<ChildRun> second = first ? runCompanion(small, cores()) : std::nullopt;
+            if (!second) {
+                state.SkipWithError("the companion failed");
+                return;
+            }
+            ratios.push_back(double(first->maxRssKib) / double(second->maxRssKib));
+            a.push_back(double(first->maxRssKib));
+            b.push_back(double(second->maxRssKib));
+        }
+        reportSpread(state, "ratio", ratios);
+        state.counters["a_kib"] = quantileOf(a, 1);
+        state.counters["b_kib"] = quantileOf(b, 1);
+        state.SetIterationTime(1);
+    }
+}
+BENCHMARK(BM_Memory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 
 int main(int argc, char **argv)
 {
+    if (argc > 1 && std::string(argv[1]).starts_with("--tool=")) {
+        companionTool() = std::string(argv[1]).substr(7);
+        argv[1] = argv[0];
+        return runBenchmarks(argc - 1, argv + 1);
+    }
     return runBenchmarks(argc, argv);
 }

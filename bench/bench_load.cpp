@@ -2,10 +2,11 @@
 // viewer goes below: a plain copy of the file's bytes, kept, and a bare QPlainTextEdit of the text
 // area's size and font, shown, given the same analysis text with setPlainText. Each case runs in
 // a child process of its own, which prints the seconds to the text area's first paint and the
-// memory the load added to the process at its peak. Saving the analysis text runs in this
-// process, beside a plain save of the same bytes.
+// memory the load added to the process at its peak; viewer and floor run in interleaved pairs.
+// Saving the analysis text runs in this process, in pairs with a plain save of the same bytes.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
+#include "PairedRatio.h"
 #include "PlainCopy.h"
 
 #include "AnalysisText.h"
@@ -29,7 +30,7 @@
 
 #include <cstdio>
 #include <fstream>
-#include <map>
+#include <optional>
 #include <sstream>
 #include <string>
 #include <variant>
@@ -64,9 +65,10 @@ std::string typicalPlain()
 }
 
 // A result file: the typical sample followed by filler lines of one shape, short (38 characters),
-// one long line, empty, or widest (as long as lets the file keep to both limits of the holder).
+// one long line, empty, or widest (as long as lets the file keep to both limits of the holder);
+// or nothing but lone LF bytes, each a line of its own once normalised.
 struct LoadCase {
-    std::string shape;   // "short", "long", "empty" or "widest"
+    std::string shape;   // "short", "long", "empty", "widest" or "lf"
     std::string size;    // in MiB, or "limit": as many lines as the holder takes
     std::string path;
 };
@@ -107,6 +109,8 @@ public:
             for (const char *size : {"1", "16", "64"})
                 add(shape, size);
         }
+        add("long", "4");
+        add("lf", "64");
         for (const char *shape : {"short", "empty", "widest"})
             add(shape, "limit");
     }
@@ -116,7 +120,10 @@ private:
     void add(const std::string &shape, const std::string &size)
     {
         const std::string path = dir_.filePath(QString::fromStdString(shape + "-" + size + ".krp")).toStdString();
-        std::ofstream(path, std::ios::binary) << scramble(filledPlain(shape, size));
+        if (shape == "lf")
+            std::ofstream(path, std::ios::binary) << std::string(std::stoul(size) * MiB, '\n');
+        else
+            std::ofstream(path, std::ios::binary) << scramble(filledPlain(shape, size));
         cases_.push_back({shape, size, path});
     }
 
@@ -204,27 +211,72 @@ int runFloor(const std::string &path, int argc, char **argv)
     return 0;
 }
 
-void BM_Load(benchmark::State &state, const std::string &who, const std::string &path)
+// What a child printed; none when it failed.
+struct LoadRun {
+    double seconds = 0;
+    long addedKib = 0;
+    long wholeKib = 0;
+    int lines = 0;
+    bool refused = false;
+};
+
+std::optional<LoadRun> runLoadChild(const std::string &who, const std::string &path)
 {
-    std::map<std::string, double> largest;
+    const ChildRun run = runSelf({"--load=" + who, path});
+    std::istringstream output(run.output);
+    LoadRun load;
+    int refused = 0;
+    if (!run.ok() || !(output >> load.seconds >> load.addedKib >> load.wholeKib >> load.lines >> refused))
+        return std::nullopt;
+    load.refused = refused != 0;
+    return load;
+}
+
+// The viewer and the floor in interleaved pairs: "ratio" is the viewer's time over the floor's,
+// "memory" the memory it added over the floor's, each with its spread. A file the viewer refuses
+// has no floor: its runs are the viewer's alone, and its ratios 0.
+void BM_Load(benchmark::State &state, const std::string &path)
+{
     for (auto _ : state) {
-        const ChildRun run = runSelf({"--load=" + who, path});
-        std::istringstream output(run.output);
-        double seconds = 0;
-        long addedKib = 0, wholeKib = 0;
-        int lines = 0, refused = 0;
-        if (!run.ok() || !(output >> seconds >> addedKib >> wholeKib >> lines >> refused)) {
+        std::optional<LoadRun> first = runLoadChild("viewer", path);
+        if (!first) {
             state.SkipWithError("the child process failed");
             break;
         }
-        state.SetIterationTime(seconds);
-        largest["added_kib"] = std::max(largest["added_kib"], double(addedKib));
-        largest["whole_kib"] = std::max(largest["whole_kib"], double(wholeKib));
-        largest["lines"] = lines;
-        largest["refused"] = refused;
+        std::vector<LoadRun> viewer, floor;
+        std::vector<double> times, memory;
+        for (int i = 0; i < MeasuredPairs; ++i) {
+            const std::optional<LoadRun> v = runLoadChild("viewer", path);
+            const std::optional<LoadRun> f = first->refused ? v : runLoadChild("floor", path);
+            if (!v || !f) {
+                state.SkipWithError("the child process failed");
+                return;
+            }
+            viewer.push_back(*v);
+            floor.push_back(*f);
+            times.push_back(v->seconds / f->seconds);
+            memory.push_back(double(v->addedKib) / double(std::max(1L, f->addedKib)));
+        }
+        const auto median = [&](const std::vector<LoadRun> &runs, auto field) {
+            std::vector<double> values;
+            for (const LoadRun &run : runs)
+                values.push_back(double(field(run)));
+            return quantileOf(values, 0.5);
+        };
+        reportSpread(state, "ratio", first->refused ? std::vector<double>{0} : times);
+        reportSpread(state, "memory", first->refused ? std::vector<double>{0} : memory);
+        state.counters["a_ms"] = median(viewer, [](const LoadRun &r) { return r.seconds * 1e3; });
+        state.counters["b_ms"] = median(floor, [](const LoadRun &r) { return r.seconds * 1e3; });
+        state.counters["added_kib"] = median(viewer, [](const LoadRun &r) { return r.addedKib; });
+        state.counters["floor_kib"] = median(floor, [](const LoadRun &r) { return r.addedKib; });
+        double whole = 0;
+        for (const LoadRun &run : viewer)
+            whole = std::max(whole, double(run.wholeKib));
+        state.counters["whole_kib"] = whole;
+        state.counters["lines"] = first->lines;
+        state.counters["refused"] = first->refused;
+        state.SetIterationTime(median(viewer, [](const LoadRun &r) { return r.seconds; }));
     }
-    for (const auto &[name, value] : largest)
-        state.counters[name] = value;
 }
 
 // The analysis text of the widest file the holder takes, in a text document, saved; and the same
@@ -261,35 +313,45 @@ SaveFixture &saveFixture()
     return fixture;
 }
 
-// Saves with `save` over and over; the peak memory it adds is counted over all the saves.
-template <typename Save>
-void measureSave(benchmark::State &state, Save save)
+bool saveAnalysis(SaveFixture &fixture)
+{
+    const auto text = encodeAnalysisText(fixture.document);
+    return std::holds_alternative<QByteArray>(text) && !saveFileSafely(fixture.path, std::get<QByteArray>(text));
+}
+
+bool savePlain(SaveFixture &fixture)
+{
+    return !saveFileSafely(fixture.path, fixture.bytes);
+}
+
+// The plain save and the analysis's save in interleaved pairs: "ratio" is the plain save's time
+// over the analysis's, which is the analysis's speed over the plain one's. "added_kib" is the
+// peak memory one save of the analysis adds.
+void BM_Save(benchmark::State &state)
 {
     SaveFixture &fixture = saveFixture();
     const long before = residentKib();
     resetPeak();
-    for (auto _ : state) {
-        if (!save(fixture)) {
-            state.SkipWithError("the analysis does not save");
-            break;
-        }
+    if (!saveAnalysis(fixture)) {
+        state.SkipWithError("the analysis does not save");
+        return;
     }
     state.counters["added_kib"] = double(peakKib() - before);
     state.counters["text_kib"] = double(fixture.bytes.size() / 1024);
-    state.SetBytesProcessed(state.iterations() * fixture.bytes.size());
-}
-
-void BM_SaveAnalysis(benchmark::State &state)
-{
-    measureSave(state, [](SaveFixture &fixture) {
-        const auto text = encodeAnalysisText(fixture.document);
-        return std::holds_alternative<QByteArray>(text) && !saveFileSafely(fixture.path, std::get<QByteArray>(text));
-    });
-}
-
-void BM_SavePlain(benchmark::State &state)
-{
-    measureSave(state, [](SaveFixture &fixture) { return !saveFileSafely(fixture.path, fixture.bytes); });
+    const auto timed = [&](bool (*save)(SaveFixture &)) -> std::optional<double> {
+        QElapsedTimer timer;
+        timer.start();
+        if (!save(fixture))
+            return std::nullopt;
+        return double(timer.nsecsElapsed()) / 1e9;
+    };
+    for (auto _ : state) {
+        const auto pairs = interleavedPairs(state, [&] { return timed(savePlain); }, [&] { return timed(saveAnalysis); });
+        if (!pairs)
+            break;
+        reportPairs(state, *pairs);
+    }
+    state.counters["text_mb"] = double(fixture.bytes.size()) / 1e6;
 }
 
 } // namespace
@@ -304,16 +366,13 @@ int main(int argc, char **argv)
     offscreenUnlessChosen();
     QGuiApplication app(argc, argv);
     for (const LoadCase &loadCase : SaveFixture::files().cases()) {
-        for (const char *who : {"viewer", "floor"}) {
-            const std::string name = "load/" + loadCase.shape + "/" + loadCase.size + "/" + who;
-            benchmark::RegisterBenchmark(name.c_str(), BM_Load, std::string(who), loadCase.path)
-                ->UseManualTime()
-                ->Iterations(3)
-                ->Unit(benchmark::kMillisecond);
-        }
+        const std::string name = "load/" + loadCase.shape + "/" + loadCase.size;
+        benchmark::RegisterBenchmark(name.c_str(), BM_Load, loadCase.path)
+            ->UseManualTime()
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
     }
     // Wall time: the plain save spends most of it waiting for the disk.
-    benchmark::RegisterBenchmark("save/analysis", BM_SaveAnalysis)->Unit(benchmark::kMillisecond)->UseRealTime();
-    benchmark::RegisterBenchmark("save/plain", BM_SavePlain)->Unit(benchmark::kMillisecond)->UseRealTime();
+    benchmark::RegisterBenchmark("save", BM_Save)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     return runBenchmarks(argc, argv);
 }

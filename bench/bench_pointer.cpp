@@ -7,6 +7,7 @@
 // bar's label and the chart repainted, then back to the interval title and repainted, for a
 // short label and for one of 5 MiB.
 #include "BenchmarkMain.h"
+#include "PairedRatio.h"
 #include "PaintCounter.h"
 #include "SampleData.h"
 #include "WindowFixture.h"
@@ -115,29 +116,48 @@ void BM_Moves(benchmark::State &state, Path path)
 BENCHMARK_CAPTURE(BM_Moves, within_one_bar, withinTallestBar)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_Moves, across_all_bars, acrossAllBars)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
-void BM_PointAtBar(benchmark::State &state, qsizetype labelLength)
+// One cycle of pointing at a bar and away, `cycles` times: the bottom-axis title set to `label`
+// and the chart repainted, then back to the interval title and repainted. Its seconds a cycle.
+double pointingSeconds(ResultChart &chart, const QString &label, int cycles)
+{
+    QElapsedTimer timer;
+    timer.start();
+    for (int i = 0; i < cycles; ++i) {
+        chart.setBottomAxisTitle(label);
+        chart.repaint();
+        chart.setBottomAxisTitle(IntervalAxisTitle);
+        chart.repaint();
+    }
+    return double(timer.nsecsElapsed()) / 1e9 / cycles;
+}
+
+// The cycle with a label of 5 MiB and with a short one, in interleaved pairs on one chart.
+void BM_PointAtBar(benchmark::State &state)
 {
     WindowFixture window;
     ResultChart *const chart = typicalShown(window, state);
     if (!chart)
         return;
     const QString detail = QStringLiteral(" 4+3=5 (7);");
-    const QString label = detail.repeated(labelLength / detail.size() + 1).left(labelLength);
+    const auto label = [&](qsizetype length) { return detail.repeated(length / detail.size() + 1).left(length); };
+    const QString huge = label(5 << 20);
+    const QString small = label(11);
     // The first showing lays the label out; every later one draws it as laid out.
     QElapsedTimer first;
     first.start();
-    chart->setBottomAxisTitle(label);
+    chart->setBottomAxisTitle(huge);
     chart->repaint();
     state.counters["first_showing_ms"] = double(first.nsecsElapsed()) / 1e6;
+    constexpr int Cycles = 50;
     for (auto _ : state) {
-        chart->setBottomAxisTitle(IntervalAxisTitle);
-        chart->repaint();
-        chart->setBottomAxisTitle(label);
-        chart->repaint();
+        const auto pairs = interleavedPairs(state, [&] { return std::optional(pointingSeconds(*chart, huge, Cycles)); },
+                                            [&] { return std::optional(pointingSeconds(*chart, small, Cycles)); });
+        if (!pairs)
+            break;
+        reportPairs(state, *pairs);
     }
 }
-BENCHMARK_CAPTURE(BM_PointAtBar, short_label, 11)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_PointAtBar, label_of_5_MiB, 5 << 20)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PointAtBar)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -3,6 +3,7 @@
 // compared within one run whatever the machine.
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
+#include "PairedRatio.h"
 #include "PlainCopy.h"
 #include "ScrambleKey.h"
 
@@ -11,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -110,38 +112,43 @@ void BM_ReadAndInterpretTypical(benchmark::State &state)
 }
 BENCHMARK(BM_ReadAndInterpretTypical);
 
-// Every shape is read whole; those of more lines than the holder takes are then refused for
-// that, which is the reading's last step.
+// A shape of more lines than the holder takes is refused as soon as its lines pass the limit;
+// every other is read whole. Each read is paired with a plain copy of the same file:
+// "ratio" is the copy's time over the read's, the read's speed over the copy's.
+std::optional<double> readSeconds(const std::filesystem::path &path)
+{
+    const auto started = std::chrono::steady_clock::now();
+    DecodeBuffer buffer;
+    const std::optional<ReadError> error = buffer.load(path);
+    if (error && error->kind != ReadError::Kind::TooManyLines)
+        return std::nullopt;
+    if (!error && buffer.text().size() != DecodeBuffer::MaxContentSize)
+        return std::nullopt;
+    benchmark::DoNotOptimize(buffer.text().data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
+std::optional<double> copySeconds(const std::filesystem::path &path)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const std::string copy = plainCopyOf(path);
+    benchmark::DoNotOptimize(copy.data());
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+}
+
 void BM_ReadLargest(benchmark::State &state)
 {
     const auto &path = largestFiles().path(ReadShape(state.range(0)));
     for (auto _ : state) {
-        DecodeBuffer buffer;
-        const std::optional<ReadError> error = buffer.load(path);
-        if (error && error->kind != ReadError::Kind::TooManyLines) {
-            state.SkipWithError("the largest file does not load");
+        const auto pairs = interleavedPairs(state, [&] { return copySeconds(path); }, [&] { return readSeconds(path); });
+        if (!pairs)
             break;
-        }
-        if (!error && buffer.text().size() != DecodeBuffer::MaxContentSize) {
-            state.SkipWithError("the largest file was not decoded whole");
-            break;
-        }
-        benchmark::DoNotOptimize(buffer.text().data());
+        reportPairs(state, *pairs);
     }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(DecodeBuffer::MaxContentSize));
+    state.counters["read_mb_per_s"] = double(DecodeBuffer::MaxContentSize) / 1e6 / (state.counters["b_ms"] / 1e3);
+    state.counters["copy_mb_per_s"] = double(DecodeBuffer::MaxContentSize) / 1e6 / (state.counters["a_ms"] / 1e3);
 }
-BENCHMARK(BM_ReadLargest)->ArgName("shape")->DenseRange(0, ReadShapeCount - 1)->Unit(benchmark::kMillisecond);
-
-void BM_CopyLargest(benchmark::State &state)
-{
-    const auto &path = largestFiles().path(ReadShape::OneLongLine);
-    for (auto _ : state) {
-        const std::string copy = plainCopyOf(path);
-        benchmark::DoNotOptimize(copy.data());
-    }
-    state.SetBytesProcessed(state.iterations() * std::int64_t(DecodeBuffer::MaxContentSize));
-}
-BENCHMARK(BM_CopyLargest)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ReadLargest)->ArgName("shape")->DenseRange(0, ReadShapeCount - 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The line index over the largest text, which every look at the lines builds.
 void BM_LinesOfLargest(benchmark::State &state)

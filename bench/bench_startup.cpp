@@ -1,62 +1,64 @@
-// Start-up: creating and showing a window up to its first paint, and the peak memory of the
-// process, for a bare QMainWindow, for a fair one (menu bar and text area in the viewer's fonts),
-// for the viewer's main window, and for the main window with a result loaded. Every case runs in a fresh child process, so that no case inherits what
-// another has loaded, and its peak memory is the child's own maximum resident size.
+// Start-up, as whole processes: from starting the program to the end of its window's first
+// paint, for the viewer's main window beside a fair one (a menu bar and a text area in the
+// viewer's fonts) and beside a bare QMainWindow, in interleaved pairs; and the peak memory of the
+// main window with a result loaded beside the fair window. Every run is a fresh child process,
+// so that none inherits what another has loaded, and its memory is its own maximum resident size.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
+#include "PairedRatio.h"
 #include "StartupCase.h"
 
-#include <algorithm>
 #include <optional>
 #include <string>
 
 namespace {
 
-struct StartupRun {
-    double seconds = 0;     // creating and showing, to the first paint, as the child measured it
-    long maxRssKib = 0;
-    bool ok = false;
-};
-
-// Runs this program again as the child for `which`; it prints the seconds to its first paint.
-StartupRun runStartupChild(StartupCase which)
+ChildRun runStartupChild(StartupCase which)
 {
-    const ChildRun child = runChild({"/proc/self/exe", std::string("--child=") + startupCaseName(which)});
-    StartupRun run;
-    const std::optional<double> seconds = child.printedSeconds();
-    if (!seconds)
-        return run;
-    run.seconds = *seconds;
-    run.maxRssKib = child.maxRssKib;
-    run.ok = true;
-    return run;
+    return runChild({"/proc/self/exe", std::string("--child=") + startupCaseName(which)});
 }
 
-void BM_Startup(benchmark::State &state)
+// The seconds from starting the child to the line it prints at its first paint.
+std::optional<double> startupSeconds(StartupCase which)
 {
-    const auto which = StartupCase(state.range(0));
-    long maxRss = 0;
+    const ChildRun run = runStartupChild(which);
+    return run.printedSeconds() ? std::optional(run.firstOutputSeconds) : std::nullopt;
+}
+
+void BM_StartupPairs(benchmark::State &state, StartupCase measured, StartupCase against)
+{
     for (auto _ : state) {
-        const StartupRun run = runStartupChild(which);
-        if (!run.ok) {
-            state.SkipWithError("the child process failed");
+        const auto pairs = interleavedPairs(state, [&] { return startupSeconds(measured); },
+                                            [&] { return startupSeconds(against); });
+        if (!pairs)
             break;
-        }
-        state.SetIterationTime(run.seconds);
-        maxRss = std::max(maxRss, run.maxRssKib);
+        reportPairs(state, *pairs);
     }
-    state.counters["max_rss_kib"] = double(maxRss);
-    state.SetLabel(startupCaseName(which));
 }
-BENCHMARK(BM_Startup)
-    ->ArgName("case")
-    ->Arg(int(StartupCase::BareWindow))
-    ->Arg(int(StartupCase::FairWindow))
-    ->Arg(int(StartupCase::MainWindow))
-    ->Arg(int(StartupCase::MainWindowLoaded))
-    ->UseManualTime()
-    ->Iterations(10)
-    ->Unit(benchmark::kMillisecond);
+
+// Peak memory in pairs: the ratio of the two children's maximum resident sizes, with their medians
+// as "a_kib" and "b_kib".
+void BM_MemoryPairs(benchmark::State &state, StartupCase measured, StartupCase against)
+{
+    for (auto _ : state) {
+        std::vector<double> ratios, a, b;
+        for (int i = 0; i < MeasuredPairs; ++i) {
+            const ChildRun first = runStartupChild(measured);
+            const ChildRun second = runStartupChild(against);
+            if (!first.ok() || !second.ok()) {
+                state.SkipWithError("the child process failed");
+                return;
+            }
+            ratios.push_back(double(first.maxRssKib) / double(second.maxRssKib));
+            a.push_back(double(first.maxRssKib));
+            b.push_back(double(second.maxRssKib));
+        }
+        reportSpread(state, "ratio", ratios);
+        state.counters["a_kib"] = quantileOf(a, 0.5);
+        state.counters["b_kib"] = quantileOf(b, 0.5);
+        state.SetIterationTime(1);
+    }
+}
 
 } // namespace
 
@@ -64,5 +66,12 @@ int main(int argc, char **argv)
 {
     if (argc == 2 && std::string(argv[1]).starts_with("--child="))
         return runStartupCase(std::string(argv[1]).substr(8), argc, argv);
+    const auto add = [](const char *name, auto function, StartupCase measured, StartupCase against) {
+        benchmark::RegisterBenchmark(name, function, measured, against)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+    };
+    add("startup/main_fair", BM_StartupPairs, StartupCase::MainWindow, StartupCase::FairWindow);
+    add("startup/main_bare", BM_StartupPairs, StartupCase::MainWindow, StartupCase::BareWindow);
+    add("memory/loaded_fair", BM_MemoryPairs, StartupCase::MainWindowLoaded, StartupCase::FairWindow);
+    add("memory/main_bare", BM_MemoryPairs, StartupCase::MainWindow, StartupCase::BareWindow);
     return runBenchmarks(argc, argv);
 }

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # Builds the benchmarks (optimised, BUILD_DIR, default build-bench), runs them all and prints one
 # table of figures, each set against its target. Every target is a ratio of two things measured
-# side by side in this run, so the verdicts hold on any machine; absolute times are for reading.
+# in interleaved pairs in this run (A B A B ..., the first pair dropped): the figure is the median
+# of the pairs' ratios and its spread their quartiles. A target is met or MISSED only when the
+# whole spread is on one side of it, otherwise the verdict is "unsure". Absolute times are for
+# reading; the load average at the start and the end says how busy the machine was.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -15,22 +18,27 @@ bin=$build_dir/bench
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 # Windows open on an offscreen screen of the size the tests' Xvfb display has.
-cat >"$work/screen.json" <<'EOF'
+cat >"$work/screen.json" <<'EOF2'
 { "screens": [ { "name": "bench", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1 } ] }
-EOF
+EOF2
 export QT_QPA_PLATFORM=offscreen:configfile=$work/screen.json
+load_at_start=$(cut -d' ' -f1-3 /proc/loadavg)
+started=$(date -u '+%Y-%m-%d %H:%M UTC')
 
 rows=()
 # row WHAT MEASURED TARGET VERDICT
 row() { rows+=("| $1 | $2 | $3 | $4 |"); }
-# verdict RATIO OP LIMIT: "met" when RATIO OP LIMIT holds (OP is <= or >=), else "MISSED";
-# "no figure" when the benchmark gave none.
+# verdict MEDIAN LOW HIGH OP LIMIT: "met" when the whole spread LOW to HIGH keeps OP LIMIT (OP is
+# <= or >=), "MISSED" when none of it does, else "unsure"; "no figure" when the benchmark gave none.
 verdict() {
-  awk -v r="$1" -v l="$3" -v op="$2" 'BEGIN {
-    if (r !~ /^[0-9.]+$/) { print "no figure"; exit }
-    ok = op == "<=" ? r <= l : r >= l; print ok ? "met" : "MISSED" }'
+  awk -v m="$1" -v lo="$2" -v hi="$3" -v op="$4" -v l="$5" 'BEGIN {
+    if (m !~ /^[0-9.e+-]+$/ || lo !~ /^[0-9.e+-]+$/) { print "no figure"; exit }
+    a = op == "<=" ? lo <= l : lo >= l; b = op == "<=" ? hi <= l : hi >= l
+    print a && b ? "met" : !a && !b ? "MISSED" : "unsure" }'
 }
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+# spread_text MEDIAN LOW HIGH: "1.234 (1.201–1.266)"
+spread_text() { awk -v m="$1" -v lo="$2" -v hi="$3" 'BEGIN { printf "%.3f (%.3f–%.3f)", m, lo, hi }'; }
 
 # csv_field FILE NAME COLUMN: one value of Google Benchmark's CSV output.
 csv_field() {
@@ -43,6 +51,8 @@ csv_ms() {
   awk -v t="$(csv_field "$1" "$2" real_time)" -v unit="$(csv_field "$1" "$2" time_unit)" \
     'BEGIN { f["ns"] = 1e-6; f["us"] = 1e-3; f["ms"] = 1; f["s"] = 1e3; printf "%.3f", t * f[unit] }'
 }
+# csv_spread FILE NAME COUNTER: the counter's median, low and high quartile, on one line.
+csv_spread() { echo "$(csv_field "$1" "$2" "$3") $(csv_field "$1" "$2" "$3_low") $(csv_field "$1" "$2" "$3_high")"; }
 # run_bench PROGRAM CSV [OPTION...]: Google Benchmark's figures as CSV.
 run_bench() {
   local program=$1 csv=$2
@@ -50,113 +60,158 @@ run_bench() {
   "$program" --benchmark_format=csv "$@" >"$csv" 2>/dev/null
 }
 medians=(--benchmark_repetitions=5 --benchmark_report_aggregates_only=true)
-# median_ms FILE: the median of the milliseconds listed in FILE, one a line.
-median_ms() { sort -n "$1" | awk '{ v[NR] = $1 } END { printf "%.1f", NR % 2 ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
-# time_into FILE COMMAND...: runs COMMAND once and appends its wall time in milliseconds to FILE.
-time_into() {
-  local file=$1 start end
-  shift
+# file_spread FILE: the median and quartiles (nearest rank) of the numbers in FILE, one a line.
+file_spread() {
+  sort -g "$1" | awk '{ v[NR] = $1 } END {
+    q[1] = 0.5; q[2] = 0.25; q[3] = 0.75
+    for (i = 1; i <= 3; ++i) { r = int(q[i] * NR); if (r < q[i] * NR) ++r; if (r < 1) r = 1; printf "%s%s", v[r], i < 3 ? " " : "\n" } }'
+}
+# time_ms COMMAND...: runs COMMAND once and prints its wall time in milliseconds.
+time_ms() {
+  local start end
   start=$(date +%s%N)
   "$@" >/dev/null 2>&1
   end=$(date +%s%N)
-  awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e6 }' >>"$file"
+  awk -v ns=$((end - start)) 'BEGIN { printf "%.3f\n", ns / 1e6 }'
 }
+# shell_pairs NAME "COMMAND A" "COMMAND B": A and B as whole processes in interleaved pairs, the
+# first pair dropped; NAME.a and NAME.b get the times, NAME.ratio the ratios A / B.
+shell_pairs() {
+  local name=$1 a b
+  : >"$name.a"; : >"$name.b"; : >"$name.ratio"
+  for i in $(seq 0 7); do
+    a=$(eval "time_ms $2")
+    b=$(eval "time_ms $3")
+    [ "$i" = 0 ] && continue
+    echo "$a" >>"$name.a"; echo "$b" >>"$name.b"
+    ratio "$a" "$b" >>"$name.ratio"; echo >>"$name.ratio"
+  done
+}
+median_of() { file_spread "$1" | cut -d' ' -f1; }
 
-# Reading.
-run_bench "$bin/bench_read" "$work/read.csv" "${medians[@]}"
-typical_us=$(awk -v ms="$(csv_ms "$work/read.csv" BM_ReadAndInterpretTypical_median)" 'BEGIN { printf "%.1f", ms * 1000 }')
-copy_bps=$(csv_field "$work/read.csv" BM_CopyLargest_median bytes_per_second)
-lines_bps=$(csv_field "$work/read.csv" BM_LinesOfLargest_median bytes_per_second)
-mbps() { awk -v b="$1" 'BEGIN { printf "%.0f MB/s", b / 1e6 }'; }
+# verdict_row WHAT "MEASURED PREFIX" "MEDIAN LOW HIGH" OP LIMIT: a row of a paired figure.
+verdict_row() {
+  local what=$1 prefix=$2 m lo hi
+  read -r m lo hi <<<"$3"
+  row "$what" "$prefix$(spread_text "$m" "$lo" "$hi")" "$4 $5" "$(verdict "$m" "$lo" "$hi" "$4" "$5")"
+}
+mbps() { awk -v b="$1" 'BEGIN { printf "%.0f MB/s", b }'; }
+ms() { awk -v t="$1" 'BEGIN { printf "%.1f ms", t }'; }
+kib() { awk -v k="$1" 'BEGIN { printf "%.0f KiB", k }'; }
+mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+
+# Reading, each read paired with a plain copy of the same file.
+run_bench "$bin/bench_read" "$work/typical.csv" --benchmark_filter=Typical "${medians[@]}"
+run_bench "$bin/bench_read" "$work/read.csv" --benchmark_filter=ReadLargest
+run_bench "$bin/bench_read" "$work/lines.csv" --benchmark_filter=LinesOfLargest "${medians[@]}"
+typical_us=$(awk -v ms="$(csv_ms "$work/typical.csv" BM_ReadAndInterpretTypical_median)" 'BEGIN { printf "%.1f", ms * 1000 }')
 row "Read and interpret the typical sample" "$typical_us µs" "" ""
 shape=0
 for name in "short lines" "one long line" "empty lines" "unscrambled CR LF pairs"; do
-  read_bps=$(csv_field "$work/read.csv" "BM_ReadLargest/shape:${shape}_median" bytes_per_second)
-  read_ratio=$(ratio "$read_bps" "$copy_bps")
-  row "Read a 64 MiB file of $name / plain copy of it" "$(mbps "$read_bps") / $(mbps "$copy_bps") = $read_ratio" ">= 0.25" "$(verdict "$read_ratio" ">=" 0.25)"
+  read_name="BM_ReadLargest/shape:$shape/iterations:1/manual_time"
+  read_mbps=$(csv_field "$work/read.csv" "$read_name" read_mb_per_s)
+  copy_mbps=$(csv_field "$work/read.csv" "$read_name" copy_mb_per_s)
+  case $name in
+    "short lines" | "empty lines")
+      what="Refuse a 64 MiB file of $name (too many lines) / plain copy of it, speed" ;;
+    *) what="Read a 64 MiB file of $name / plain copy of it, speed" ;;
+  esac
+  verdict_row "$what" "$(mbps "$read_mbps") / $(mbps "$copy_mbps") = " "$(csv_spread "$work/read.csv" "$read_name" ratio)" ">=" 0.25
   shape=$((shape + 1))
 done
-row "Line index over the 64 MiB text" "$(mbps "$lines_bps")" "" ""
+lines_bps=$(csv_field "$work/lines.csv" BM_LinesOfLargest_median bytes_per_second)
+row "Line index over the 64 MiB text" "$(awk -v b="$lines_bps" 'BEGIN { printf "%.0f MB/s", b / 1e6 }')" "" ""
 
-# Loading, each case in child processes of its own: the viewer beside the floor (a plain copy of
-# the file and a bare text area given the same analysis text).
+# Loading, each case in child processes of their own: the viewer paired with the floor (a plain
+# copy of the file and a bare text area given the same analysis text).
 run_bench "$bin/bench_load" "$work/load.csv" --benchmark_filter='^load/'
-run_bench "$bin/bench_load" "$work/save.csv" --benchmark_filter='^save/'
-load_name() { echo "load/$1/$2/$3/iterations:3/manual_time"; }
-load_field() { csv_field "$work/load.csv" "$(load_name "$1" "$2" "$3")" "$4"; }
-mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
+run_bench "$bin/bench_load" "$work/save.csv" --benchmark_filter='^save'
+load_name() { echo "load/$1/$2/iterations:1/manual_time"; }
+load_field() { csv_field "$work/load.csv" "$(load_name "$1" "$2")" "$3"; }
 scaling=()
-worst_time=0
-worst_memory=0
-for size in 1 16 64 limit; do
-  for shape in short long empty widest; do
-    [ -n "$(load_field "$shape" "$size" viewer real_time)" ] || continue
-    viewer_ms=$(csv_ms "$work/load.csv" "$(load_name "$shape" "$size" viewer)")
-    viewer_kib=$(load_field "$shape" "$size" viewer added_kib)
-    whole_kib=$(load_field "$shape" "$size" viewer whole_kib)
-    lines=$(load_field "$shape" "$size" viewer lines)
+worst_time="0 0 0"
+worst_memory="0 0 0"
+worst_time_what=""
+worst_memory_what=""
+for size in 1 4 16 64 limit; do
+  for shape in short long empty lf widest; do
+    [ -n "$(load_field "$shape" "$size" a_ms)" ] || continue
+    viewer_ms=$(load_field "$shape" "$size" a_ms)
+    viewer_kib=$(load_field "$shape" "$size" added_kib)
+    lines=$(load_field "$shape" "$size" lines)
     case $shape in
-      short) what="short lines" ;; long) what="one long line" ;; empty) what="empty lines" ;; widest) what="widest lines" ;;
+      short) what="short lines" ;; long) what="one long line" ;; empty) what="empty lines" ;;
+      lf) what="lone LF bytes" ;; widest) what="widest lines" ;;
     esac
     what="$what, $([ "$size" = limit ] && echo "at the line limit" || echo "$size MiB")"
-    if [ "$(load_field "$shape" "$size" viewer refused)" = 1 ]; then
-      scaling+=("| $what | refused: over the limit | $viewer_ms ms | | | $(mib "$viewer_kib") | | | |")
+    if [ "$(load_field "$shape" "$size" refused)" = 1 ]; then
+      scaling+=("| $what | refused: over the limit | $(ms "$viewer_ms") | | | $(mib "$viewer_kib") | | | |")
       continue
     fi
-    floor_ms=$(csv_ms "$work/load.csv" "$(load_name "$shape" "$size" floor)")
-    floor_kib=$(load_field "$shape" "$size" floor added_kib)
-    time_ratio=$(ratio "$viewer_ms" "$floor_ms")
-    memory_ratio=$(ratio "$viewer_kib" "$floor_kib")
-    worst_time=$(awk -v a="$worst_time" -v b="$time_ratio" 'BEGIN { print (b > a ? b : a) }')
-    worst_memory=$(awk -v a="$worst_memory" -v b="$memory_ratio" 'BEGIN { print (b > a ? b : a) }')
-    both=$(awk -v t="$time_ratio" -v m="$memory_ratio" 'BEGIN { print t <= 1.3 && m <= 1.3 ? "met" : "MISSED" }')
-    scaling+=("| $what | $lines | $viewer_ms ms | $floor_ms ms | $time_ratio | $(mib "$viewer_kib") | $(mib "$floor_kib") | $memory_ratio | $both |")
-    if [ "$shape" = widest ]; then
-      worst_ms=$viewer_ms
-      worst_kib=$whole_kib
-    fi
+    floor_ms=$(load_field "$shape" "$size" b_ms)
+    floor_kib=$(load_field "$shape" "$size" floor_kib)
+    time_spread=$(csv_spread "$work/load.csv" "$(load_name "$shape" "$size")" ratio)
+    memory_spread=$(csv_spread "$work/load.csv" "$(load_name "$shape" "$size")" memory)
+    read -r tm tl th <<<"$time_spread"
+    read -r mm ml mh <<<"$memory_spread"
+    if awk -v a="$tm" -v b="${worst_time%% *}" 'BEGIN { exit !(a > b) }'; then worst_time=$time_spread; worst_time_what=$what; fi
+    if awk -v a="$mm" -v b="${worst_memory%% *}" 'BEGIN { exit !(a > b) }'; then worst_memory=$memory_spread; worst_memory_what=$what; fi
+    time_verdict=$(verdict "$tm" "$tl" "$th" "<=" 1.3)
+    memory_verdict=$(verdict "$mm" "$ml" "$mh" "<=" 1.3)
+    both=unsure
+    [ "$time_verdict" = met ] && [ "$memory_verdict" = met ] && both=met
+    [ "$time_verdict" = MISSED ] || [ "$memory_verdict" = MISSED ] && both=MISSED
+    scaling+=("| $what | $(printf %.0f "$lines") | $(ms "$viewer_ms") | $(ms "$floor_ms") | $(spread_text "$tm" "$tl" "$th") | $(mib "$viewer_kib") | $(mib "$floor_kib") | $(spread_text "$mm" "$ml" "$mh") | $both |")
   done
 done
-row "Load, any shape and size: time / floor, the largest ratio" "$worst_time" "<= 1.3" "$(verdict "$worst_time" "<=" 1.3)"
-row "Load, any shape and size: peak memory added / floor, the largest ratio" "$worst_memory" "<= 1.3" "$(verdict "$worst_memory" "<=" 1.3)"
-worst_s=$(awk -v ms="$worst_ms" 'BEGIN { printf "%.3f", ms / 1000 }')
-worst_gib=$(awk -v k="$worst_kib" 'BEGIN { printf "%.3f", k / 1048576 }')
-row "Worst accepted file ($(awk -v k="$(load_field widest limit viewer lines)" 'BEGIN { printf "%d", k }') lines, 64 MiB): time to shown" "$worst_s s" "<= 2 s" "$(verdict "$worst_s" "<=" 2)"
-row "Worst accepted file: peak memory of the whole program" "$worst_gib GiB" "<= 1 GiB" "$(verdict "$worst_gib" "<=" 1)"
+verdict_row "Load, any shape and size: time / floor, the largest median ($worst_time_what)" "" "$worst_time" "<=" 1.3
+verdict_row "Load, any shape and size: peak memory added / floor, the largest median ($worst_memory_what)" "" "$worst_memory" "<=" 1.3
+worst_s=$(awk -v ms="$(load_field widest limit a_ms)" 'BEGIN { printf "%.3f", ms / 1000 }')
+worst_gib=$(awk -v k="$(load_field widest limit whole_kib)" 'BEGIN { printf "%.3f", k / 1048576 }')
+row "Worst accepted file ($(printf %.0f "$(load_field widest limit lines)") lines, 64 MiB): time to shown, median" "$worst_s s" "<= 2 s" "$(verdict "$worst_s" "$worst_s" "$worst_s" "<=" 2)"
+row "Worst accepted file: peak memory of the whole program" "$worst_gib GiB" "<= 1 GiB" "$(verdict "$worst_gib" "$worst_gib" "$worst_gib" "<=" 1)"
+lf_ms=$(load_field lf 64 a_ms)
+short_ms=$(load_field short 64 a_ms)
+row "Refusal of 64 MiB of lone LF bytes (too large) / of 64 MiB of short lines (too many lines)" "$(ms "$lf_ms") / $(ms "$short_ms")" "" ""
 
-save_bps=$(csv_field "$work/save.csv" save/analysis/real_time bytes_per_second)
-plain_bps=$(csv_field "$work/save.csv" save/plain/real_time bytes_per_second)
-save_ratio=$(ratio "$save_bps" "$plain_bps")
-save_added=$(csv_field "$work/save.csv" save/analysis/real_time added_kib)
-save_text=$(csv_field "$work/save.csv" save/analysis/real_time text_kib)
+save_name=save/iterations:1/manual_time
+text_mb=$(csv_field "$work/save.csv" "$save_name" text_mb)
+save_mbps=$(awk -v mb="$text_mb" -v ms="$(csv_field "$work/save.csv" "$save_name" b_ms)" 'BEGIN { print mb / (ms / 1000) }')
+plain_mbps=$(awk -v mb="$text_mb" -v ms="$(csv_field "$work/save.csv" "$save_name" a_ms)" 'BEGIN { print mb / (ms / 1000) }')
+verdict_row "Save the analysis of the worst accepted file / plain save of its bytes, speed" "$(mbps "$save_mbps") / $(mbps "$plain_mbps") = " "$(csv_spread "$work/save.csv" "$save_name" ratio)" ">=" 0.25
+save_added=$(csv_field "$work/save.csv" "$save_name" added_kib)
+save_text=$(csv_field "$work/save.csv" "$save_name" text_kib)
 save_memory=$(ratio "$save_added" "$save_text")
-row "Save the analysis of the worst accepted file / plain save of its bytes" "$(mbps "$save_bps") / $(mbps "$plain_bps") = $save_ratio" ">= 0.25" "$(verdict "$save_ratio" ">=" 0.25)"
-row "Save the analysis: peak memory added / the text's size" "$(mib "$save_added") / $(mib "$save_text") = $save_memory" "<= 2" "$(verdict "$save_memory" "<=" 2)"
+row "Save the analysis: peak memory added / the text's size" "$(mib "$save_added") / $(mib "$save_text") = $save_memory" "<= 2" "$(verdict "$save_memory" "$save_memory" "$save_memory" "<=" 2)"
 
-# Palette and GIF: our program and convert from the same PPM, in turns, eleven times each.
+# Palette and GIF: our program and convert from the same PPM, as whole processes in pairs. The
+# size is set against convert and gifsicle -O3 each given our exact pixels (our GIF), without loss.
 "$bin/make_pictures" "$work/chart.ppm" "$work/noisy.ppm"
-# ImageMagick's own program by its versioned name where it has one, so that nothing else that
-# answers to "convert" on the PATH is timed in its place.
+# ImageMagick's own programs by their versioned names where they have them, so that nothing else
+# that answers to "convert" on the PATH is timed in their place.
 convert=$(command -v convert-im6.q16 || command -v convert)
+compare=$(command -v compare-im6.q16 || command -v compare)
 for picture in chart noisy; do
-  for _ in $(seq 11); do
-    time_into "$work/$picture-ours.ms" "$bin/gif_from_ppm" "$work/$picture.ppm" "$work/$picture-ours.gif"
-    time_into "$work/$picture-convert.ms" "$convert" "$work/$picture.ppm" "$work/$picture-convert.gif"
-  done
+  shell_pairs "$work/$picture" "'$bin/gif_from_ppm' '$work/$picture.ppm' '$work/$picture-ours.gif'" \
+    "'$convert' '$work/$picture.ppm' '$work/$picture-convert.gif'"
+  read -r gm gl gh <<<"$(file_spread "$work/$picture.ratio")"
+  "$convert" "$work/$picture-ours.gif" "$work/$picture-convert-same.gif"
   gifsicle -O3 "$work/$picture-ours.gif" -o "$work/$picture-o3.gif"
-  ours_ms=$(median_ms "$work/$picture-ours.ms")
-  convert_ms=$(median_ms "$work/$picture-convert.ms")
+  changed=$("$compare" -metric AE "$work/$picture-ours.gif" "$work/$picture-convert-same.gif" null: 2>&1 || true)
   ours_size=$(stat -c %s "$work/$picture-ours.gif")
-  convert_size=$(stat -c %s "$work/$picture-convert.gif")
+  same_size=$(stat -c %s "$work/$picture-convert-same.gif")
   o3_size=$(stat -c %s "$work/$picture-o3.gif")
-  time_ratio=$(ratio "$ours_ms" "$convert_ms")
-  size_ratio=$(ratio "$ours_size" "$convert_size")
+  best=$(( same_size < o3_size ? same_size : o3_size ))
+  size_ratio=$(awk -v a="$ours_size" -v b="$best" 'BEGIN { printf "%.4f", a / b }')
+  own_size=$(stat -c %s "$work/$picture-convert.gif")
+  times="$(ms "$(median_of "$work/$picture.a")") / $(ms "$(median_of "$work/$picture.b")") = "
+  sizes="$ours_size / min($same_size, $o3_size) bytes = $size_ratio (pixels changed by convert: $changed; convert's own encoding of the PPM: $own_size bytes)"
   if [ "$picture" = chart ]; then
-    row "GIF of the 1023 x 369 chart: time, ours / convert" "$ours_ms ms / $convert_ms ms = $time_ratio" "<= 0.2" "$(verdict "$time_ratio" "<=" 0.2)"
-    row "GIF of the chart: size, ours / convert (gifsicle -O3 of ours)" "$ours_size / $convert_size bytes = $size_ratio ($o3_size)" "<= 1" "$(verdict "$size_ratio" "<=" 1)"
+    verdict_row "GIF of the 1023 x 369 chart: time, ours / convert, whole processes" "$times" "$gm $gl $gh" "<=" 0.2
+    row "GIF of the chart: size, ours / the smaller of convert and gifsicle -O3 given our pixels" "$sizes" "<= 1.01" "$(verdict "$size_ratio" "$size_ratio" "$size_ratio" "<=" 1.01)"
   else
-    row "GIF of the noisy picture: time, ours / convert" "$ours_ms ms / $convert_ms ms = $time_ratio" "" ""
-    row "GIF of the noisy picture: size, ours / convert (gifsicle -O3 of ours)" "$ours_size / $convert_size bytes = $size_ratio ($o3_size)" "" ""
+    row "GIF of the noisy picture: time, ours / convert, whole processes" "$times$(spread_text "$gm" "$gl" "$gh")" "" ""
+    row "GIF of the noisy picture: size, ours / the smaller of convert and gifsicle -O3 given our pixels" "$sizes" "" ""
   fi
 done
 run_bench "$bin/bench_gif" "$work/gif.csv" "${medians[@]}"
@@ -178,66 +233,66 @@ ns() { awk -v n="$(csv_field "$work/pointer.csv" "$1" ns_per_move)" 'BEGIN { pri
 row "10,000 moves within one bar: repaints" "$within_repaints" "1" "$(same "$within_repaints" 1)"
 row "10,000 moves across all bars: repaints / label changes" "$across_repaints / $across_changes" "equal" "$(same "$across_repaints" "$across_changes")"
 row "Move handling per event, within a bar / across the bars" "$(ns "$within") / $(ns "$across")" "" ""
-short_point_ms=$(csv_ms "$work/pointing.csv" BM_PointAtBar/short_label)
-huge_point_ms=$(csv_ms "$work/pointing.csv" BM_PointAtBar/label_of_5_MiB)
-point_ratio=$(ratio "$huge_point_ms" "$short_point_ms")
-row "Pointing at a bar and away, drawn: 5 MiB label / short label" "$huge_point_ms ms / $short_point_ms ms = $point_ratio" "<= 1.5" "$(verdict "$point_ratio" "<=" 1.5)"
-first_showing_ms=$(csv_field "$work/pointing.csv" BM_PointAtBar/label_of_5_MiB first_showing_ms)
-row "First showing of the 5 MiB label (laid out once)" "$(awk -v t="$first_showing_ms" 'BEGIN { printf "%.0f ms", t }')" "" ""
+point=BM_PointAtBar/iterations:1/manual_time
+verdict_row "Pointing at a bar and away, drawn: 5 MiB label / short label" \
+  "$(awk -v a="$(csv_field "$work/pointing.csv" "$point" a_ms)" -v b="$(csv_field "$work/pointing.csv" "$point" b_ms)" 'BEGIN { printf "%.3f ms / %.3f ms = ", a, b }')" \
+  "$(csv_spread "$work/pointing.csv" "$point" ratio)" "<=" 1.5
+row "First showing of the 5 MiB label (laid out once)" "$(awk -v t="$(csv_field "$work/pointing.csv" "$point" first_showing_ms)" 'BEGIN { printf "%.0f ms", t }')" "" ""
 
-# Start-up, each case in child processes of its own.
-run_bench "$bin/bench_startup" "$work/startup.csv"
-start_case() { echo "BM_Startup/case:$1/iterations:10/manual_time"; }
-bare_ms=$(csv_ms "$work/startup.csv" "$(start_case 0)")
-fair_ms=$(csv_ms "$work/startup.csv" "$(start_case 1)")
-main_ms=$(csv_ms "$work/startup.csv" "$(start_case 2)")
-bare_rss=$(csv_field "$work/startup.csv" "$(start_case 0)" max_rss_kib)
-fair_rss=$(csv_field "$work/startup.csv" "$(start_case 1)" max_rss_kib)
-main_rss=$(csv_field "$work/startup.csv" "$(start_case 2)" max_rss_kib)
-loaded_rss=$(csv_field "$work/startup.csv" "$(start_case 3)" max_rss_kib)
-bare_ratio=$(ratio "$main_ms" "$bare_ms")
-start_ratio=$(ratio "$main_ms" "$fair_ms")
-rss_ratio=$(ratio "$loaded_rss" "$fair_rss")
-kib() { awk -v k="$1" 'BEGIN { printf "%.0f KiB", k }'; }
-row "Start to first paint: main window / fair window (menu bar, text area, same fonts)" "$main_ms ms / $fair_ms ms = $start_ratio" "<= 1.2" "$(verdict "$start_ratio" "<=" 1.2)"
-row "Start to first paint: main window / bare QMainWindow" "$main_ms ms / $bare_ms ms = $bare_ratio" "" ""
-row "Peak memory: main window with a result / fair window" "$(kib "$loaded_rss") / $(kib "$fair_rss") = $rss_ratio" "<= 1.2" "$(verdict "$rss_ratio" "<=" 1.2)"
-row "Peak memory: main window without a result / bare QMainWindow" "$(kib "$main_rss") / $(kib "$bare_rss")" "" ""
+# Start-up as whole processes, from starting the program to its window's first paint, in pairs.
+run_bench "$bin/bench_startup" "$work/startup.csv" --benchmark_filter='^startup/'
+run_bench "$bin/bench_startup" "$work/memory.csv" --benchmark_filter='^memory/'
+pair_ms() { awk -v a="$(csv_field "$1" "$2" a_ms)" -v b="$(csv_field "$1" "$2" b_ms)" 'BEGIN { printf "%.1f ms / %.1f ms = ", a, b }'; }
+pair_kib() { awk -v a="$(csv_field "$1" "$2" a_kib)" -v b="$(csv_field "$1" "$2" b_kib)" 'BEGIN { printf "%.0f KiB / %.0f KiB = ", a, b }'; }
+fair=startup/main_fair/iterations:1/manual_time
+bare=startup/main_bare/iterations:1/manual_time
+verdict_row "Start to first paint, whole processes: main window / fair window (menu bar, text area, same fonts)" "$(pair_ms "$work/startup.csv" "$fair")" "$(csv_spread "$work/startup.csv" "$fair" ratio)" "<=" 1.2
+row "Start to first paint, whole processes: main window / bare QMainWindow" "$(pair_ms "$work/startup.csv" "$bare")$(spread_text $(csv_spread "$work/startup.csv" "$bare" ratio))" "" ""
+loaded=memory/loaded_fair/iterations:1/manual_time
+empty_main=memory/main_bare/iterations:1/manual_time
+verdict_row "Peak memory: main window with a result / fair window" "$(pair_kib "$work/memory.csv" "$loaded")" "$(csv_spread "$work/memory.csv" "$loaded" ratio)" "<=" 1.2
+row "Peak memory: main window without a result / bare QMainWindow" "$(pair_kib "$work/memory.csv" "$empty_main")$(spread_text $(csv_spread "$work/memory.csv" "$empty_main" ratio))" "" ""
 
-# The open dialog of "Data" on a folder of 20,000 result files and on an empty one.
+# The open dialog of "Data" on a folder of 20,000 result files, paired with an empty one.
 run_bench "$bin/bench_dialog" "$work/dialog.csv"
-empty_ms=$(csv_ms "$work/dialog.csv" dialog/empty/iterations:3/manual_time)
-many_ms=$(csv_ms "$work/dialog.csv" dialog/many/iterations:3/manual_time)
-dialog_ratio=$(ratio "$many_ms" "$empty_ms")
-row "Open dialog until it lists a folder of 20,000 files / an empty folder" "$many_ms ms / $empty_ms ms = $dialog_ratio" "<= 20" "$(verdict "$dialog_ratio" "<=" 20)"
+dialog=dialog/iterations:1/manual_time
+verdict_row "Open dialog until it lists a folder of 20,000 files / an empty folder" "$(pair_ms "$work/dialog.csv" "$dialog")" "$(csv_spread "$work/dialog.csv" "$dialog" ratio)" "<=" 20
 
-# The companion over a generated study, each run a process of its own.
-run_bench "$bin/bench_export" "$work/export.csv"
-jobs=$(( $(nproc) < 8 ? $(nproc) : 8 ))
-export_case() { echo "BM_Export/files:$1/jobs:$2/iterations:1/manual_time"; }
-one_ms=$(csv_ms "$work/export.csv" "$(export_case 10000 1)")
-many_ms=$(csv_ms "$work/export.csv" "$(export_case 10000 "$jobs")")
-many_rss=$(csv_field "$work/export.csv" "$(export_case 10000 "$jobs")" max_rss_kib)
-few_rss=$(csv_field "$work/export.csv" "$(export_case 1000 "$jobs")" max_rss_kib)
-fps() { awk -v r="$(csv_field "$work/export.csv" "$(export_case "$1" "$2")" files_per_second)" 'BEGIN { printf "%.0f", r }'; }
-speedup=$(ratio "$one_ms" "$many_ms")
-export_rss_ratio=$(ratio "$many_rss" "$few_rss")
-row "tallyscope-export, 10,000 files: speed-up of --jobs $jobs over --jobs 1" "$one_ms ms / $many_ms ms = $speedup" ">= $(awk -v n="$jobs" 'BEGIN { print 0.7 * n }')" "$(verdict "$speedup" ">=" "$(awk -v n="$jobs" 'BEGIN { print 0.7 * n }')")"
-row "tallyscope-export: files per second, --jobs 1 / --jobs $jobs" "$(fps 10000 1) / $(fps 10000 "$jobs")" "" ""
-row "tallyscope-export --jobs $jobs: peak memory, 10,000 / 1,000 files" "$(kib "$many_rss") / $(kib "$few_rss") = $export_rss_ratio" "<= 1.1" "$(verdict "$export_rss_ratio" "<=" 1.1)"
+# The companion over a varied study: -j N paired with -j 1 in cycles; peak memory over 100,000
+# files beside 10,000.
+run_bench "$bin/bench_export" "$work/speedups.csv" --benchmark_filter=BM_Speedups
+run_bench "$bin/bench_export" "$work/export-memory.csv" --benchmark_filter=BM_Memory
+speedups=BM_Speedups/iterations:1/manual_time
+study=$(printf %.0f "$(csv_field "$work/speedups.csv" "$speedups" files)")
+companion=()
+for n in 1 2 4 8 "$(nproc)"; do
+  [ "$n" -le "$(nproc)" ] || continue
+  [ "$n" = 8 ] && [ "$(nproc)" = 8 ] && continue
+  [ -n "$(csv_field "$work/speedups.csv" "$speedups" "speedup_$n")" ] || continue
+  read -r sm sl sh <<<"$(csv_spread "$work/speedups.csv" "$speedups" "speedup_$n")"
+  target=$(awk -v n="$n" 'BEGIN { print 0.8 * n }')
+  companion+=("| $n | $(ms "$(csv_field "$work/speedups.csv" "$speedups" "ms_$n")") | $(awk -v c="$(csv_field "$work/speedups.csv" "$speedups" "cpu_s_$n")" 'BEGIN { printf "%.2f s", c }') | $(spread_text "$sm" "$sl" "$sh") | >= $target | $(verdict "$sm" "$sl" "$sh" ">=" "$target") | $(kib "$(csv_field "$work/speedups.csv" "$speedups" "rss_kib_$n")") |")
+  if [ "$n" = "$(nproc)" ]; then
+    verdict_row "tallyscope-export, $study varied files: speed-up of -j $n (the cores) over -j 1" "" "$sm $sl $sh" ">=" "$target"
+  fi
+done
+export_memory=BM_Memory/iterations:1/manual_time
+verdict_row "tallyscope-export -j $(nproc): peak memory, 100,000 / 10,000 varied files" "$(pair_kib "$work/export-memory.csv" "$export_memory")" "$(csv_spread "$work/export-memory.csv" "$export_memory" ratio)" "<=" 1.05
 
-# The companion's memory: the worst accepted files with reports, and a study ten times as long.
-run_bench "$bin/bench_export_memory" "$work/export-memory.csv"
-worst_rss=$(csv_field "$work/export-memory.csv" BM_ExportWorstWithReports/iterations:1/manual_time max_rss_kib)
+# The companion's memory, single runs: the worst accepted files with reports, and a typical study
+# ten times as long.
+run_bench "$bin/bench_export_memory" "$work/export-memory-worst.csv"
+worst_rss=$(csv_field "$work/export-memory-worst.csv" BM_ExportWorstWithReports/iterations:1/manual_time max_rss_kib)
 worst_gib=$(awk -v k="$worst_rss" 'BEGIN { printf "%.3f", k / 1048576 }')
-row "tallyscope-export --pdf, 15 worst accepted files, default --jobs: peak memory" "$worst_gib GiB" "< 2 GiB" "$(verdict "$worst_gib" "<=" 1.999)"
-typical_rss() { csv_field "$work/export-memory.csv" "BM_ExportTypical/files:$1/iterations:1/manual_time" max_rss_kib; }
+row "tallyscope-export --pdf, 15 worst accepted files, default --jobs: peak memory" "$worst_gib GiB" "< 2 GiB" "$(verdict "$worst_gib" "$worst_gib" "$worst_gib" "<=" 1.999)"
+typical_rss() { csv_field "$work/export-memory-worst.csv" "BM_ExportTypical/files:$1/iterations:1/manual_time" max_rss_kib; }
 long_rss=$(typical_rss 100000)
 short_rss=$(typical_rss 10000)
 long_ratio=$(ratio "$long_rss" "$short_rss")
-row "tallyscope-export, default --jobs: peak memory, 100,000 / 10,000 files" "$(kib "$long_rss") / $(kib "$short_rss") = $long_ratio" "<= 1.1" "$(verdict "$long_ratio" "<=" 1.1)"
+row "tallyscope-export, default --jobs: peak memory, 100,000 / 10,000 files" "$(kib "$long_rss") / $(kib "$short_rss") = $long_ratio" "<= 1.1" "$(verdict "$long_ratio" "$long_ratio" "$long_ratio" "<=" 1.1)"
 
-echo "Benchmarks on $(nproc) cores, $(date -u +%Y-%m-%d)"
+echo "Benchmarks on $(nproc) cores, started $started; load average (1, 5, 15 min) $load_at_start at the start,"
+echo "$(cut -d' ' -f1-3 /proc/loadavg) at the end. Figures: median (lower–upper quartile) of 7 interleaved pairs."
 echo
 echo "| What | Measured | Target | Verdict |"
 echo "|---|---|---|---|"
@@ -245,7 +300,15 @@ printf '%s\n' "${rows[@]}"
 echo
 echo "Loading by shape and size: the viewer from \"Data\" to the text area's first paint, the floor a plain"
 echo "copy of the file and a bare text area given the same analysis text; memory is what the load adds at its peak."
+echo "Times and memory are the medians of the viewer's and the floor's runs, the ratios those of the pairs."
 echo
 echo "| File | Lines shown | Viewer | Floor | Time ratio | Viewer memory | Floor memory | Memory ratio | Verdict (<= 1.3) |"
 echo "|---|---|---|---|---|---|---|---|---|"
 printf '%s\n' "${scaling[@]}"
+echo
+echo "tallyscope-export over $study varied files by jobs: wall time, CPU time and peak memory (medians),"
+echo "and the speed-up over the same cycle's -j 1."
+echo
+echo "| -j | Wall time | CPU time | Speed-up over -j 1 | Target | Verdict | Peak memory |"
+echo "|---|---|---|---|---|---|---|"
+printf '%s\n' "${companion[@]}"

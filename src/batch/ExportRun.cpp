@@ -23,7 +23,9 @@ namespace {
 using namespace std::chrono_literals;
 
 // Gives out the names of the outputs in input order, each stem once: the first file of a stem
-// keeps it, a later one gets " (2)", " (3)" ... Files wait here for every earlier one.
+// keeps it, a later one gets " (2)", " (3)" ... A file's stem is posted as soon as it is read and
+// its name taken once its outputs are made, by which time the files before it have long been
+// read: a worker waits here only for a file before it whose reading was held up.
 class NameBook {
 public:
     struct Entry {
@@ -31,35 +33,63 @@ public:
         QString takenBy;   // the earlier file that holds the stem; empty when it was free
     };
 
-    // For the file at `index`, once every earlier index has been here; `stem` is none for a file
-    // that could not be read, which takes no name.
-    Entry take(int index, const std::optional<QString> &stem)
+    explicit NameBook(const QStringList &files) : files_(files) {}
+
+    // The stem of the file at `index`, in any order; none for a file that could not be read,
+    // which takes no name.
+    void post(int index, const std::optional<QString> &stem)
+    {
+        const std::lock_guard lock(mutex_);
+        pending_[index].stem = stem;
+        bool given = false;
+        for (auto at = pending_.find(next_); at != pending_.end() && !at->second.entry; at = pending_.find(++next_)) {
+            at->second.entry = entryFor(next_, at->second.stem);
+            given = true;
+        }
+        if (given && waiting_ > 0)
+            named_.notify_all();
+    }
+
+    // The name of the file at `index`, once it and every file before it were posted.
+    Entry take(int index)
     {
         std::unique_lock lock(mutex_);
-        turn_.wait(lock, [&] { return next_ == index; });
-        Entry entry;
-        if (stem) {
-            entry.namePart = *stem;
-            for (int n = 2; holders_.contains(entry.namePart); ++n) {
-                if (entry.takenBy.isEmpty())
-                    entry.takenBy = files_[holders_.value(entry.namePart)];
-                entry.namePart = QStringLiteral("%1 (%2)").arg(*stem).arg(n);
-            }
-            holders_.insert(entry.namePart, index);
-        }
-        ++next_;
-        lock.unlock();
-        turn_.notify_all();
+        ++waiting_;
+        named_.wait(lock, [&] { return index < next_; });
+        --waiting_;
+        const auto at = pending_.find(index);
+        Entry entry = std::move(*at->second.entry);
+        pending_.erase(at);
         return entry;
     }
 
-    explicit NameBook(const QStringList &files) : files_(files) {}
-
 private:
+    struct Pending {
+        std::optional<QString> stem;
+        std::optional<Entry> entry;   // once every file before it has been given its name
+    };
+
+    Entry entryFor(int index, const std::optional<QString> &stem)
+    {
+        Entry entry;
+        if (!stem)
+            return entry;
+        entry.namePart = *stem;
+        for (int n = 2; holders_.contains(entry.namePart); ++n) {
+            if (entry.takenBy.isEmpty())
+                entry.takenBy = files_[holders_.value(entry.namePart)];
+            entry.namePart = QStringLiteral("%1 (%2)").arg(*stem).arg(n);
+        }
+        holders_.insert(entry.namePart, index);
+        return entry;
+    }
+
     const QStringList &files_;
     std::mutex mutex_;
-    std::condition_variable turn_;
-    int next_ = 0;
+    std::condition_variable named_;
+    int waiting_ = 0;
+    int next_ = 0;                   // the first file not given its name yet
+    std::map<int, Pending> pending_;   // files posted and not yet taken: about as many as workers
     QHash<QString, int> holders_;   // name part -> the index of the file that took it
 };
 
@@ -167,7 +197,10 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
             const ResultRecord *record = loaded ? &loaded->record : nullptr;
             const std::optional<QString> wantedName
                 = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
-            const NameBook::Entry name = names.take(index, wantedName);
+            names.post(index, wantedName);
+            const std::optional<MadeOutputs> made
+                = record ? std::optional(makeOutputs(*record, QFileInfo(source).fileName(), options.pdf)) : std::nullopt;
+            const NameBook::Entry name = names.take(index);
             if (!record) {
                 row.status = std::get<QString>(read);
                 console.message(row.status);
@@ -180,8 +213,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     console.message(QStringLiteral("Файл \"%1\": %2").arg(source, row.note));
                 }
                 const WriteOutcome outcome = writeOutputs(
-                    *record, QFileInfo(source).fileName(),
-                    outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
+                    *made, outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
                 for (const QString &failure : outcome.failures)
                     console.message(failure);
                 QStringList status = outcome.failures;
@@ -195,8 +227,12 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 row.status = status.join(QStringLiteral("; "));
             }
             summary.add(index, std::move(row));
-            ++done;
-            progressed.notify_all();
+            // The progress line is drawn at its own pace; only the last file wakes it early, under its
+            // lock so that the wake cannot come between its look at `done` and its wait.
+            if (++done == total) {
+                const std::lock_guard lock(progressMutex);
+                progressed.notify_all();
+            }
         }
         --working;
         progressed.notify_all();

@@ -44,18 +44,7 @@ bool isOutputName(QStringView fileName)
 
 namespace {
 
-// The bytes of one output, or the viewer's message why there are none.
-using Output = std::variant<QByteArray, QString>;
-
-Output analysisOutput(const QString &analysis, const QString &path)
-{
-    const std::variant<QByteArray, TextEncodeError> text = encodeAnalysisText(analysis);
-    if (const auto *failure = std::get_if<TextEncodeError>(&text))
-        return analysisTextFailureText(path, *failure);
-    return std::get<QByteArray>(text);
-}
-
-Output chartOutput(const ChartContent &chart, const QString &path)
+std::variant<QByteArray, GifError> chartGif(const ChartContent &chart)
 {
     // One picture per worker for the whole run: a new one per file would be handed back and taken
     // again, and the workers' memory would creep up over a long study.
@@ -67,38 +56,42 @@ Output chartOutput(const ChartContent &chart, const QString &path)
     thread_local QImage picture(ChartSize, QImage::Format_RGB32);
 #endif
     drawChartOver(picture, chart);
-    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(picture));
-    if (const auto *failure = std::get_if<GifError>(&gif))
-        return gifFailureText(path, *failure);
-    return std::get<QByteArray>(gif);
+    return encodeGif(indexByPopularity(picture));
 }
 
 } // namespace
 
-WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName, const OutputPaths &paths,
-                          bool overwrite, const Saver &save)
+MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, bool report)
 {
     const QString analysis = analysisTextForDisplay(record.analysisText);
     const ChartContent chart = chartContentOf(record);
+    return MadeOutputs{encodeAnalysisText(analysis), chartGif(chart),
+                       report ? std::optional(reportPdf(ResultReport{chart, analysis, sourceName, fromWindows1251(record.exportStem)}))
+                              : std::nullopt};
+}
+
+WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite, const Saver &save)
+{
     WriteOutcome outcome;
-    // Each output is made only when it is to be written.
-    const auto write = [&](const QString &path, const std::function<Output()> &make) {
+    // `failure` says why there are no bytes; it counts only for an output that is to be written.
+    const auto write = [&](const QString &path, const QByteArray *bytes, const auto &failure) {
         if (path.isEmpty())
             return;
         if (!overwrite && QFileInfo::exists(path)) {
             outcome.kept += path;
             return;
         }
-        const Output output = make();
-        if (const auto *failure = std::get_if<QString>(&output)) {
-            outcome.failures += *failure;
+        if (!bytes) {
+            outcome.failures += failure();
             return;
         }
-        if (const std::optional<SaveError> failure = save(path, std::get<QByteArray>(output)))
+        if (const std::optional<SaveError> failure = save(path, *bytes))
             outcome.failures += saveFailureText(*failure);
     };
-    write(paths.analysis, [&] { return analysisOutput(analysis, paths.analysis); });
-    write(paths.chart, [&] { return chartOutput(chart, paths.chart); });
-    write(paths.report, [&] { return Output(reportPdf(ResultReport{chart, analysis, sourceName, fromWindows1251(record.exportStem)})); });
+    write(paths.analysis, std::get_if<QByteArray>(&made.analysis),
+          [&] { return analysisTextFailureText(paths.analysis, std::get<TextEncodeError>(made.analysis)); });
+    write(paths.chart, std::get_if<QByteArray>(&made.chart),
+          [&] { return gifFailureText(paths.chart, std::get<GifError>(made.chart)); });
+    write(paths.report, made.report ? &*made.report : nullptr, [] { return QString(); });
     return outcome;
 }

@@ -2,6 +2,8 @@
 // viewer's "Save" entries would write for it as loaded.
 #pragma once
 
+#include "AnalysisText.h"
+#include "GifWriter.h"
 #include "ResultRecord.h"
 #include "SafeSave.h"
 #include "SummaryTable.h"
@@ -30,8 +32,20 @@ OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool r
 // Whether a file of this name is one that a run writes for a result (analysis, chart or report).
 bool isOutputName(QStringView fileName);
 
+// What the viewer's "Save" entries would write for a result: the bytes of each output, or why the
+// output cannot be made. Made before the outputs' names are known, so that a worker never waits
+// for the files before it while there is work it can do.
+struct MadeOutputs {
+    std::variant<QByteArray, TextEncodeError> analysis;
+    std::variant<QByteArray, GifError> chart;
+    std::optional<QByteArray> report;   // none unless a report was asked for
+};
+
+// `sourceName` goes into the report's foot.
+MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, bool report);
+
 struct WriteOutcome {
-    QStringList failures;   // the viewer's message for each output that could not be written
+    QStringList failures;   // the viewer's message for each output that could not be made or written
     QStringList kept;       // outputs that stood already and were left as they were
 };
 
@@ -39,6 +53,4 @@ struct WriteOutcome {
 using Saver = std::function<std::optional<SaveError>(const QString &path, const QByteArray &bytes)>;
 
 // Writes each output with `save`, or, without `overwrite`, leaves one that exists as it is.
-// `sourceName` goes into the report's foot.
-WriteOutcome writeOutputs(const ResultRecord &record, const QString &sourceName, const OutputPaths &paths,
-                          bool overwrite, const Saver &save);
+WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite, const Saver &save);

@@ -64,7 +64,7 @@ bool ContentDecoder::feed(std::string_view bytes)
     while (at < bytes.size() && !contentEnded_) {
         if (pendingCr_) {
             pendingCr_ = false;
-            putLineBreak();
+            putLineBreaks();
             if (bytes[at] == '\n') {
                 ++at;
                 continue;
@@ -86,9 +86,12 @@ bool ContentDecoder::feed(std::string_view bytes)
             if (at == bytes.size())
                 pendingCr_ = true;
             else
-                putLineBreak();
+                putLineBreaks();
         } else if (byte == '\n') {
-            putLineBreak();
+            // Lone LFs in a row at once: a file may be nothing else.
+            const std::size_t end = std::min(bytes.find_first_not_of('\n', at), bytes.size());
+            putLineBreaks(1 + end - at);
+            at = end;
         } else {
             put(byte);
         }
@@ -100,7 +103,7 @@ void ContentDecoder::finish()
 {
     if (pendingCr_) {
         pendingCr_ = false;
-        putLineBreak();
+        putLineBreaks();
     }
 }
 
@@ -117,14 +120,17 @@ void ContentDecoder::put(char normalised)
         decoded_.push_back(decoded);
 }
 
-void ContentDecoder::putLineBreak()
+void ContentDecoder::putLineBreaks(std::size_t count)
 {
-    // One step rather than two: a file may hold as many lone line-break bytes as characters.
-    normalisedSize_ += 2;
-    if (decodedEnded_ || tooLarge())
-        return;
-    const char pair[] = {static_cast<char>('\r' ^ key_), static_cast<char>('\n' ^ key_)};
-    decoded_.append(pair, 2);
+    // Only the pairs within the size limit are kept; the size counts them all.
+    const std::size_t room = decodedEnded_ || tooLarge() ? 0 : (maxContentSize_ - normalisedSize_) / 2;
+    normalisedSize_ += 2 * count;
+    const std::size_t start = decoded_.size();
+    decoded_.resize(start + 2 * std::min(count, room));
+    for (std::size_t at = start; at < decoded_.size(); at += 2) {
+        decoded_[at] = static_cast<char>('\r' ^ key_);
+        decoded_[at + 1] = static_cast<char>('\n' ^ key_);
+    }
 }
 
 void ContentDecoder::putRun(std::string_view run)

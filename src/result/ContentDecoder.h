@@ -26,12 +26,14 @@ public:
 
     // Whether the normalised, still scrambled content is over the limit.
     bool tooLarge() const { return normalisedSize_ > maxContentSize_; }
+    // The text decoded so far; it only grows until takeText.
+    std::string_view decodedSoFar() const { return decoded_; }
     std::string takeText() { return std::move(decoded_); }
 
 private:
     void put(char normalised);
-    // Emits the normalised line break CR LF.
-    void putLineBreak();
+    // Emits the normalised line break CR LF `count` times.
+    void putLineBreaks(std::size_t count = 1);
     // Emits bytes that are neither zero nor the key, and CR or LF only as a CR LF pair.
     void putRun(std::string_view run);
     // The first byte from `at` on that ends a run of plain content.

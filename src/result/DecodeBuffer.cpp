@@ -74,6 +74,10 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
     if (!sizeError)
         decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)));
+    // Lines are counted as the text grows, so that a file of too many lines is refused within
+    // the piece that passes the limit, as one too large is, rather than read to its end.
+    std::size_t lineBreaks = 0;
+    std::size_t counted = 0;
     std::array<char, 64 * 1024> chunk;
     static_assert(chunk.size() >= RawStartSize);
     std::string rawStart;
@@ -83,7 +87,14 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
             return cannotOpen(errno);
         if (rawStart.empty())
             rawStart.assign(chunk.data(), std::min(got, RawStartSize));
-        if (!decoder.feed(std::string_view(chunk.data(), got)) || got < chunk.size())
+        const bool more = decoder.feed(std::string_view(chunk.data(), got)) && got == chunk.size();
+        const std::string_view decoded = decoder.decodedSoFar();
+        // From the last character counted before, for a pair split between two pieces.
+        lineBreaks += ResultLines::lineBreaksIn(decoded.substr(counted > 0 ? counted - 1 : 0));
+        counted = decoded.size();
+        if (lineBreaks > MaxLineCount)
+            return ReadError{ReadError::Kind::TooManyLines, {}};
+        if (!more)
             break;
     }
     if (std::optional<ReadError> failure = finishInto(decoder, text_))

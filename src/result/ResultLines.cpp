@@ -18,13 +18,18 @@ int ResultLines::count() const
 
 std::size_t ResultLines::countIn(std::string_view text)
 {
+    const bool lastLineEmpty = text.empty() || text.ends_with("\r\n");
+    return lineBreaksIn(text) + 1 - (lastLineEmpty ? 1 : 0);
+}
+
+std::size_t ResultLines::lineBreaksIn(std::string_view text)
+{
     // A plain loop over every byte, which the compiler runs many bytes at a time: a text of
     // empty lines holds a pair in every two bytes.
     std::size_t pairs = 0;
     for (std::size_t at = 1; at < text.size(); ++at)
         pairs += std::size_t(text[at] == '\n') & std::size_t(text[at - 1] == '\r');
-    const bool lastLineEmpty = text.empty() || text.ends_with("\r\n");
-    return pairs + 1 - (lastLineEmpty ? 1 : 0);
+    return pairs;
 }
 
 std::string_view ResultLines::line(std::int64_t index) const

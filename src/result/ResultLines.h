@@ -17,6 +17,8 @@ public:
     int count() const;
     // The same count for any text, found without building the index of its lines.
     static std::size_t countIn(std::string_view text);
+    // The CR LF pairs in `text`.
+    static std::size_t lineBreaksIn(std::string_view text);
     // Line `index` without its CR LF, cut to its first 4096 characters; empty for any index
     // below 0 or at or past the end. Never fails.
     std::string_view line(std::int64_t index) const;

@@ -46,6 +46,7 @@ private slots:
     void sizeLimit();
     void lineLimit_data();
     void lineLimit();
+    void lineLimitBeforeTheEnd();
     void cannotOpen_data();
     void cannotOpen();
 };
@@ -178,6 +179,27 @@ void TestDecodeBuffer::lineLimit()
     } else {
         QCOMPARE(bytes(buffer.text()), plain);
     }
+}
+
+// A file is refused for its lines as soon as they pass the limit: here the rest of the file would
+// make it too large, which a file read to its end would be refused for.
+void TestDecodeBuffer::lineLimitBeforeTheEnd()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("result.krp");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    const QByteArray lines = scrambled(view(QByteArray("a\r\n").repeated(qsizetype(DecodeBuffer::MaxLineCount) + 1)));
+    QCOMPARE(out.write(lines), lines.size());
+    const QByteArray rest(qsizetype(DecodeBuffer::MaxContentSize), static_cast<char>('a' ^ ScrambleKey::configured().byte()));
+    QCOMPARE(out.write(rest), rest.size());
+    out.close();
+
+    DecodeBuffer buffer;
+    const auto error = buffer.load(path.toStdString());
+    QVERIFY(error);
+    QVERIFY(error->kind == ReadError::Kind::TooManyLines);
 }
 
 void TestDecodeBuffer::cannotOpen_data()
