@@ -9,8 +9,8 @@
 #include "ExportRun.h"
 #include "InputFiles.h"
 #include "OutputFolder.h"
-#include "SaveMessages.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 #include "SummaryTarget.h"
 #include "SummaryWriter.h"
 

@@ -1,8 +1,8 @@
 #include "ExportRun.h"
 
 #include "MemoryBudget.h"
-#include "SaveMessages.h"
 #include "ResultExport.h"
+#include "SaveMessages.h"
 #include "Windows1251.h"
 
 #include <QFileInfo>

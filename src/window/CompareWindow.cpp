@@ -3,10 +3,10 @@
 #include "ExportNames.h"
 #include "ExportProposal.h"
 #include "GifWriter.h"
-#include "SaveMessages.h"
 #include "Printing.h"
 #include "PopularityPalette.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 #include "WindowMetrics.h"
 
 #include <QFileInfo>

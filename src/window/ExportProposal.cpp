@@ -1,9 +1,9 @@
 #include "ExportProposal.h"
 
 #include "ExportNames.h"
-#include "SaveMessages.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
+#include "SaveMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
