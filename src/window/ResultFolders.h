@@ -2,8 +2,8 @@
 // folder beside it is a portable one (built, or unpacked from the portable folder): "Data" and
 // "Results" are beside it. Any other, such as one installed in /usr/bin where no user may write,
 // uses "Tallyscope/Data" and "Tallyscope/Results" in the user's documents folder. Nothing here
-// creates a folder; whether one exists is asked of `exists`, so that the rules can be checked
-// from tables.
+// creates a folder; whether one exists is asked of `exists` (isFolder: the file system), so
+// that the rules can be checked from tables.
 #pragma once
 
 #include <QString>
