@@ -260,6 +260,8 @@ void workOnFiles(RunState &run)
             run.progressed.notify_all();
         }
     }
+    // Under the lock, as the last file's wake: the progress loop looks at `working` before it waits.
+    const std::lock_guard lock(run.progressMutex);
     --run.working;
     run.progressed.notify_all();
 }
@@ -287,6 +289,14 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     }
     {
         bool told = false;
+        // The first Ctrl+C is answered even where the files under way end before the loop looks.
+        const auto tellFirstInterrupt = [&] {
+            if (interrupts == 1 && !told) {
+                console.message(QStringLiteral("новые файлы не берутся, начатые будут закончены; "
+                                               "прервать сразу: Ctrl+C еще раз"));
+                told = true;
+            }
+        };
         std::unique_lock lock(run.progressMutex);
         while (run.working > 0) {
             if (interrupts >= 2) {
@@ -302,14 +312,11 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 console.finish();
                 std::_Exit(InterruptedStatus);
             }
-            if (interrupts == 1 && !told) {
-                console.message(QStringLiteral("новые файлы не берутся, начатые будут закончены; "
-                                               "прервать сразу: Ctrl+C еще раз"));
-                told = true;
-            }
+            tellFirstInterrupt();
             console.progress(run.done, total, elapsed());
             run.progressed.wait_for(lock, 200ms);
         }
+        tellFirstInterrupt();
     }
     for (const std::unique_ptr<QThread> &worker : workers)
         worker->wait();
