@@ -70,7 +70,7 @@ MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, b
                               : std::nullopt};
 }
 
-WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite)
+WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite, const Saver &save)
 {
     WriteOutcome outcome;
     // `failure` says why there are no bytes; it counts only for an output that is to be written.
