@@ -33,7 +33,11 @@ public:
         QString takenBy;   // the earlier file that holds the stem; empty when it was free
     };
 
-    explicit NameBook(const QStringList &files) : files_(files) {}
+    explicit NameBook(const QStringList &files)
+        : files_(files)
+        , taken_(std::size_t(files.size()))
+    {
+    }
 
     // The stem of the file at `index`, in any order; none for a file that could not be read,
     // which takes no name.

@@ -2,11 +2,13 @@
 
 #include <QByteArray>
 
+#include <bit>
 #include <cstring>
 #include <functional>
 
 namespace {
 
+constexpr std::size_t BlockSize = std::size_t(1) << 16;
 constexpr std::size_t HeaderSize = 2 * sizeof(std::uint32_t);
 
 std::string utf8Of(const QString &name)
@@ -14,43 +16,36 @@ std::string utf8Of(const QString &name)
     return name.toUtf8().toStdString();
 }
 
-std::uint32_t fieldAt(const std::string &names, std::size_t at)
-{
-    std::uint32_t value = 0;
-    std::memcpy(&value, names.data() + at, sizeof value);
-    return value;
-}
-
-std::string_view nameAt(const std::string &names, std::size_t at)
-{
-    return std::string_view(names).substr(at + HeaderSize, fieldAt(names, at + sizeof(std::uint32_t)));
-}
-
 } // namespace
+
+// At most half the slots are used, so that a look-up passes few others.
+TakenNames::TakenNames(std::size_t most)
+    : slots_(std::bit_ceil(2 * most + 1), 0)
+{
+}
 
 std::optional<int> TakenNames::holder(const QString &name) const
 {
-    if (slots_.empty())
-        return std::nullopt;
-    const std::string utf8 = utf8Of(name);
-    const std::uint32_t slot = slots_[slotOf(utf8)];
+    const std::uint32_t slot = slots_[slotOf(utf8Of(name))];
     if (slot == 0)
         return std::nullopt;
-    return int(fieldAt(names_, slot - 1));
+    return fileAt(slot - 1);
 }
 
 void TakenNames::take(const QString &name, int file)
 {
-    // At most half the slots are used, so that a look-up passes few others.
-    if (2 * (count_ + 1) > slots_.size())
-        grow();
+    // A name part is at most a file name long, far less than a block.
     const std::string utf8 = utf8Of(name);
-    const std::uint32_t at = std::uint32_t(names_.size());
+    if (blocks_.empty() || blocks_.back().size() + HeaderSize + utf8.size() > BlockSize) {
+        blocks_.emplace_back();
+        blocks_.back().reserve(BlockSize);
+    }
+    std::string &block = blocks_.back();
+    const std::uint32_t place = std::uint32_t((blocks_.size() - 1) << 16 | block.size());
     const std::uint32_t fields[] = {std::uint32_t(file), std::uint32_t(utf8.size())};
-    names_.append(reinterpret_cast<const char *>(fields), sizeof fields);
-    names_ += utf8;
-    slots_[slotOf(utf8)] = at + 1;
-    ++count_;
+    block.append(reinterpret_cast<const char *>(fields), sizeof fields);
+    block += utf8;
+    slots_[slotOf(utf8)] = place + 1;
 }
 
 // The slot that holds `utf8`, or the free one where it would go.
@@ -58,17 +53,23 @@ std::size_t TakenNames::slotOf(std::string_view utf8) const
 {
     const std::size_t mask = slots_.size() - 1;
     std::size_t at = std::hash<std::string_view>()(utf8) & mask;
-    while (slots_[at] != 0 && nameAt(names_, slots_[at] - 1) != utf8)
+    while (slots_[at] != 0 && nameAt(slots_[at] - 1) != utf8)
         at = (at + 1) & mask;
     return at;
 }
 
-void TakenNames::grow()
+std::string_view TakenNames::nameAt(std::uint32_t place) const
 {
-    const std::vector<std::uint32_t> old = std::move(slots_);
-    slots_.assign(old.empty() ? 64 : 2 * old.size(), 0);
-    for (const std::uint32_t slot : old) {
-        if (slot != 0)
-            slots_[slotOf(nameAt(names_, slot - 1))] = slot;
-    }
+    const std::string &block = blocks_[place >> 16];
+    const std::size_t at = place & (BlockSize - 1);
+    std::uint32_t length = 0;
+    std::memcpy(&length, block.data() + at + sizeof(std::uint32_t), sizeof length);
+    return std::string_view(block).substr(at + HeaderSize, length);
+}
+
+int TakenNames::fileAt(std::uint32_t place) const
+{
+    std::uint32_t file = 0;
+    std::memcpy(&file, blocks_[place >> 16].data() + (place & (BlockSize - 1)), sizeof file);
+    return int(file);
 }

@@ -9,7 +9,7 @@ class TestBatchTakenNames : public QObject {
 private slots:
     void nothingTakenYet()
     {
-        const TakenNames taken;
+        const TakenNames taken(4);
         QCOMPARE(taken.holder(QStringLiteral("Иванов")), std::nullopt);
         QCOMPARE(taken.holder(QString()), std::nullopt);
     }
@@ -27,17 +27,17 @@ private slots:
     void onlyTheSameName()
     {
         QFETCH(QString, other);
-        TakenNames taken;
+        TakenNames taken(1);
         taken.take(QStringLiteral("Иванов"), 7);
         QCOMPARE(taken.holder(QStringLiteral("Иванов")), std::optional(7));
         QCOMPARE(taken.holder(other), std::nullopt);
     }
 
-    // Past many growths of the table every name keeps its file.
+    // Over many blocks of names, with the table as full as it is made to be, every name keeps its file.
     void manyNames()
     {
         constexpr int Count = 100000;
-        TakenNames taken;
+        TakenNames taken(Count);
         for (int i = 0; i < Count; ++i)
             taken.take(QStringLiteral("P%1_2026-12-01").arg(i), Count - i);
         for (int i = 0; i < Count; ++i)
