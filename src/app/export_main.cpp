@@ -126,6 +126,11 @@ int main(int argc, char **argv)
         return runCompare(options, decimalSeparatorOf(QLocale()), console) ? AllWritten : SomeNotWritten;
     }
     const InputFiles inputs = inputFilesOf(options.paths, options.recursive, {options.outputFolder, options.summaryPath});
+#ifndef Q_OS_WIN
+    // The listing's passing copies of a large study's paths lie below the trim threshold set above,
+    // and would stay with the process to its end.
+    malloc_trim(0);
+#endif
     for (const QString &path : inputs.missing)
         console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(path));
     if (!inputs.missing.isEmpty())

@@ -3,10 +3,10 @@
 #include "MemoryBudget.h"
 #include "ResultExport.h"
 #include "SaveMessages.h"
+#include "TakenNames.h"
 #include "Windows1251.h"
 
 #include <QFileInfo>
-#include <QHash>
 #include <QThread>
 
 #include <chrono>
@@ -34,7 +34,11 @@ public:
         QString takenBy;   // the earlier file that holds the stem; empty when it was free
     };
 
-    explicit NameBook(const QStringList &files) : files_(files) {}
+    explicit NameBook(const QStringList &files)
+        : files_(files)
+        , taken_(std::size_t(files.size()))
+    {
+    }
 
     // The stem of the file at `index`, in any order; none for a file that could not be read,
     // which takes no name.
@@ -76,12 +80,15 @@ private:
         if (!stem)
             return entry;
         entry.namePart = *stem;
-        for (int n = 2; holders_.contains(entry.namePart); ++n) {
+        for (int n = 2;; ++n) {
+            const std::optional<int> holder = taken_.holder(entry.namePart);
+            if (!holder)
+                break;
             if (entry.takenBy.isEmpty())
-                entry.takenBy = files_[holders_.value(entry.namePart)];
+                entry.takenBy = files_[*holder];
             entry.namePart = QStringLiteral("%1 (%2)").arg(*stem).arg(n);
         }
-        holders_.insert(entry.namePart, index);
+        taken_.take(entry.namePart, index);
         return entry;
     }
 
@@ -91,7 +98,7 @@ private:
     int waiting_ = 0;
     int next_ = 0;                   // the first file not given its name yet
     std::map<int, Pending> pending_;   // files posted and not yet taken: about as many as workers
-    QHash<QString, int> holders_;   // name part -> the index of the file that took it
+    TakenNames taken_;
 };
 
 // The summary's rows go to the table in input order as they become ready: a row that is ready
