@@ -12,12 +12,11 @@ set -euo pipefail
 
 program=$(realpath "$1")
 screenshot=${2:-}
-source "$(dirname "$0")/openbox-session.sh"
+source "$(dirname "$0")/desktop-session.sh"
 need_tools Xvfb openbox xdotool xprop pdftotext import
 start_xvfb
 start_openbox
 
-active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$(window_named "$1")" ]; }
 
 "$program" >"$work/program.log" 2>&1 &
 pids+=($!)

@@ -16,49 +16,9 @@ set -euo pipefail
 wm=$1
 program=$(realpath "$2")
 data=$(dirname "$program")/Data
-for tool in Xvfb "$wm" dbus-run-session xdotool xprop xwininfo wmctrl convert import compare; do
-  if ! command -v "$tool" >/dev/null; then
-    echo "SKIP: $tool is not installed (scripts/install-deps.sh installs it)"
-    exit 77
-  fi
-done
-
-work=$(mktemp -d)
-pids=()
-cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() {
-  echo "FAIL: $*"
-  exit 1
-}
-
-# Polls a command until it succeeds, for at most ten seconds.
-await() {
-  local what=$1
-  shift
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "$what"
-}
-
-# A display of our own, so that nothing here disturbs a test on the shared one.
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-if [ ! -s "$work/display" ]; then
-  echo "SKIP: Xvfb did not start here"
-  exit 77
-fi
-export DISPLAY=:$(cat "$work/display")
+source "$(dirname "$0")/desktop-session.sh"
+need_tools Xvfb "$wm" dbus-run-session xdotool xprop xwininfo wmctrl convert import compare
+start_xvfb
 
 # Each as Debian configures it, on a session bus of its own for the settings services they ask for.
 export HOME=$work
@@ -78,25 +38,6 @@ if ! (await "$wm" sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q 
   exit 77
 fi
 
-window_named() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
-shown() { test -n "$(window_named "$1")"; }
-gone() { test -z "$(window_named "$1")"; }
-# An open menu of the program is a window named after the application.
-menu_open() {
-  for id in $(xdotool search --onlyvisible --class tallyscope 2>/dev/null); do
-    [ "$(xdotool getwindowname "$id")" = ORSA.Tallyscope ] && return 0
-  done
-  return 1
-}
-# Presses the keys that open a menu, waits for it, then presses the keys that choose in it.
-through_menu() {
-  xdotool key $1
-  await "a menu opened by $1" menu_open
-  xdotool key $2
-  await "the menu closed by $2" eval '! menu_open'
-}
 has_state() { xprop -id "$main" _NET_WM_STATE | grep -q "$1"; }
 lacks_state() { ! xprop -id "$main" _NET_WM_STATE | grep -q "$1"; }
 # Starts the viewer (with the arguments given) and waits for its main window, maximised, and
@@ -127,26 +68,6 @@ expect_actions() {
   done
 }
 
-# Types a full path into the focused file dialog's name box and presses Enter. The name box's
-# completer may take the first Enter to close its list; Enter goes again only to a dialog still shown.
-enter_path() {
-  local path=$1 title=$2
-  # Typed before the window manager gives the dialog the keyboard, the name would go into the main
-  # window's analysis text, which then asks to be saved at the next "Data".
-  await "the dialog \"$title\" has the keyboard" active_is "$title"
-  xdotool key ctrl+a
-  xdotool type --delay 0 "$path"
-  for _ in 1 2 3; do
-    xdotool key Return
-    for _ in $(seq 15); do
-      gone "$title" && return 0
-      sleep 0.1
-    done
-  done
-  fail "the dialog \"$title\" took no $path"
-}
-
-active_is() { xdotool getactivewindow getwindowname 2>/dev/null | grep -q -- "$1"; }
 
 # Opens a sample through "Data" (Alt+D) and the toolkit's own dialog: the name typed, then Enter.
 open_sample() {

@@ -1,6 +1,6 @@
 # What the tests on a desktop of their own share, sourced by them: a work folder and the
-# processes started, both gone at the end; an Xvfb screen with openbox; waiting for what the
-# windows show; typing a path into the toolkit's file dialog. Where Xvfb or openbox cannot
+# processes started, both gone at the end; an Xvfb screen, with openbox where a test asks for it;
+# waiting for what the windows show; typing a path into the toolkit's file dialog. Where Xvfb or openbox cannot
 # start, or a tool is missing, the test exits 77 (skipped) with a line saying why.
 
 # Every tool named must be installed.
@@ -86,8 +86,12 @@ through_menu() {
 
 # Types a full path into the focused file dialog's name box and presses Enter. The name box's
 # completer may take the first Enter to close its list; Enter goes again only to a dialog still shown.
+active_is() { xdotool getactivewindow getwindowname 2>/dev/null | grep -q -- "$1"; }
 enter_path() {
   local path=$1 title=$2
+  # Typed before the window manager gives the dialog the keyboard, the name would go into the main
+  # window's analysis text, which then asks to be saved at the next "Data".
+  await "the dialog \"$title\" has the keyboard" active_is "$title"
   xdotool key ctrl+a
   xdotool type --delay 0 "$path"
   for _ in 1 2 3; do
