@@ -16,6 +16,7 @@
 #include "MainWindow.h"
 #include "PaintCounter.h"
 #include "ResultFiles.h"
+#include "ResultShape.h"
 #include "SafeSave.h"
 #include "Startup.h"
 #include "TallyscopeApplication.h"
@@ -179,7 +180,7 @@ int runFloor(const std::string &path, int argc, char **argv)
     edit.setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     edit.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     const double scale = geometryScale(windowFont());
-    edit.resize(scaled(1023, scale), scaled(360, scale));
+    edit.resize(scaled(ChartWidth, scale), scaled(360, scale));
     PaintCounter firstPaints(edit);
     edit.show();
     if (!QTest::qWaitFor([&] { return firstPaints.count > 0; }))

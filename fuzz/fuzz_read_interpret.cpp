@@ -45,7 +45,7 @@ PlainReading readPlainly(std::string_view content)
     }
     PlainReading reading{normalised.size(), {}};
     for (const char c : normalised) {
-        const char decoded = static_cast<char>(c ^ ScrambleKey);
+        const char decoded = static_cast<char>(c ^ ScrambleKey::configured().byte());
         if (decoded == '\0')
             break;
         reading.decoded += decoded;

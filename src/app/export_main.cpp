@@ -8,9 +8,9 @@
 #include "DecimalSeparator.h"
 #include "ExportRun.h"
 #include "InputFiles.h"
-#include "Messages.h"
 #include "OutputFolder.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 #include "SummaryTarget.h"
 #include "SummaryWriter.h"
 

@@ -1,8 +1,8 @@
 #include "CompareRun.h"
 
 #include "CompareReport.h"
-#include "Messages.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 
 #include <QFileInfo>
 

@@ -1,8 +1,8 @@
 #include "ExportRun.h"
 
 #include "MemoryBudget.h"
-#include "Messages.h"
 #include "ResultExport.h"
+#include "SaveMessages.h"
 #include "TakenNames.h"
 #include "Windows1251.h"
 
@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -168,84 +169,118 @@ QString keptText(const QStringList &kept)
     return QStringLiteral("уже существует и оставлен как есть (заменить: --overwrite): %1").arg(names.join(QStringLiteral(", ")));
 }
 
+// What the workers of one run share.
+struct RunState {
+    RunState(const ExportOptions &options, const QStringList &files, char decimalSeparator, SummaryWriter &table,
+             const std::atomic<int> &interrupts, Console &console, int threads)
+        : options(options)
+        , files(files)
+        , decimalSeparator(decimalSeparator)
+        , interrupts(interrupts)
+        , console(console)
+        , summary(table)
+        , names(files)
+        , working(threads)
+    {
+    }
+
+    const ExportOptions &options;
+    const QStringList &files;
+    const char decimalSeparator;
+    const std::atomic<int> &interrupts;
+    Console &console;
+    SummaryCollector summary;
+    SaveGate gate;
+    const Saver save = [this](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
+    MemoryBudget budget{MemoryBudget::DefaultBytes};
+    NameBook names;
+    std::mutex admission;   // files are admitted one at a time, in input order
+    int next = 0;
+    std::atomic<int> done = 0;
+    std::atomic<int> failed = 0;
+    std::mutex progressMutex;
+    std::condition_variable progressed;
+    std::atomic<int> working;   // workers not finished yet
+};
+
+// The file at `index` read, its outputs made and written under the name it is given: its row of
+// the summary. What went wrong is told on the console.
+SummaryRow exportFile(RunState &run, int index)
+{
+    const QString &source = run.files[index];
+    SummaryRow row{source, std::nullopt, {}, {}};
+    const std::variant<ReadResult, QString> read = readResult(source, run.decimalSeparator);
+    const auto *loaded = std::get_if<ReadResult>(&read);
+    const ResultRecord *record = loaded ? &loaded->record : nullptr;
+    const std::optional<QString> wantedName
+        = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
+    run.names.post(index, wantedName);
+    const std::optional<MadeOutputs> made
+        = record ? std::optional(makeOutputs(*record, QFileInfo(source).fileName(), run.options.pdf)) : std::nullopt;
+    const NameBook::Entry name = run.names.take(index);
+    if (!record) {
+        row.status = std::get<QString>(read);
+        run.console.message(row.status);
+        ++run.failed;
+        return row;
+    }
+    row.figures = loaded->figures;
+    if (!name.takenBy.isEmpty()) {
+        row.note = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                       .arg(*wantedName, name.takenBy, name.namePart);
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(source, row.note));
+    }
+    const WriteOutcome outcome = writeOutputs(
+        *made, outputPathsOf(run.options.outputFolder, name.namePart, run.options.pdf), run.options.overwrite, run.save);
+    for (const QString &failure : outcome.failures)
+        run.console.message(failure);
+    QStringList status = outcome.failures;
+    if (!outcome.kept.isEmpty()) {
+        const QString kept = keptText(outcome.kept);
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
+        status += kept;
+    }
+    if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
+        ++run.failed;
+    row.status = status.join(QStringLiteral("; "));
+    return row;
+}
+
+// One worker: takes the files in input order, each once the memory budget has room for it, until
+// none is left or a stop is asked for.
+void workOnFiles(RunState &run)
+{
+    const int total = int(run.files.size());
+    while (run.interrupts == 0) {
+        std::unique_lock admitting(run.admission);
+        const int index = run.next++;
+        if (index >= total)
+            break;
+        const MemoryBudget::Share share
+            = run.budget.take(memoryEstimate(QFileInfo(run.files[index]).size(), run.options.pdf));
+        admitting.unlock();
+        run.summary.add(index, exportFile(run, index));
+        // The progress line is drawn at its own pace; only the last file wakes it early, under its
+        // lock so that the wake cannot come between its look at `done` and its wait.
+        if (++run.done == total) {
+            const std::lock_guard lock(run.progressMutex);
+            run.progressed.notify_all();
+        }
+    }
+    // Under the lock, as the last file's wake: the progress loop looks at `working` before it waits.
+    const std::lock_guard lock(run.progressMutex);
+    --run.working;
+    run.progressed.notify_all();
+}
+
 } // namespace
 
 RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
                     SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());
-    SummaryCollector summary(table);
-    SaveGate gate;
-    const Saver save = [&gate](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
-    MemoryBudget budget(MemoryBudget::DefaultBytes);
-    std::mutex admission;   // files are admitted one at a time, in input order
-    int next = 0;
-    std::atomic<int> done = 0;
-    std::atomic<int> failed = 0;
-    NameBook names(files);
-    std::mutex progressMutex;
-    std::condition_variable progressed;
     const int threads = std::max(1, std::min(options.jobs, total));
-    std::atomic<int> working = threads;
-
-    const auto work = [&] {
-        while (interrupts == 0) {
-            std::unique_lock admitting(admission);
-            const int index = next++;
-            if (index >= total)
-                break;
-            const MemoryBudget::Share share
-                = budget.take(memoryEstimate(QFileInfo(files[index]).size(), options.pdf));
-            admitting.unlock();
-            const QString &source = files[index];
-            SummaryRow row{source, std::nullopt, {}, {}};
-            const std::variant<ReadResult, QString> read = readResult(source, decimalSeparator);
-            const auto *loaded = std::get_if<ReadResult>(&read);
-            const ResultRecord *record = loaded ? &loaded->record : nullptr;
-            const std::optional<QString> wantedName
-                = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
-            names.post(index, wantedName);
-            const std::optional<MadeOutputs> made
-                = record ? std::optional(makeOutputs(*record, QFileInfo(source).fileName(), options.pdf)) : std::nullopt;
-            const NameBook::Entry name = names.take(index);
-            if (!record) {
-                row.status = std::get<QString>(read);
-                console.message(row.status);
-                ++failed;
-            } else {
-                row.figures = loaded->figures;
-                if (!name.takenBy.isEmpty()) {
-                    row.note = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                                   .arg(*wantedName, name.takenBy, name.namePart);
-                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, row.note));
-                }
-                const WriteOutcome outcome = writeOutputs(
-                    *made, outputPathsOf(options.outputFolder, name.namePart, options.pdf), options.overwrite, save);
-                for (const QString &failure : outcome.failures)
-                    console.message(failure);
-                QStringList status = outcome.failures;
-                if (!outcome.kept.isEmpty()) {
-                    const QString kept = keptText(outcome.kept);
-                    console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
-                    status += kept;
-                }
-                if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
-                    ++failed;
-                row.status = status.join(QStringLiteral("; "));
-            }
-            summary.add(index, std::move(row));
-            // The progress line is drawn at its own pace; only the last file wakes it early, under its
-            // lock so that the wake cannot come between its look at `done` and its wait.
-            if (++done == total) {
-                const std::lock_guard lock(progressMutex);
-                progressed.notify_all();
-            }
-        }
-        // Under the lock, as the last file's wake: the progress loop looks at `working` before it waits.
-        const std::lock_guard lock(progressMutex);
-        --working;
-        progressed.notify_all();
-    };
+    RunState run(options, files, decimalSeparator, table, interrupts, console, threads);
 
     const auto started = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
@@ -256,7 +291,7 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     // toolkit's, later, and may still be under way while the program ends.
     std::vector<std::unique_ptr<QThread>> workers;
     for (int i = 0; i < threads; ++i) {
-        workers.emplace_back(QThread::create(work));
+        workers.emplace_back(QThread::create(workOnFiles, std::ref(run)));
         workers.back()->start();
     }
     {
@@ -269,37 +304,37 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                 told = true;
             }
         };
-        std::unique_lock lock(progressMutex);
-        while (working > 0) {
+        std::unique_lock lock(run.progressMutex);
+        while (run.working > 0) {
             if (interrupts >= 2) {
                 // No output is cut off halfway, and no new one begins; the rows of the files
                 // finished so far are the table.
-                gate.shut();
-                summary.close();
+                run.gate.shut();
+                run.summary.close();
                 if (const std::optional<SaveError> failure = table.commit())
                     console.message(saveFailureText(*failure));
                 console.message(QStringLiteral("прервано сразу: обработано %1 из %2 файлов, таблица записана для них")
-                                    .arg(summary.rows())
+                                    .arg(run.summary.rows())
                                     .arg(total));
                 console.finish();
                 std::_Exit(InterruptedStatus);
             }
             tellFirstInterrupt();
-            console.progress(done, total, elapsed());
-            progressed.wait_for(lock, 200ms);
+            console.progress(run.done, total, elapsed());
+            run.progressed.wait_for(lock, 200ms);
         }
         tellFirstInterrupt();
     }
     for (const std::unique_ptr<QThread> &worker : workers)
         worker->wait();
-    console.progress(done, total, elapsed());
+    console.progress(run.done, total, elapsed());
     console.finish();
 
     RunResult result;
-    result.failed = failed;
-    result.stopped = done < total;
+    result.failed = run.failed;
+    result.stopped = run.done < total;
     // Files are taken in input order and every one taken is finished, so those worked on are the
     // first ones without a gap.
-    result.rows = summary.rows();
+    result.rows = run.summary.rows();
     return result;
 }

@@ -1,6 +1,6 @@
 #include "OutputFolder.h"
 
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QDir>
 #include <QFile>

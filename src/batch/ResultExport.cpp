@@ -4,10 +4,10 @@
 #include "ChartDrawing.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
-#include "Messages.h"
 #include "PopularityPalette.h"
 #include "ReportPdf.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 #include "ShownResult.h"
 #include "Windows1251.h"
 

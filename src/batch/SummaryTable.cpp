@@ -1,5 +1,6 @@
 #include "SummaryTable.h"
 
+#include <functional>
 
 namespace {
 
@@ -22,57 +23,73 @@ SummaryCell writtenNumberCell(const QString &text)
     return number ? SummaryCell{SummaryCell::Kind::Number, text, value} : textCell(text);
 }
 
-// The source, 26 figures (with the subject line and the stem), the status and the note.
-constexpr int ColumnCount = 29;
-
-void addFigureCells(std::vector<SummaryCell> &cells, const ResultFigures &figures)
+// A column of figures: its cell of a row with figures, empty for a file that could not be read.
+template <typename Cell>
+std::function<SummaryCell(const SummaryRow &)> figure(Cell cell)
 {
-    cells.push_back(textCell(figures.subjectLine));
-    cells.push_back(textCell(figures.exportStem));
-    cells.push_back(writtenNumberCell(figures.mean));
-    cells.push_back(writtenNumberCell(figures.standardDeviation));
-    for (const long long count : figures.solutions)
-        cells.push_back(numberCell(count));
-    for (const long long count : figures.errors)
-        cells.push_back(numberCell(count));
-    const ResultTotals totals = totalsOf(figures);
-    cells.push_back(numberCell(totals.solved));
-    cells.push_back(numberCell(totals.errors));
-    cells.push_back(numberCell(totals.least));
-    cells.push_back(numberCell(totals.most));
-    cells.push_back(numberCell(totals.most - totals.least));
-    const QString slope = slopeText(solutionsSlope(figures.solutions));
-    cells.push_back({SummaryCell::Kind::Number, slope, slope.toDouble()});
+    return [cell](const SummaryRow &row) { return row.figures ? cell(*row.figures) : SummaryCell{}; };
+}
+
+struct SummaryColumn {
+    QString header;
+    std::function<SummaryCell(const SummaryRow &)> value;
+};
+
+// The source, 26 figures (with the subject line and the stem), the status and the note.
+const std::vector<SummaryColumn> &summaryColumns()
+{
+    static const std::vector<SummaryColumn> columns = [] {
+        std::vector<SummaryColumn> table{
+            {QStringLiteral("Файл"), [](const SummaryRow &row) { return textCell(row.source); }},
+            {QStringLiteral("Испытуемый"), figure([](const ResultFigures &f) { return textCell(f.subjectLine); })},
+            {QStringLiteral("Основа имени"), figure([](const ResultFigures &f) { return textCell(f.exportStem); })},
+            {QStringLiteral("Среднее"), figure([](const ResultFigures &f) { return writtenNumberCell(f.mean); })},
+            {QStringLiteral("Стандартное отклонение"),
+             figure([](const ResultFigures &f) { return writtenNumberCell(f.standardDeviation); })},
+        };
+        for (int k = 0; k < IntervalCount; ++k)
+            table.push_back({QStringLiteral("Решено %1").arg(k + 1),
+                             figure([k](const ResultFigures &f) { return numberCell(f.solutions[k]); })});
+        for (int k = 0; k < IntervalCount; ++k)
+            table.push_back({QStringLiteral("Ошибок %1").arg(k + 1),
+                             figure([k](const ResultFigures &f) { return numberCell(f.errors[k]); })});
+        const auto total = [](long long ResultTotals::*part) {
+            return figure([part](const ResultFigures &f) { return numberCell(totalsOf(f).*part); });
+        };
+        table.push_back({QStringLiteral("Всего решено"), total(&ResultTotals::solved)});
+        table.push_back({QStringLiteral("Всего ошибок"), total(&ResultTotals::errors)});
+        table.push_back({QStringLiteral("Наименьшее решено"), total(&ResultTotals::least)});
+        table.push_back({QStringLiteral("Наибольшее решено"), total(&ResultTotals::most)});
+        table.push_back({QStringLiteral("Размах"), figure([](const ResultFigures &f) {
+                             const ResultTotals totals = totalsOf(f);
+                             return numberCell(totals.most - totals.least);
+                         })});
+        table.push_back({QStringLiteral("Наклон решений"), figure([](const ResultFigures &f) {
+                             const QString slope = slopeText(solutionsSlope(f.solutions));
+                             return SummaryCell{SummaryCell::Kind::Number, slope, slope.toDouble()};
+                         })});
+        table.push_back({QStringLiteral("Состояние"), [](const SummaryRow &row) { return textCell(row.status); }});
+        table.push_back({QStringLiteral("Примечание"), [](const SummaryRow &row) { return textCell(row.note); }});
+        return table;
+    }();
+    return columns;
 }
 
 } // namespace
 
 QStringList summaryColumnNames()
 {
-    QStringList names{QStringLiteral("Файл"), QStringLiteral("Испытуемый"), QStringLiteral("Основа имени"),
-                      QStringLiteral("Среднее"), QStringLiteral("Стандартное отклонение")};
-    for (int k = 1; k <= IntervalCount; ++k)
-        names += QStringLiteral("Решено %1").arg(k);
-    for (int k = 1; k <= IntervalCount; ++k)
-        names += QStringLiteral("Ошибок %1").arg(k);
-    names += {QStringLiteral("Всего решено"), QStringLiteral("Всего ошибок"), QStringLiteral("Наименьшее решено"),
-              QStringLiteral("Наибольшее решено"), QStringLiteral("Размах"), QStringLiteral("Наклон решений"),
-              QStringLiteral("Состояние"), QStringLiteral("Примечание")};
-    Q_ASSERT(names.size() == ColumnCount);
+    QStringList names;
+    for (const SummaryColumn &column : summaryColumns())
+        names += column.header;
     return names;
 }
 
 std::vector<SummaryCell> summaryCells(const SummaryRow &row)
 {
     std::vector<SummaryCell> cells;
-    cells.reserve(ColumnCount);
-    cells.push_back(textCell(row.source));
-    if (row.figures)
-        addFigureCells(cells, *row.figures);
-    else
-        cells.resize(ColumnCount - 2);
-    cells.push_back(textCell(row.status));
-    cells.push_back(textCell(row.note));
-    Q_ASSERT(cells.size() == std::size_t(ColumnCount));
+    cells.reserve(summaryColumns().size());
+    for (const SummaryColumn &column : summaryColumns())
+        cells.push_back(column.value(row));
     return cells;
 }

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ResultRecord.h"
+#include "ResultShape.h"
 
 #include <QSize>
 #include <QString>
@@ -12,7 +13,7 @@
 #include <vector>
 
 // The chart's size in the main window at 96 pixels per inch.
-inline constexpr QSize ChartSize(1023, 369);
+inline constexpr QSize ChartSize(ChartWidth, ChartHeight);
 
 inline const QString IntervalAxisTitle = QStringLiteral("30-ти секундные интервалы");
 inline const QString LeftAxisTitle = QStringLiteral("Число решений за 30 сек [Mean+/-2SD]");

@@ -3,6 +3,8 @@
 // mean ± 2 SD as a band. Plain data; the layout is a function of it.
 #pragma once
 
+#include "ResultShape.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -10,7 +12,6 @@
 #include <optional>
 #include <vector>
 
-inline constexpr int ComparedIntervals = 8;
 // A comparison holds two to seven results: as many as the colours and marker shapes that stay
 // apart for every reader.
 inline constexpr int LeastCompared = 2;
@@ -18,8 +19,8 @@ inline constexpr int MostCompared = 7;
 
 struct ComparedSeries {
     QString name;   // the result's export stem, as the legend names it
-    std::array<double, ComparedIntervals> solutions{};
-    std::array<double, ComparedIntervals> errors{};
+    std::array<double, IntervalCount> solutions{};
+    std::array<double, IntervalCount> errors{};
 };
 
 struct CompareBand {

@@ -11,7 +11,7 @@ ChartContent frameOf(const CompareContent &content)
     frame.footLines = content.footLines;
     frame.bottomAxisTitle = content.bottomAxisTitle;
     frame.leftAxisTitle = content.leftAxisTitle;
-    for (int k = 0; k < ComparedIntervals; ++k) {
+    for (int k = 0; k < IntervalCount; ++k) {
         const double x = k + 1;
         // Bars of no height set the intervals in from the plot's edges as the result chart does.
         frame.series[Series5secNpl].push_back(SeriesPoint{x, 0, {}, NoPointColour});

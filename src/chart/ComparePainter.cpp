@@ -47,9 +47,9 @@ void paintResult(QPainter &painter, const CompareContent &content, const Compare
 {
     const CompareStyle style = CompareStyle::of(result);
     painter.setPen(QPen(style.colour, CompareLineWidth, style.line, Qt::FlatCap, Qt::MiterJoin));
-    for (int k = 1; k < ComparedIntervals; ++k)
+    for (int k = 1; k < IntervalCount; ++k)
         painter.drawLine(layout.pixelOf(content, result, k - 1), layout.pixelOf(content, result, k));
-    for (int k = 0; k < ComparedIntervals; ++k)
+    for (int k = 0; k < IntervalCount; ++k)
         paintMarker(painter, style.marker, layout.pixelOf(content, result, k), style.colour);
 }
 
@@ -118,7 +118,7 @@ void paintCompare(QPainter &painter, const CompareContent &content, const Compar
             paintBand(painter, *content.band, layout, CompareStyle::of(0).colour);
         for (int result = 0; result < int(content.results.size()); ++result)
             paintResult(painter, content, layout, result);
-        if (marked && marked->result < int(content.results.size()) && marked->interval < ComparedIntervals)
+        if (marked && marked->result < int(content.results.size()) && marked->interval < IntervalCount)
             paintRing(painter, layout.pixelOf(content, marked->result, marked->interval), palette);
     }
     paintLegend(painter, content, layout, fonts);

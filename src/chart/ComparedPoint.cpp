@@ -19,11 +19,11 @@ std::optional<ComparedPoint> pointSelectedByKey(int key, Qt::KeyboardModifiers m
     ComparedPoint point = *selected;
     switch (key) {
     case Qt::Key_Left: point.interval = std::max(point.interval - 1, 0); break;
-    case Qt::Key_Right: point.interval = std::min(point.interval + 1, ComparedIntervals - 1); break;
+    case Qt::Key_Right: point.interval = std::min(point.interval + 1, IntervalCount - 1); break;
     case Qt::Key_Up: point.result = std::max(point.result - 1, 0); break;
     case Qt::Key_Down: point.result = std::min(point.result + 1, results - 1); break;
     case Qt::Key_Home: point.interval = 0; break;
-    default: point.interval = ComparedIntervals - 1; break;
+    default: point.interval = IntervalCount - 1; break;
     }
     return point;
 }
@@ -34,7 +34,7 @@ namespace {
 QString intervalText(const CompareContent &content, ComparedPoint point, const QString &format)
 {
     if (point.result < 0 || point.result >= int(content.results.size()) || point.interval < 0
-        || point.interval >= ComparedIntervals)
+        || point.interval >= IntervalCount)
         return {};
     const ComparedSeries &series = content.results[std::size_t(point.result)];
     const auto k = std::size_t(point.interval);

@@ -18,7 +18,8 @@ struct SeriesStyle {
     {
         switch (series) {
         case Series5secNpl: return {true, Qt::red, Qt::NoPen, false};
-        case Series5sec: return {false, Qt::red, Qt::SolidLine, true};
+        case Series5sec:
+            return {false, QColor(SolutionsColour.red, SolutionsColour.green, SolutionsColour.blue), Qt::SolidLine, true};
         case Series5secAv: return {false, Qt::blue, Qt::SolidLine, false};
         default: return {false, QColor(64, 0, 64), Qt::DashDotLine, false};   // both 2 SD lines
         }

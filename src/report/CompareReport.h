@@ -4,6 +4,7 @@
 // printer), so that whatever prints or saves it shows the same page.
 #pragma once
 
+#include "ChartContent.h"
 #include "CompareContent.h"
 #include "Comparison.h"
 #include "PagedDocument.h"
@@ -19,7 +20,7 @@ class QPagedPaintDevice;
 class QPainter;
 
 // The comparison chart's size in the comparison window, in saved pictures and, scaled, on the page.
-inline constexpr QSize CompareChartSize(1023, 369);
+inline constexpr QSize CompareChartSize = ChartSize;
 
 struct CompareReport {
     QStringList heading;

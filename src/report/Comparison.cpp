@@ -82,7 +82,7 @@ CompareContent compareContentOf(const std::vector<ComparedResult> &results)
     content.leftAxisTitle = LeftAxisTitle;
     for (const ComparedResult &result : results) {
         ComparedSeries series{result.figures.exportStem, {}, {}};
-        for (int k = 0; k < ComparedIntervals; ++k) {
+        for (int k = 0; k < IntervalCount; ++k) {
             series.solutions[std::size_t(k)] = double(result.figures.solutions[std::size_t(k)]);
             series.errors[std::size_t(k)] = double(result.figures.errors[std::size_t(k)]);
         }

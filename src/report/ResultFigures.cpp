@@ -12,7 +12,7 @@
 
 ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, char decimalSeparator)
 {
-    // Lines 8 and 9 passed the number rules, so they hold a number between blanks alone, with the
+    // The mean and deviation lines passed the number rules, so they hold a number between blanks alone, with the
     // user's separator or the other of "." and ",".
     const auto asWritten = [&](int line) {
         return fromWindows1251(lines.line(line)).trimmed().replace(QChar::fromLatin1(decimalSeparator), u'.').replace(u',', u'.');
@@ -20,8 +20,8 @@ ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, ch
     ResultFigures figures;
     figures.subjectLine = fromWindows1251(record.subjectLine);
     figures.exportStem = fromWindows1251(record.exportStem);
-    figures.mean = asWritten(8);
-    figures.standardDeviation = asWritten(9);
+    figures.mean = asWritten(MeanLineIndex);
+    figures.standardDeviation = asWritten(DeviationLineIndex);
     for (int k = 0; k < IntervalCount; ++k) {
         figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
         figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);

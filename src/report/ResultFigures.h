@@ -5,14 +5,13 @@
 
 #include "ResultLines.h"
 #include "ResultRecord.h"
+#include "ResultShape.h"
 
 #include <QChar>
 #include <QString>
 
 #include <array>
 #include <variant>
-
-inline constexpr int IntervalCount = 8;
 
 struct ResultFigures {
     QString subjectLine;

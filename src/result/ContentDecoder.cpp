@@ -1,29 +1,21 @@
 #include "ContentDecoder.h"
 
-#include "ScrambleKey.h"
-
 #include <algorithm>
-#include <array>
+#include <cassert>
 #include <cstdint>
 #include <cstring>
 
-ContentDecoder::ContentDecoder(std::size_t maxContentSize)
+ContentDecoder::ContentDecoder(std::size_t maxContentSize, ScrambleKey key)
     : maxContentSize_(maxContentSize)
+    , key_(key.byte())
 {
+    // Neither line-break byte may decode to zero (see ScrambleKey).
+    assert(key_ != '\r' && key_ != '\n');
+    runEnders_[0] = runEnders_['\r'] = runEnders_['\n'] = true;
+    runEnders_[static_cast<unsigned char>(key_)] = true;
 }
 
 namespace {
-
-// The bytes that end a run of plain content: the zero that ends the content, the two line-break
-// bytes, and the key, which decodes to the zero that ends the text.
-constexpr std::array<bool, 256> runEnders()
-{
-    std::array<bool, 256> enders{};
-    enders[0] = enders['\r'] = enders['\n'] = true;
-    enders[static_cast<unsigned char>(ScrambleKey)] = true;
-    return enders;
-}
-constexpr std::array<bool, 256> RunEnders = runEnders();
 
 // Whether any of the eight bytes of `word` is `byte` (the classic test for a zero byte, applied
 // to the word with `byte` taken out).
@@ -35,41 +27,36 @@ constexpr bool holdsByte(std::uint64_t word, unsigned char byte)
     return ((x - Ones) & ~x & Highs) != 0;
 }
 
-// The first byte from `at` on that ends a run: eight bytes at a time while none of them can, then
-// byte by byte.
-std::size_t plainEnd(std::string_view bytes, std::size_t at)
+} // namespace
+
+// Eight bytes at a time while none of them can end the run, then byte by byte.
+std::size_t ContentDecoder::plainEnd(std::string_view bytes, std::size_t at) const
 {
     std::size_t end = at;
     for (std::uint64_t word; end + sizeof word <= bytes.size(); end += sizeof word) {
         std::memcpy(&word, bytes.data() + end, sizeof word);
         if (holdsByte(word, 0) || holdsByte(word, '\r') || holdsByte(word, '\n')
-            || holdsByte(word, static_cast<unsigned char>(ScrambleKey)))
+            || holdsByte(word, static_cast<unsigned char>(key_)))
             break;
     }
-    while (end < bytes.size() && !RunEnders[static_cast<unsigned char>(bytes[end])])
+    while (end < bytes.size() && !runEnders_[static_cast<unsigned char>(bytes[end])])
         ++end;
     return end;
 }
 
-// The build refuses these keys (a plain line break would scramble to a zero byte), so neither
-// line-break byte decodes to zero.
-static_assert(ScrambleKey != '\r' && ScrambleKey != '\n');
-
-// Where the run of content that starts at `at` ends. A CR LF pair stays as it is in the normalised
-// content, so it is part of the run like any plain byte.
-std::size_t runEnd(std::string_view bytes, std::size_t at)
+// A CR LF pair stays as it is in the normalised content, so it is part of the run like any plain
+// byte.
+std::size_t ContentDecoder::runEnd(std::string_view bytes, std::size_t at) const
 {
     std::size_t end = plainEnd(bytes, at);
     while (end + 1 < bytes.size() && bytes[end] == '\r' && bytes[end + 1] == '\n') {
         end += 2;
         // Pairs in a row are taken here, plain bytes again eight at a time.
-        if (end < bytes.size() && !RunEnders[static_cast<unsigned char>(bytes[end])])
+        if (end < bytes.size() && !runEnders_[static_cast<unsigned char>(bytes[end])])
             end = plainEnd(bytes, end);
     }
     return end;
 }
-
-} // namespace
 
 bool ContentDecoder::feed(std::string_view bytes)
 {
@@ -126,7 +113,7 @@ void ContentDecoder::put(char normalised)
     // The size limit counts the whole normalised content, also the part after a decoded zero.
     if (decodedEnded_ || tooLarge())
         return;
-    const char decoded = static_cast<char>(normalised ^ ScrambleKey);
+    const char decoded = static_cast<char>(normalised ^ key_);
     if (decoded == '\0')
         decodedEnded_ = true;
     else
@@ -141,8 +128,8 @@ void ContentDecoder::putLineBreaks(std::size_t count)
     const std::size_t start = decoded_.size();
     decoded_.resize(start + 2 * std::min(count, room));
     for (std::size_t at = start; at < decoded_.size(); at += 2) {
-        decoded_[at] = static_cast<char>('\r' ^ ScrambleKey);
-        decoded_[at + 1] = static_cast<char>('\n' ^ ScrambleKey);
+        decoded_[at] = static_cast<char>('\r' ^ key_);
+        decoded_[at + 1] = static_cast<char>('\n' ^ key_);
     }
 }
 
@@ -157,5 +144,5 @@ void ContentDecoder::putRun(std::string_view run)
     char *out = decoded_.data() + start;
     const char *in = run.data();
     for (std::size_t i = 0; i < taken; ++i)
-        out[i] = static_cast<char>(in[i] ^ ScrambleKey);
+        out[i] = static_cast<char>(in[i] ^ key_);
 }

@@ -4,13 +4,16 @@
 // file can be read piece by piece without ever being held whole.
 #pragma once
 
+#include "ScrambleKey.h"
+
+#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
 
 class ContentDecoder {
 public:
-    explicit ContentDecoder(std::size_t maxContentSize);
+    explicit ContentDecoder(std::size_t maxContentSize, ScrambleKey key = ScrambleKey::configured());
 
     // Makes room for a text of `size` characters at once, so that a file of known size is not
     // copied as the text grows.
@@ -33,8 +36,16 @@ private:
     void putLineBreaks(std::size_t count = 1);
     // Emits bytes that are neither zero nor the key, and CR or LF only as a CR LF pair.
     void putRun(std::string_view run);
+    // The first byte from `at` on that ends a run of plain content.
+    std::size_t plainEnd(std::string_view bytes, std::size_t at) const;
+    // Where the run of content that starts at `at` ends.
+    std::size_t runEnd(std::string_view bytes, std::size_t at) const;
 
     std::size_t maxContentSize_;
+    char key_;
+    // The bytes that end a run of plain content: the zero that ends the content, the two
+    // line-break bytes, and the key, which decodes to the zero that ends the text.
+    std::array<bool, 256> runEnders_{};
     std::size_t normalisedSize_ = 0;
     bool pendingCr_ = false;     // a CR whose follower has not been seen yet
     bool contentEnded_ = false;  // a zero byte was seen

@@ -52,7 +52,7 @@ std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
 
 } // namespace
 
-std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
+std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, ScrambleKey key)
 {
     // Opening a folder for reading succeeds on some systems and then reads nothing, which would
     // look like an empty result file; a pipe or a device would keep the window waiting for bytes
@@ -69,7 +69,7 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
     if (!file)
         return cannotOpen(errno);
 
-    ContentDecoder decoder(MaxContentSize);
+    ContentDecoder decoder(MaxContentSize, key);
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
     if (!sizeError)
@@ -103,9 +103,9 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path)
     return std::nullopt;
 }
 
-std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent)
+std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent, ScrambleKey key)
 {
-    ContentDecoder decoder(MaxContentSize);
+    ContentDecoder decoder(MaxContentSize, key);
     decoder.feed(fileContent);
     if (std::optional<ReadError> failure = finishInto(decoder, text_))
         return failure;

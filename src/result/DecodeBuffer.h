@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ResultLines.h"
+#include "ScrambleKey.h"
 
 #include <cstddef>
 #include <filesystem>
@@ -37,9 +38,10 @@ public:
 
     // Reads, cuts at the first zero byte, normalises line breaks, unscrambles and cuts at the
     // first decoded zero. Replaces the held text only on success.
-    std::optional<ReadError> load(const std::filesystem::path &path);
+    // `key` is the one the file was scrambled with.
+    std::optional<ReadError> load(const std::filesystem::path &path, ScrambleKey key = ScrambleKey::configured());
     // The same, from bytes already in memory (the file's whole content).
-    std::optional<ReadError> loadBytes(std::string_view fileContent);
+    std::optional<ReadError> loadBytes(std::string_view fileContent, ScrambleKey key = ScrambleKey::configured());
 
     const std::string &text() const { return text_; }
     // The first bytes of the file, before anything was cut, normalised or unscrambled.

@@ -1,6 +1,7 @@
 #include "InterpretResult.h"
 
 #include "Numbers.h"
+#include "ResultShape.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -19,12 +20,6 @@ constexpr std::string_view ErrorsTitle =
     "\xEE\xF8\xE8\xE1\xEE\xEA \xEF\xEE 30-\xF2\xE8 \xF1\xE5\xEA\xF3\xED\xE4\xED\xFB\xEC "
     "\xE8\xF2\xE5\xF0\xE2\xE0\xEB\xE0\xEC";
 
-constexpr int MeanLine = 8;
-constexpr int DeviationLine = 9;
-constexpr int FirstIntervalRowLine = 14;
-constexpr int FirstErrorDetailLine = 25;
-constexpr int IntervalCount = 8;
-const Rgb SolutionsColour{0, 128, 0};
 
 // Characters `first` (from 1) to `last` of `line`, fewer when the line ends inside them.
 std::string_view columns(std::string_view line, std::size_t first, std::size_t last)
@@ -41,8 +36,8 @@ std::string errorLabel(const ResultLines &lines, std::int64_t position, std::int
     std::string label;
     if (count <= 0)
         return label;
-    const std::int64_t first = std::max<std::int64_t>(FirstErrorDetailLine + position, 0);
-    const std::int64_t end = std::min<std::int64_t>(FirstErrorDetailLine + position + count, lines.count());
+    const std::int64_t first = std::max<std::int64_t>(FirstErrorDetailLineIndex + position, 0);
+    const std::int64_t end = std::min<std::int64_t>(FirstErrorDetailLineIndex + position + count, lines.count());
     for (std::int64_t i = first; i < end; ++i) {
         const std::string_view detail = lines.line(i);
         if (detail.size() > 3)
@@ -96,21 +91,21 @@ ChartPoint point(int interval, double y, std::string label = {}, PointColour col
 std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &lines, char decimalSeparator)
 {
     ResultRecord record;
-    record.exportStem = lines.line(2);
-    record.subjectLine = lines.line(1);
+    record.exportStem = lines.line(ExportStemLineIndex);
+    record.subjectLine = lines.line(SubjectLineIndex);
 
-    for (const int lineIndex : {MeanLine, DeviationLine}) {
+    for (const int lineIndex : {MeanLineIndex, DeviationLineIndex}) {
         const std::string_view text = lines.line(lineIndex);
         const auto value = parseStatistic(text, decimalSeparator);
         if (!value)
             return InterpretError{lineIndex + 1, std::string(text), InterpretError::Expected::Number};
-        (lineIndex == MeanLine ? record.mean : record.standardDeviation) = *value;
+        (lineIndex == MeanLineIndex ? record.mean : record.standardDeviation) = *value;
     }
 
     // Wider than the 32-bit counts, so that their running sum can never wrap round.
     std::int64_t position = 0;
     for (int k = 1; k <= IntervalCount; ++k) {
-        const int rowIndex = FirstIntervalRowLine + k - 1;
+        const int rowIndex = FirstIntervalRowLineIndex + k - 1;
         const std::string_view row = lines.line(rowIndex);
 
         const std::string_view solutionsField = columns(row, 4, 10);
@@ -134,7 +129,7 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
 
     // Made only once nothing more can fail: it may be as long as the file.
     record.analysisText = analysisText(lines);
-    record.titleLines = {std::string(SolutionsTitle) + std::string(lines.line(7)) + "]", std::string(ErrorsTitle)};
+    record.titleLines = {std::string(SolutionsTitle) + std::string(lines.line(SolutionsTitleLineIndex)) + "]", std::string(ErrorsTitle)};
     record.footLine = record.subjectLine;
     return record;
 }

@@ -18,6 +18,8 @@ struct Rgb {
 // A point's own colour; NoPointColour draws it in its series' colour.
 using PointColour = std::optional<Rgb>;
 inline constexpr PointColour NoPointColour = std::nullopt;
+// The solutions' colour: each solutions point carries it, and the series draws in it.
+inline constexpr Rgb SolutionsColour{0, 128, 0};
 
 struct ChartPoint {
     double x = 0;

@@ -98,14 +98,6 @@ TAboutBox::TAboutBox(QWidget *parent)
     Label3 = new QLabel(QStringLiteral("Методика диагностики процессов\nвнимания и памяти\nпо Крепелину"), Panel2);
     Label3->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     placeSizedToText(Label3, 61, 28);
-
-    About::AboutBox = this;
-}
-
-TAboutBox::~TAboutBox()
-{
-    if (About::AboutBox == this)
-        About::AboutBox = nullptr;
 }
 
 void TAboutBox::setVisible(bool visible)

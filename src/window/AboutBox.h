@@ -13,7 +13,6 @@ class TAboutBox : public QDialog {
     Q_OBJECT
 public:
     explicit TAboutBox(QWidget *parent = nullptr);
-    ~TAboutBox() override;
 
     // Shown for the first time it is centred on the primary screen; afterwards it opens where it
     // was left. Showing it while it is shown changes nothing: it is neither moved nor raised.
@@ -44,8 +43,3 @@ protected:
 private:
     bool placed_ = false;
 };
-
-namespace About {
-// The one About window of the run; null while there is none.
-inline TAboutBox *AboutBox = nullptr;
-} // namespace About

@@ -3,10 +3,10 @@
 #include "ExportNames.h"
 #include "ExportProposal.h"
 #include "GifWriter.h"
-#include "Messages.h"
 #include "Printing.h"
 #include "PopularityPalette.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 #include "WindowMetrics.h"
 
 #include <QFileInfo>
@@ -126,11 +126,10 @@ QString CompareWindow::proposedName(const QString &suffix)
 
 void CompareWindow::savePdfClick()
 {
-    saveDialog_.title = QStringLiteral("Запись сравнения результатов в pdf-файл");
     saveDialog_.filter = PdfFilter;
-    saveDialog_.fileName = proposedName(QStringLiteral(" Krepelin compare.pdf"));
-    saveDialog_.initialFolder = QFileInfo(saveDialog_.fileName).path();
-    const std::optional<QString> chosen = dialogs_.saveFile(this, saveDialog_);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, saveDialog_,
+                                                        QStringLiteral("Запись сравнения результатов в pdf-файл"),
+                                                        proposedName(QStringLiteral(" Krepelin compare.pdf")), true);
     if (!chosen)
         return;
     writeExport(*chosen, comparePdf(report_));
@@ -148,17 +147,16 @@ void CompareWindow::previewClick()
 
 void CompareWindow::saveGifClick()
 {
-    saveDialog_.title = QStringLiteral("Запись графика сравнения результатов в gif-файл");
     saveDialog_.filter = GifFilter;
-    saveDialog_.fileName = proposedName(QStringLiteral(" Krepelin compare.gif"));
-    saveDialog_.initialFolder = QFileInfo(saveDialog_.fileName).path();
-    const std::optional<QString> chosen = dialogs_.saveFile(this, saveDialog_);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, saveDialog_,
+                                                        QStringLiteral("Запись графика сравнения результатов в gif-файл"),
+                                                        proposedName(QStringLiteral(" Krepelin compare.gif")), true);
     if (!chosen)
         return;
-    // The dialog asked about the name as chosen; a name it never showed is asked about here.
-    const QString path = withGifExtension(*chosen);
-    if (path != *chosen && QFileInfo::exists(path) && !dialogs_.askYesNo(this, WindowTitle, replaceAppendedQuestion(path)))
+    const std::optional<QString> gifPath = gifPathFor(dialogs_, this, WindowTitle, *chosen);
+    if (!gifPath)
         return;
+    const QString &path = *gifPath;
     const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(compareChartPicture(report_.chart)));
     if (const auto *failure = std::get_if<GifError>(&gif)) {
         dialogs_.showFailure(this, WindowTitle, gifFailureText(path, *failure));

@@ -1,9 +1,9 @@
 #include "ExportProposal.h"
 
 #include "ExportNames.h"
-#include "Messages.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
+#include "SaveMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -11,11 +11,6 @@
 #include <filesystem>
 
 namespace {
-
-bool isFolder(const QString &path)
-{
-    return QFileInfo(path).isDir();
-}
 
 } // namespace
 
@@ -35,4 +30,23 @@ QString proposedExportPath(UserDialogs &dialogs, QWidget *parent, const QString 
     dialogs.showFailure(parent, title, folderCreationFailureText(resultsFolder, failure));
     // A failed creation may still have made some of the folders on the way.
     return QDir(nearestExistingFolder(resultsFolder, isFolder)).filePath(name);
+}
+
+std::optional<QString> askExportPath(UserDialogs &dialogs, QWidget *parent, SaveDialogSettings &settings,
+                                     const QString &dialogTitle, const QString &proposedPath, bool startInFolder)
+{
+    settings.title = dialogTitle;
+    settings.fileName = proposedPath;
+    if (startInFolder)
+        settings.initialFolder = QFileInfo(proposedPath).path();
+    return dialogs.saveFile(parent, settings);
+}
+
+std::optional<QString> gifPathFor(UserDialogs &dialogs, QWidget *parent, const QString &title, const QString &chosen)
+{
+    // The dialog asked about the name as chosen; a name it never showed is asked about here.
+    const QString path = withGifExtension(chosen);
+    if (path != chosen && QFileInfo::exists(path) && !dialogs.askYesNo(parent, title, replaceAppendedQuestion(path)))
+        return std::nullopt;
+    return path;
 }

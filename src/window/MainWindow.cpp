@@ -1,6 +1,5 @@
 #include "MainWindow.h"
 
-#include "AboutBox.h"
 #include "AnalysisText.h"
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
@@ -11,7 +10,6 @@
 #include "ExportNames.h"
 #include "ExportProposal.h"
 #include "GifWriter.h"
-#include "Messages.h"
 #include "Pictures.h"
 #include "PointerButtons.h"
 #include "PopularityPalette.h"
@@ -20,7 +18,9 @@
 #include "ReportText.h"
 #include "ResultFileReading.h"
 #include "ResultFolders.h"
+#include "ResultShape.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 #include "SettledScreenCopy.h"
 #include "ShownResult.h"
 #include "TallyscopeStyle.h"
@@ -52,7 +52,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QStandardPaths>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -78,16 +77,12 @@ void handleWaitingMessages()
     QCoreApplication::processEvents();
 }
 
-bool isFolder(const QString &path)
-{
-    return QFileInfo(path).isDir();
-}
-
 } // namespace
 
-TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
+TForm1::TForm1(UserDialogs &dialogs, ViewerFolders folders, QWidget *parent)
     : QMainWindow(parent)
     , dialogs_(dialogs)
+    , folders_(std::move(folders))
 {
     setWindowTitle(QStringLiteral("ОРСА - Методика \"Кольца Ландольта\""));
     setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
@@ -113,6 +108,8 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     connect(mmPrintPreview, &QAction::triggered, this, &TForm1::mmPrintPreviewClick);
     connect(mmCompare, &QAction::triggered, this, &TForm1::mmCompareClick);
     connect(mmSaveAnalysis, &QAction::triggered, this, &TForm1::mmSaveAnalysisClick);
+    // "Chart" is a menu entry; its handler keeps the name btSaveClick that the program has always
+    // given it.
     connect(mmSaveChart5sec, &QAction::triggered, this, &TForm1::btSaveClick);
     connect(mmSaveReport, &QAction::triggered, this, &TForm1::mmSaveReportClick);
 
@@ -144,14 +141,14 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     fill->addWidget(workScroll_);
 
     Chart5sec = new ResultChart(paWork);
-    Chart5sec->setGeometry(scaled(1, 1, 1023, 369, scale));
+    Chart5sec->setGeometry(scaled(1, 1, ChartWidth, ChartHeight, scale));
     workPanel->frameFocusOf(Chart5sec);
     connect(Chart5sec, &ResultChart::OnClickSeries, this, &TForm1::Chart5secClickSeries);
     connect(Chart5sec, &ResultChart::OnMouseMove, this, &TForm1::ChartTimeMouseMove);
     connect(Chart5sec, &ResultChart::OnSelectInterval, this, &TForm1::Chart5secSelectInterval);
 
     meAnalysis = new QPlainTextEdit(paWork);
-    meAnalysis->setGeometry(scaled(1, 370, 1023, 360, scale));
+    meAnalysis->setGeometry(scaled(1, 1 + ChartHeight, ChartWidth, 360, scale));
     meAnalysis->setFont(analysisFont());
     // The report expands tabs to the same stops.
     meAnalysis->setTabStopDistance(AnalysisTabColumns * QFontMetricsF(meAnalysis->font()).horizontalAdvance(u' '));
@@ -176,31 +173,18 @@ TForm1::TForm1(UserDialogs &dialogs, QWidget *parent)
     // The restored size is where the window returns from maximised.
     resize(restoredClientSize_.width(), restoredClientSize_.height() + MainMenu1->sizeHint().height());
     decimalSeparator_ = decimalSeparatorOf(QLocale());
-    KLan::Form1 = this;
     FormCreate();
 }
 
-TForm1::~TForm1()
-{
-    if (KLan::Form1 == this) {
-        KLan::Form1 = nullptr;
-        KLan::DecodeBuffer.reset();
-    }
-}
+TForm1::~TForm1() = default;
 
 void TForm1::FormCreate()
 {
-    KLan::AppDir = QCoreApplication::applicationDirPath() + QLatin1Char('/');
-    const ResultFolders folders = resultFolders(
-        KLan::AppDir, QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), isFolder);
-    KLan::DataFolder = folders.data;
-    KLan::ResultsFolder = folders.results;
 #ifdef Q_OS_WIN
     // The system menu itself has the entry there (nativeEvent); the menu bar's window menu stays
     // for keyboards.
     appendSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId);
 #endif
-    KLan::DecodeBuffer = std::make_unique<::DecodeBuffer>();
     meAnalysis->clear();
     savedAnalysis_ = analysisFingerprint();
     Chart5sec->raise();
@@ -284,8 +268,8 @@ void TForm1::openWhenConfirmed(const QString &path)
 
 void TForm1::WMSysCommand(int command)
 {
-    if (command == AboutCommandId && About::AboutBox)
-        About::AboutBox->show();
+    if (command == AboutCommandId)
+        emit aboutAsked();
     switch (command) {
     case ScRestore:
         showNormal();
@@ -312,7 +296,7 @@ void TForm1::mmOpenClick()
         return;
     OpenDialog1.title = QStringLiteral("Данные по методике \"Счет по Крепелину\"");
     OpenDialog1.fileName.clear();
-    OpenDialog1.initialFolder = nearestExistingFolder(KLan::DataFolder, isFolder);
+    OpenDialog1.initialFolder = nearestExistingFolder(folders_.results.data, isFolder);
     const std::optional<QString> chosen = dialogs_.openFile(this, OpenDialog1);
     if (chosen)
         openResultFile(*chosen);
@@ -331,11 +315,11 @@ void TForm1::openResultFile(const QString &path)
 
 std::optional<QString> TForm1::showResultFile(const QString &path)
 {
-    auto read = readResultFile(*KLan::DecodeBuffer, path, decimalSeparator_);
+    auto read = readResultFile(*shown_.DecodeBuffer, path, decimalSeparator_);
     if (const auto *failure = std::get_if<QString>(&read))
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
-    shownFileName_ = QFileInfo(path).fileName();
+    shown_.fileName = QFileInfo(path).fileName();
     return std::nullopt;
 }
 
@@ -344,9 +328,9 @@ void TForm1::applyResult(ResultRecord record)
     for (int series = 0; series < SeriesCount; ++series)
         Chart5sec->ClearPoints(SeriesIndex(series));
     const ChartContent shown = chartContentOf(record);
-    KLan::ExportStem = fromWindows1251(record.exportStem);
+    shown_.ExportStem = fromWindows1251(record.exportStem);
     // The chart's foot is the subject line.
-    KLan::SubjectLine = shown.footLines.constFirst();
+    shown_.SubjectLine = shown.footLines.constFirst();
     // The record's bytes are let go before the text area takes its own copy of the text.
     const QString analysis = analysisTextForDisplay(std::exchange(record.analysisText, {}));
     // The text area lays its text out for the width it is shown at: filled while the work panel
@@ -377,17 +361,15 @@ void TForm1::btSaveClick()
     const ClosedWindows closed;
     SaveDialog.filter = GifFilter;
     SaveDialog.confirmOverwrite = true;
-    SaveDialog.title = QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл");
-    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.gif"));
-    SaveDialog.initialFolder = QFileInfo(SaveDialog.fileName).path();
-    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, SaveDialog,
+                                                        QStringLiteral("Запись графика динамики решений по 30 sec в gif-файл"),
+                                                        proposedExportName(QStringLiteral(" Krepelin.gif")), true);
     if (!chosen)
         return;
-    // The dialog asked about the name as chosen; a name it never showed is asked about here.
-    const QString path = withGifExtension(*chosen);
-    if (path != *chosen && QFileInfo::exists(path)
-        && !dialogs_.askYesNo(this, windowTitle(), replaceAppendedQuestion(path)))
+    const std::optional<QString> gifPath = gifPathFor(dialogs_, this, windowTitle(), *chosen);
+    if (!gifPath)
         return;
+    const QString &path = *gifPath;
     // After every dialog, so that what the dialogs covered is drawn again before the copy.
     handleWaitingMessages();
     const QImage picture = chartPicture(closed.area());
@@ -410,9 +392,9 @@ void TForm1::mmSaveAnalysisClick()
 
 bool TForm1::saveAnalysis()
 {
-    SaveDialog.title = QStringLiteral("Запись результатов анализа методики Крепелина в txt.файл");
-    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.txt"));
-    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, SaveDialog,
+                                                        QStringLiteral("Запись результатов анализа методики Крепелина в txt.файл"),
+                                                        proposedExportName(QStringLiteral(" Krepelin.txt")), false);
     if (!chosen)
         return false;
     // The document's own characters keep no-break spaces, which its plain text turns into spaces;
@@ -452,9 +434,9 @@ QByteArray TForm1::analysisFingerprint() const
 
 void TForm1::mmSaveReportClick()
 {
-    SaveDialog.title = QStringLiteral("Запись отчета по методике Крепелина в pdf-файл");
-    SaveDialog.fileName = proposedExportName(QStringLiteral(" Krepelin.pdf"));
-    const std::optional<QString> chosen = dialogs_.saveFile(this, SaveDialog);
+    const std::optional<QString> chosen = askExportPath(dialogs_, this, SaveDialog,
+                                                        QStringLiteral("Запись отчета по методике Крепелина в pdf-файл"),
+                                                        proposedExportName(QStringLiteral(" Krepelin.pdf")), false);
     if (!chosen)
         return;
     writeExport(*chosen, reportPdf(shownReport()));
@@ -488,13 +470,13 @@ void TForm1::setPrintEnabled(bool enabled)
 
 ResultReport TForm1::shownReport() const
 {
-    return ResultReport{Chart5sec->content(), meAnalysis->document()->toRawText(), shownFileName_, KLan::ExportStem};
+    return ResultReport{Chart5sec->content(), meAnalysis->document()->toRawText(), shown_.fileName, shown_.ExportStem};
 }
 
 void TForm1::mmCompareClick()
 {
-    CompareWindow *compared = compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), KLan::DataFolder,
-                                                 KLan::ResultsFolder, decimalSeparator_);
+    CompareWindow *compared = compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), folders_.results.data,
+                                                 folders_.results.results, decimalSeparator_);
     if (!compared)
         return;
     if (compareWindow_)
@@ -505,7 +487,7 @@ void TForm1::mmCompareClick()
 
 QString TForm1::proposedExportName(const QString &suffix)
 {
-    return proposedExportPath(dialogs_, this, windowTitle(), KLan::ResultsFolder, KLan::ExportStem, suffix);
+    return proposedExportPath(dialogs_, this, windowTitle(), folders_.results.results, shown_.ExportStem, suffix);
 }
 
 QImage TForm1::chartPicture(const QRegion &closed) const
@@ -626,7 +608,7 @@ void TForm1::closeEvent(QCloseEvent *event)
         event->ignore();
         return;
     }
-    KLan::DecodeBuffer.reset();
+    shown_.DecodeBuffer.reset();
     QMainWindow::closeEvent(event);
 }
 

@@ -1,4 +1,4 @@
-// The main window module KLan: the main window TForm1 and the program-wide state around it. The window moves through three states,
+// The main window module KLan: the main window TForm1 and the result it shows. The window moves through three states,
 // each a setting of three switches: Initial ("Data", "Save" disabled, work panel hidden), Ready
 // ("Data" enabled) and Loaded (all enabled and shown). Once on, a switch never goes off again.
 #pragma once
@@ -8,6 +8,7 @@
 #include "DialogSettings.h"
 #include "ReportPdf.h"
 #include "ResultChart.h"
+#include "ResultFolders.h"
 #include "ResultRecord.h"
 #include "UserDialogs.h"
 
@@ -42,8 +43,9 @@ enum SystemCommand {
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    // The dialogs are asked through `dialogs`, which must outlive the window.
-    explicit TForm1(UserDialogs &dialogs, QWidget *parent = nullptr);
+    // The dialogs are asked through `dialogs`, which must outlive the window; results are opened
+    // from and exports proposed in `folders`.
+    TForm1(UserDialogs &dialogs, ViewerFolders folders, QWidget *parent = nullptr);
     ~TForm1() override;
 
     QMenuBar *MainMenu1;
@@ -76,8 +78,8 @@ public:
     // part of the previous result as it was.
     void openResultFile(const QString &path);
 
-    // Shows the About window for AboutCommandId, then carries out the window commands (restore,
-    // minimise, maximise, close); any other number does nothing more.
+    // Asks for the About window (aboutAsked) for AboutCommandId, then carries out the window
+    // commands (restore, minimise, maximise, close); any other number does nothing more.
     void WMSysCommand(int command);
     // "Data": asks for a result file and shows it. A file that cannot be shown is told to the
     // user and leaves every part of the previous result as it was. Edited analysis text is not
@@ -103,6 +105,14 @@ public:
     // "Compare": asks for two to seven result files and shows them in a comparison window of
     // their own, in place of the one shown before; the result shown here stays as it is.
     void mmCompareClick();
+    // The folder of the program file, ending with "/".
+    const QString &AppDir() const { return folders_.appDir; }
+    // Where results are opened from and exports proposed.
+    const ResultFolders &folders() const { return folders_.results; }
+    // Lines 1 and 2 of the result shown; empty before the first.
+    const QString &SubjectLine() const { return shown_.SubjectLine; }
+    const QString &ExportStem() const { return shown_.ExportStem; }
+
     // The comparison window shown; null while there is none.
     CompareWindow *compareWindow() const { return compareWindow_; }
     void Chart5secClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
@@ -110,6 +120,10 @@ public:
     void ChartTimeMouseMove(Qt::KeyboardModifiers shift, int x, int y);
     // A key selected the interval of bar `index`: its label shows as when the pointer is on it.
     void Chart5secSelectInterval(int index);
+
+signals:
+    // The window menu's "About": the run's About window is to show.
+    void aboutAsked();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
@@ -171,8 +185,16 @@ private:
     int sizeCorrections_ = 0;   // since the window was last restored or its frame held
     // What numbers in result files are read with: the user's decimal separator, as last announced.
     char decimalSeparator_ = '.';
-    // The name of the result file shown, for the report's foot.
-    QString shownFileName_;
+    const ViewerFolders folders_;
+    // The result shown, and the lines of the file last read.
+    struct ShownResultFile {
+        // The text of the result file last read, from the window's creation to its closing.
+        std::unique_ptr<::DecodeBuffer> DecodeBuffer = std::make_unique<::DecodeBuffer>();
+        QString SubjectLine;
+        QString ExportStem;
+        // The name of the result file shown, for the report's foot.
+        QString fileName;
+    } shown_;
     // A digest of the analysis text as it was loaded or last saved by "Analysis": a copy of a
     // large result's text would double what the window holds.
     QByteArray savedAnalysis_;
@@ -181,18 +203,3 @@ private:
     // The file from outside to show at the About window's OK; empty for none.
     QString fileAfterConfirmation_;
 };
-
-namespace KLan {
-// The one main window of the run; null while there is none.
-inline TForm1 *Form1 = nullptr;
-// The folder of the program file, ending with "/".
-inline QString AppDir;
-// Where results are opened from and exports proposed, by the program's layout (ResultFolders.h).
-inline QString DataFolder;
-inline QString ResultsFolder;
-// Lines 1 and 2 of the result last shown; empty before the first.
-inline QString SubjectLine;
-inline QString ExportStem;
-// The text of the result file last read, from the main window's creation to its closing.
-inline std::unique_ptr<::DecodeBuffer> DecodeBuffer;
-} // namespace KLan

@@ -1,9 +1,9 @@
 #include "Printing.h"
 
 #include "DocumentPdf.h"
-#include "Messages.h"
 #include "PrintSystem.h"
 #include "SafeSave.h"
+#include "SaveMessages.h"
 
 #include <QPaintEngine>
 #include <QPainter>

@@ -1,6 +1,7 @@
 #include "ResultFolders.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -30,4 +31,15 @@ QString nearestExistingFolder(const QString &folder, const FolderExists &exists)
         candidate.truncate(cut);
     }
     return candidate;
+}
+
+bool isFolder(const QString &folder)
+{
+    return QFileInfo(folder).isDir();
+}
+
+ViewerFolders viewerFolders(const QString &programFolder, const QString &documentsFolder)
+{
+    const QString appDir = programFolder.endsWith(QLatin1Char('/')) ? programFolder : programFolder + QLatin1Char('/');
+    return {appDir, resultFolders(appDir, documentsFolder, isFolder)};
 }

@@ -2,8 +2,8 @@
 // folder beside it is a portable one (built, or unpacked from the portable folder): "Data" and
 // "Results" are beside it. Any other, such as one installed in /usr/bin where no user may write,
 // uses "Tallyscope/Data" and "Tallyscope/Results" in the user's documents folder. Nothing here
-// creates a folder; whether one exists is asked of `exists`, so that the rules can be checked
-// from tables.
+// creates a folder; whether one exists is asked of `exists` (isFolder: the file system), so
+// that the rules can be checked from tables.
 #pragma once
 
 #include <QString>
@@ -24,3 +24,16 @@ ResultFolders resultFolders(const QString &programFolder, const QString &documen
 
 // `folder` itself where it exists, else the nearest folder above it that does ("/" at the last).
 QString nearestExistingFolder(const QString &folder, const FolderExists &exists);
+
+// The file system's own answer: whether a folder is there now.
+bool isFolder(const QString &folder);
+
+// The folders of a run of the viewer: the program file's folder (AppDir), ending with "/", and where
+// results are opened from and exports proposed.
+struct ViewerFolders {
+    QString appDir;
+    ResultFolders results;
+};
+// The folders by the layout beside the program's folder `programFolder` and the user's documents
+// folder `documentsFolder`, which exist or not as the file system says.
+ViewerFolders viewerFolders(const QString &programFolder, const QString &documentsFolder);

@@ -1,12 +1,12 @@
 #include "Startup.h"
 
-#include "Messages.h"
 #ifdef Q_OS_WIN
 #include "BundledFonts.h"
 
 #include <QFont>
 #endif
 #include "Pictures.h"
+#include "SaveMessages.h"
 #include "TallyscopeStyle.h"
 
 #include <QApplication>
@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
+#include <QStandardPaths>
 
 void prepareApplication(QApplication &application)
 {
@@ -34,9 +35,16 @@ void prepareApplication(QApplication &application)
 #endif
 }
 
-ViewerWindows::ViewerWindows(UserDialogs &dialogs)
-    : form(dialogs)
+ViewerFolders runFolders()
 {
+    return viewerFolders(QCoreApplication::applicationDirPath(),
+                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+}
+
+ViewerWindows::ViewerWindows(UserDialogs &dialogs, ViewerFolders folders)
+    : form(dialogs, std::move(folders))
+{
+    QObject::connect(&form, &TForm1::aboutAsked, &about, &QWidget::show);
     QObject::connect(&about, &TAboutBox::confirmed, &form, &TForm1::aboutConfirmed);
 }
 

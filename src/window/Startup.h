@@ -13,11 +13,14 @@ class QApplication;
 // toolkit speak Russian, as every text of the program does.
 void prepareApplication(QApplication &application);
 
+// The folders of this run: beside the program file, or in the user's documents folder.
+ViewerFolders runFolders();
+
 // The main window and the About window of a run, the About window made hidden; its OK makes
 // "Data" available on the main window.
 struct ViewerWindows {
     // `dialogs` must outlive the windows.
-    explicit ViewerWindows(UserDialogs &dialogs);
+    explicit ViewerWindows(UserDialogs &dialogs, ViewerFolders folders = runFolders());
 
     // The main window shown maximised. With a result file asked for from outside (empty for none),
     // the About window is shown over it, and its OK shows the file as "Data" would.

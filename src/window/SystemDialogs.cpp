@@ -1,7 +1,7 @@
 #include "SystemDialogs.h"
 
 #include "ExportNames.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QFileDialog>
 #include <QMessageBox>

@@ -69,7 +69,7 @@ private slots:
         window.form.mmSaveReport->trigger();
         QVERIFY(window.dialogs.failures.empty());
         QCOMPARE(window.dialogs.saveShown.back().fileName,
-                 KLan::AppDir + QStringLiteral("Results/") + stem + QStringLiteral(" Krepelin.pdf"));
+                 window.form.AppDir() + QStringLiteral("Results/") + stem + QStringLiteral(" Krepelin.pdf"));
 
         QCOMPARE(contentOf(base + QStringLiteral(" Krepelin.txt")), contentOf(out + QStringLiteral("/viewer.txt")));
         QCOMPARE(contentOf(base + QStringLiteral(" Krepelin.gif")), contentOf(out + QStringLiteral("/viewer.gif")));

@@ -11,7 +11,7 @@ inline ComparedSeries comparedSeries(int index)
 {
     ComparedSeries series;
     series.name = QStringLiteral("P0412_2026-12-%1").arg(index + 1, 2, 10, QLatin1Char('0'));
-    for (int k = 0; k < ComparedIntervals; ++k) {
+    for (int k = 0; k < IntervalCount; ++k) {
         series.solutions[std::size_t(k)] = 30 + 2 * index + (k % 3) - k / 2;
         series.errors[std::size_t(k)] = (k + index) % 3;
     }

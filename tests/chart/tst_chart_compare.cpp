@@ -90,7 +90,7 @@ void ChartCompareTest::layout()
 
     const QRect interior = plot.adjusted(1, 1, -1, -1);
     for (int result = 0; result < int(content.results.size()); ++result)
-        for (int k = 0; k < ComparedIntervals; ++k) {
+        for (int k = 0; k < IntervalCount; ++k) {
             const QPoint at = layout.pixelOf(content, result, k);
             QVERIFY(interior.contains(at));
             QCOMPARE(at.x(), frame.bottomAxis.pixelOf(k + 1));

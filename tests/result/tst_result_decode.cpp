@@ -28,7 +28,7 @@ QByteArray scrambled(std::string_view plain)
 // The decoded form of a byte that stands in the file as `fileByte`.
 QByteArray decodedOf(char fileByte)
 {
-    return QByteArray(1, static_cast<char>(fileByte ^ ScrambleKey));
+    return QByteArray(1, static_cast<char>(fileByte ^ ScrambleKey::configured().byte()));
 }
 
 const QByteArray DecodedCrLf = decodedOf('\r') + decodedOf('\n');
@@ -56,7 +56,7 @@ void TestDecodeBuffer::loadBytes_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("decoded");
 
-    const QByteArray longRun(64 * 1024 - 1, static_cast<char>('a' ^ ScrambleKey));
+    const QByteArray longRun(64 * 1024 - 1, static_cast<char>('a' ^ ScrambleKey::configured().byte()));
     const QByteArray longRunDecoded(longRun.size(), 'a');
 
     QTest::newRow("empty file") << QByteArray() << QByteArray();
@@ -65,7 +65,7 @@ void TestDecodeBuffer::loadBytes_data()
     QTest::newRow("first byte zero") << QByteArray(1, '\0') + scrambled("ab") << QByteArray();
     QTest::newRow("zero byte cuts") << scrambled("ab") + QByteArray(1, '\0') + scrambled("cd") << QByteArray("ab");
     QTest::newRow("plain key character cuts")
-        << scrambled(std::string("ab") + ScrambleKey + "cd") << QByteArray("ab");
+        << scrambled(std::string("ab") + ScrambleKey::configured().byte() + "cd") << QByteArray("ab");
     QTest::newRow("plain zero cuts") << scrambled(std::string_view("ab\0cd", 5)) << QByteArray("ab");
     QTest::newRow("lone CR") << scrambled("x") + "\r" + scrambled("y") << "x" + DecodedCrLf + "y";
     QTest::newRow("lone LF") << scrambled("x") + "\n" + scrambled("y") << "x" + DecodedCrLf + "y";
@@ -117,7 +117,7 @@ void TestDecodeBuffer::sizeLimit_data()
     QTest::addColumn<bool>("refused");
 
     const qsizetype max = DecodeBuffer::MaxContentSize;
-    const char a = static_cast<char>('a' ^ ScrambleKey);
+    const char a = static_cast<char>('a' ^ ScrambleKey::configured().byte());
 
     QTest::newRow("exactly the limit") << max << a << QByteArray() << false;
     QTest::newRow("one byte over") << max + 1 << a << QByteArray() << true;
@@ -126,7 +126,7 @@ void TestDecodeBuffer::sizeLimit_data()
     QTest::newRow("trailing CR grown past the limit") << max - 1 << a << QByteArray("\r") << true;
     QTest::newRow("over only after a zero byte") << max << a << QByteArray("\0abc", 4) << false;
     // The limit is on the content as read, before the key shows that it decodes to nothing.
-    QTest::newRow("over after a decoded zero") << max + 1 << ScrambleKey << QByteArray() << true;
+    QTest::newRow("over after a decoded zero") << max + 1 << ScrambleKey::configured().byte() << QByteArray() << true;
 }
 
 void TestDecodeBuffer::sizeLimit()
@@ -192,7 +192,7 @@ void TestDecodeBuffer::lineLimitBeforeTheEnd()
     QVERIFY(out.open(QIODevice::WriteOnly));
     const QByteArray lines = scrambled(view(QByteArray("a\r\n").repeated(qsizetype(DecodeBuffer::MaxLineCount) + 1)));
     QCOMPARE(out.write(lines), lines.size());
-    const QByteArray rest(qsizetype(DecodeBuffer::MaxContentSize), static_cast<char>('a' ^ ScrambleKey));
+    const QByteArray rest(qsizetype(DecodeBuffer::MaxContentSize), static_cast<char>('a' ^ ScrambleKey::configured().byte()));
     QCOMPARE(out.write(rest), rest.size());
     out.close();
 

@@ -13,6 +13,13 @@
 // the system's dialogs.
 template <class Dialogs = AnsweringDialogs>
 struct BasicWindowFixture {
+    BasicWindowFixture() = default;
+    // With the folders given instead of this run's.
+    explicit BasicWindowFixture(ViewerFolders folders)
+        : windows{dialogs, std::move(folders)}
+    {
+    }
+
     Dialogs dialogs;
     ViewerWindows windows{dialogs};
     TForm1 &form = windows.form;

@@ -5,6 +5,7 @@
 
 #include "AnsweringDialogs.h"
 #include "MainWindow.h"
+#include "Startup.h"
 
 #include <QtTest>
 
@@ -39,7 +40,7 @@ private:
 
 void TestWindowChartHandlers::init()
 {
-    form_ = std::make_unique<TForm1>(dialogs_);
+    form_ = std::make_unique<TForm1>(dialogs_, runFolders());
     addResult(chart(), TypicalResult);
     // Start from a bar's label, so that "unchanged" and "back to the interval title" differ.
     chart().setBottomAxisTitle(barLabel(1));

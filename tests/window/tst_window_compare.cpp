@@ -99,7 +99,7 @@ void TestWindowCompare::inTestDateOrder()
     QVERIFY(window);
     QVERIFY(fixture.dialogs.failures.empty());
     QCOMPARE(fixture.dialogs.openManyShown.size(), std::size_t(1));
-    QCOMPARE(fixture.dialogs.openManyShown.front().initialFolder, KLan::DataFolder);
+    QCOMPARE(fixture.dialogs.openManyShown.front().initialFolder, fixture.form.folders().data);
     QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0412_2026-12-01"), QStringLiteral("P0587_2026-12-03"),
                                              QStringLiteral("P0633_2026-12-08")}));
     // Results of different subjects each name theirs in a foot line of its own.
@@ -184,7 +184,7 @@ void TestWindowCompare::mainWindowResultUntouched()
     fixture.load(shown);
     const ChartContent chart = fixture.form.Chart5sec->content();
     const QString analysis = fixture.form.meAnalysis->toPlainText();
-    const QString stem = KLan::ExportStem;
+    const QString stem = fixture.form.ExportStem();
     QLocale::setDefault(QLocale::c());
     QCoreApplication::sendEvent(&fixture.form, &change);
 
@@ -194,7 +194,7 @@ void TestWindowCompare::mainWindowResultUntouched()
     for (std::size_t i = 0; i < chart.series[Series5sec].size(); ++i)
         QCOMPARE(fixture.form.Chart5sec->content().series[Series5sec][i].y, chart.series[Series5sec][i].y);
     QCOMPARE(fixture.form.meAnalysis->toPlainText(), analysis);
-    QCOMPARE(KLan::ExportStem, stem);
+    QCOMPARE(fixture.form.ExportStem(), stem);
 }
 
 void TestWindowCompare::tableShowsTheFigures()
@@ -308,8 +308,8 @@ void TestWindowCompare::savesProposeNamesInResults()
     QVERIFY(fixture.dialogs.failures.empty());
 
     QCOMPARE(fixture.dialogs.saveShown.size(), std::size_t(2));
-    QCOMPARE(fixture.dialogs.saveShown[0].fileName, KLan::ResultsFolder + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
-    QCOMPARE(fixture.dialogs.saveShown[1].fileName, KLan::ResultsFolder + QStringLiteral("/P0412_2026-12-01 Krepelin compare.gif"));
+    QCOMPARE(fixture.dialogs.saveShown[0].fileName, fixture.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
+    QCOMPARE(fixture.dialogs.saveShown[1].fileName, fixture.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.gif"));
     QCOMPARE(contentOf(pdf), comparePdf(window->report()));
     QVERIFY(contentOf(pdf).startsWith("%PDF"));
     // The chart drawn, through the palette of the chart's own pictures; ".gif" appended.

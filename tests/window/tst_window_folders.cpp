@@ -5,7 +5,7 @@
 #include "ResultFiles.h"
 #include "WindowFixture.h"
 
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QDir>
 #include <QtTest>
@@ -24,16 +24,17 @@ private slots:
 
     void openStartsInNearestFolder()
     {
-        WindowFixture window;
         const QString own = home_.filePath(QStringLiteral("Tallyscope"));
-        KLan::DataFolder = own + QStringLiteral("/Data");
+        ViewerFolders folders = runFolders();
+        folders.results.data = own + QStringLiteral("/Data");
+        WindowFixture window(folders);
         window.confirmAbout();
         window.open(QString());
-        QVERIFY(QDir(home_.path()).mkpath(KLan::DataFolder));
+        QVERIFY(QDir(home_.path()).mkpath(window.form.folders().data));
         window.open(QString());
         QCOMPARE(window.dialogs.openShown.size(), 2u);
         QCOMPARE(window.dialogs.openShown[0].initialFolder, home_.path());
-        QCOMPARE(window.dialogs.openShown[1].initialFolder, KLan::DataFolder);
+        QCOMPARE(window.dialogs.openShown[1].initialFolder, window.form.folders().data);
         QVERIFY(window.dialogs.questions.empty());
     }
 
@@ -60,9 +61,10 @@ private slots:
         const QString own = home_.filePath(QStringLiteral("Tallyscope"));
         if (fileInTheWay)
             writeBytes(own, "not a folder");
-        WindowFixture window;
+        ViewerFolders folders = runFolders();
+        folders.results.results = own + QStringLiteral("/Results");
+        WindowFixture window(folders);
         window.load(typical_);
-        KLan::ResultsFolder = own + QStringLiteral("/Results");
         const QString name = QStringLiteral("P0412_2026-12-01 Krepelin") + (chart ? ".gif" : ".txt");
 
         window.dialogs.questionAnswers = {answer, answer};
@@ -70,18 +72,18 @@ private slots:
         save->trigger();
         save->trigger();
 
-        QCOMPARE(QFileInfo(KLan::ResultsFolder).isDir(), created);
+        QCOMPARE(QFileInfo(window.form.folders().results).isDir(), created);
         // Once created, the folder is there for the next save, which asks nothing.
         QCOMPARE(window.dialogs.questions.size(), created ? 1u : 2u);
-        for (const QString &part : {KLan::ResultsFolder, name, home_.path()})
+        for (const QString &part : {window.form.folders().results, name, home_.path()})
             QVERIFY2(window.dialogs.questions.front().contains(part), qPrintable(window.dialogs.questions.front()));
         QCOMPARE(window.dialogs.failures.size(), fileInTheWay ? 2u : 0u);
         if (fileInTheWay)
             QVERIFY2(window.dialogs.failures.front().text.startsWith(
-                         QStringLiteral("Папку \"%1\" не удалось создать: ").arg(KLan::ResultsFolder)),
+                         QStringLiteral("Папку \"%1\" не удалось создать: ").arg(window.form.folders().results)),
                      qPrintable(window.dialogs.failures.front().text));
         QCOMPARE(window.dialogs.saveShown.size(), 2u);
-        const QString folder = created ? KLan::ResultsFolder : home_.path();
+        const QString folder = created ? window.form.folders().results : home_.path();
         for (const SaveDialogSettings &shown : window.dialogs.saveShown) {
             QCOMPARE(shown.fileName, folder + QLatin1Char('/') + name);
             if (chart)

@@ -7,7 +7,7 @@
 #include "WindowFixture.h"
 
 #include "DecodeBuffer.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QAction>
 #include <QColor>
@@ -45,8 +45,8 @@ QStringList shownState(const TForm1 &form)
           << QStringLiteral("bottom axis: ") + chart.bottomAxisTitle
           << QStringLiteral("left axis: ") + chart.leftAxisTitle
           << QStringLiteral("analysis: ") + form.meAnalysis->toPlainText()
-          << QStringLiteral("subject: ") + KLan::SubjectLine
-          << QStringLiteral("stem: ") + KLan::ExportStem
+          << QStringLiteral("subject: ") + form.SubjectLine()
+          << QStringLiteral("stem: ") + form.ExportStem()
           << QStringLiteral("caption: ") + form.windowTitle()
           << QStringLiteral("data %1, save %2, work %3")
                  .arg(form.mmOpen->isEnabled())
@@ -76,7 +76,7 @@ QString detail(const QStringList &lines, int index)
 char plainFiller()
 {
     for (const char c : {'A', 'B'}) {
-        const char scrambled = char(c ^ ScrambleKey);
+        const char scrambled = char(c ^ ScrambleKey::configured().byte());
         if (scrambled != '\0' && scrambled != '\r' && scrambled != '\n')
             return c;
     }
@@ -116,7 +116,7 @@ QString writeRandomBytes(const QTemporaryDir &dir)
 QString hexadecimal26()
 {
     for (const char *text : {"$1A", "$1a", "x1A"}) {
-        if (!QByteArrayView(text).contains(ScrambleKey))
+        if (!QByteArrayView(text).contains(ScrambleKey::configured().byte()))
             return QString::fromLatin1(text);
     }
     Q_UNREACHABLE();
@@ -180,8 +180,6 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        KLan::SubjectLine.clear();
-        KLan::ExportStem.clear();
     }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
 
@@ -260,18 +258,18 @@ private slots:
         const OpenDialogSettings &asked = windows.dialogs.openShown.front();
         QCOMPARE(asked.title, OpenTitle);
         QCOMPARE(asked.fileName, QString());
-        QCOMPARE(KLan::AppDir, QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-        QCOMPARE(asked.initialFolder, KLan::AppDir + QStringLiteral("Data"));
+        QCOMPARE(windows.form.AppDir(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QCOMPARE(asked.initialFolder, windows.form.AppDir() + QStringLiteral("Data"));
 
         QVERIFY(windows.form.mmSave->isEnabled());
         QVERIFY(!windows.form.paWork->isHidden());
-        QTEST(KLan::SubjectLine, "subject");
-        QTEST(KLan::ExportStem, "stem");
+        QTEST(windows.form.SubjectLine(), "subject");
+        QTEST(windows.form.ExportStem(), "stem");
         const ChartContent &chart = windows.form.Chart5sec->content();
         QCOMPARE(chart.titleLines,
                  QStringList({QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]),
                               QStringLiteral("Гистограмма частоты ошибок по 30-ти секундным итервалам")}));
-        QCOMPARE(chart.footLines, QStringList{KLan::SubjectLine});
+        QCOMPARE(chart.footLines, QStringList{windows.form.SubjectLine()});
 
         QFETCH(double, mean);
         QFETCH(double, deviation);
@@ -296,7 +294,7 @@ private slots:
         const QStringList analysis = windows.form.meAnalysis->toPlainText().split(QLatin1Char('\n'));
         QTEST(int(analysis.size()) - 1, "analysisLines");
         QCOMPARE(analysis.constLast(), QString());
-        QCOMPARE(analysis.mid(0, 4), QStringList({lines[0], {}, KLan::SubjectLine, {}}));
+        QCOMPARE(analysis.mid(0, 4), QStringList({lines[0], {}, windows.form.SubjectLine(), {}}));
         if (sample == u"typical")
             QCOMPARE(windows.form.meAnalysis->toPlainText(), TypicalAnalysis);
     }
@@ -430,8 +428,8 @@ private slots:
         }
         QCOMPARE(chart.titleLines.value(0), QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]));
         QCOMPARE(chart.footLines, QStringList{lines[1]});
-        QCOMPARE(KLan::SubjectLine, lines[1]);
-        QCOMPARE(KLan::ExportStem, lines[2]);
+        QCOMPARE(windows.form.SubjectLine(), lines[1]);
+        QCOMPARE(windows.form.ExportStem(), lines[2]);
         // The bar's label shown before belonged to the first result.
         QCOMPARE(chart.bottomAxisTitle, IntervalAxisTitle);
         // The interval rows and the tail stand two lines higher in the analysis than in the file,

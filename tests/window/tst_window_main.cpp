@@ -53,8 +53,6 @@ private slots:
     void init()
     {
         QLocale::setDefault(QLocale::c());
-        KLan::SubjectLine.clear();
-        KLan::ExportStem.clear();
     }
 
     void stateTable_data()

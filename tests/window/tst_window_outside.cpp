@@ -40,18 +40,11 @@ bool drop(QWidget *target, const QStringList &paths)
     return dropped.isAccepted();
 }
 
-QString shownStem()
-{
-    return KLan::ExportStem;
-}
-
 } // namespace
 
 class TestWindowOutside : public QObject {
     Q_OBJECT
 private slots:
-    void init() { KLan::ExportStem.clear(); }
-
     void arguments_data()
     {
         QTest::addColumn<QStringList>("arguments");
@@ -93,7 +86,7 @@ private slots:
         QVERIFY(windows.form.mmOpen->isEnabled());
         QVERIFY(windows.form.mmSave->isEnabled());
         QVERIFY(!windows.form.paWork->isHidden());
-        QCOMPARE(shownStem(), QStringLiteral("P0412_2026-12-01"));
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
 
         // The file is shown once: a later OK changes nothing.
         windows.form.meAnalysis->appendPlainText(QStringLiteral("правка"));
@@ -146,19 +139,19 @@ private slots:
         QVERIFY(drop(&windows.form, {typical}));
         QVERIFY(windows.dialogs.failures.empty());
         QVERIFY(!windows.form.paWork->isHidden());
-        QCOMPARE(shownStem(), QStringLiteral("P0412_2026-12-01"));
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
 
         // Loaded: dropped on the analysis text, the file replaces the result and types no name.
         QVERIFY(drop(windows.form.meAnalysis->viewport(), {falling}));
         QVERIFY(windows.dialogs.failures.empty());
-        QCOMPARE(shownStem(), QStringLiteral("P0633_2026-12-08"));
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
         QVERIFY(!windows.form.meAnalysis->toPlainText().contains(QStringLiteral("file:")));
 
         const QString text = writeBytes(dir.filePath(QStringLiteral("notes.txt")), QByteArray("plain\nnotes\n"));
         QVERIFY(drop(&windows.form, {text}));
         QCOMPARE(windows.dialogs.failures.size(), 1u);
         QVERIFY(windows.dialogs.failures.front().text.startsWith(QStringLiteral("Файл \"%1\"").arg(text)));
-        QCOMPARE(shownStem(), QStringLiteral("P0633_2026-12-08"));
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
         QVERIFY(windows.dialogs.openShown.empty());
 
         // Edited analysis text is not dropped with the drop unasked: "Отмена" keeps it and the
@@ -166,12 +159,12 @@ private slots:
         windows.form.meAnalysis->appendPlainText(QStringLiteral("Вывод психолога"));
         QVERIFY(drop(&windows.form, {typical}));
         QCOMPARE(windows.dialogs.unsavedQuestions.size(), 1u);
-        QCOMPARE(shownStem(), QStringLiteral("P0633_2026-12-08"));
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
         QVERIFY(windows.form.meAnalysis->toPlainText().contains(QStringLiteral("Вывод психолога")));
         windows.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
         QVERIFY(drop(&windows.form, {typical}));
         QCOMPARE(windows.dialogs.unsavedQuestions.size(), 2u);
-        QCOMPARE(shownStem(), QStringLiteral("P0412_2026-12-01"));
+        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
     }
 };
 

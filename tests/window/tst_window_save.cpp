@@ -11,7 +11,7 @@
 #include "DecodeBuffer.h"
 #include "GifWriter.h"
 #include "InterpretResult.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 
 #include <QAction>
 #include <QDir>
@@ -72,8 +72,6 @@ private slots:
     }
     void init()
     {
-        KLan::SubjectLine.clear();
-        KLan::ExportStem.clear();
         QVERIFY(out_.isValid());
     }
     void cleanup() { out_.remove(); out_ = {}; }
@@ -128,7 +126,7 @@ void TestWindowSave::dialogSettingsCarryOver()
     QVERIFY(start.title.isEmpty() && start.fileName.isEmpty() && start.initialFolder.isEmpty() && start.filter.isEmpty());
     QVERIFY(start.confirmOverwrite);
 
-    const QString results = KLan::AppDir + QStringLiteral("Results");
+    const QString results = window.form.AppDir() + QStringLiteral("Results");
     for (int i = 0; i < steps.size(); ++i) {
         const bool chart = steps[i].startsWith(u"chart");
         const bool confirmed = !steps[i].endsWith(u"-cancel");
@@ -172,12 +170,12 @@ void TestWindowSave::proposedNamesStayInResults()
     QStringList lines = sampleLines(QStringLiteral("typical"));
     lines[2] = stem;
     LoadedWindow window(writeResultFile(dir_, QStringLiteral("stem.krp"), lines));
-    QCOMPARE(KLan::ExportStem, stem);
+    QCOMPARE(window.form.ExportStem(), stem);
 
     window.form.mmSaveChart5sec->trigger();
     window.form.mmSaveAnalysis->trigger();
     QCOMPARE(window.dialogs.saveShown.size(), 2u);
-    const QString results = QDir::cleanPath(KLan::AppDir + QStringLiteral("Results"));
+    const QString results = QDir::cleanPath(window.form.AppDir() + QStringLiteral("Results"));
     for (const SaveDialogSettings &shown : window.dialogs.saveShown) {
         const QFileInfo proposed(QDir::cleanPath(shown.fileName));
         QCOMPARE(proposed.absolutePath(), results);
@@ -185,7 +183,7 @@ void TestWindowSave::proposedNamesStayInResults()
                      || proposed.fileName() == namePart + QStringLiteral(" Krepelin.txt"),
                  qPrintable(shown.fileName));
     }
-    QCOMPARE(KLan::ExportStem, stem);
+    QCOMPARE(window.form.ExportStem(), stem);
 
     // Each proposed name, chosen as it stands in another folder, is written.
     for (const SaveDialogSettings &shown : std::vector(window.dialogs.saveShown)) {

@@ -10,6 +10,7 @@
 
 #include "CaptureScreenRect.h"
 #include "MainWindow.h"
+#include "Startup.h"
 
 #include <QAction>
 #include <QMenu>
@@ -25,7 +26,7 @@ constexpr QRgb Overlay = 0xFFC01890;
 // The typical sample shown in a main window at the top left of the screen, its chart painted.
 struct ShownChart {
     AnsweringDialogs dialogs;
-    TForm1 form{dialogs};
+    TForm1 form{dialogs, runFolders()};
 
     // Why the chart is not shown; empty when it is.
     QString show(const QTemporaryDir &dir)

@@ -2,7 +2,7 @@
 // typed name that no file system takes is told, and what the dialogs remember is kept between
 // showings in memory, with nothing written to the user's settings.
 #include "ExportNames.h"
-#include "Messages.h"
+#include "SaveMessages.h"
 #include "SystemDialogs.h"
 
 #include <QApplication>

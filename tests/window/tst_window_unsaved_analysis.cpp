@@ -110,7 +110,7 @@ private slots:
         // Nothing the question guards changes: the text and the result shown stay.
         QCOMPARE(text->toPlainText(), before);
         QVERIFY(before.contains(Typed) == (answer != Answer::NotEdited));
-        QCOMPARE(KLan::ExportStem, QStringLiteral("P0412_2026-12-01"));
+        QCOMPARE(window.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
         QCOMPARE(QFileInfo::exists(saved), answer == Answer::SaveConfirmed);
         if (answer == Answer::SaveConfirmed) {
             QVERIFY(QString(windows1251Decoder().decode(contentOf(saved))).contains(Typed));

@@ -2,12 +2,11 @@
 // shows a result, and noise of the same size with far more colours than a palette can hold.
 #pragma once
 
+#include "ResultShape.h"
+
 #include <QImage>
 
 #include <filesystem>
-
-inline constexpr int ChartWidth = 1023;
-inline constexpr int ChartHeight = 369;
 
 // The chart of the main window with a result file loaded, drawn by the chart widget itself, as
 // RGB32. A null image when the window does not show the file. Needs a QApplication.

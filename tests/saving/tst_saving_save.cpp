@@ -52,7 +52,7 @@ enum class Failure { MissingFolder, FolderIsAFile, TargetIsAFolder, EmptyName, N
 
 Q_DECLARE_METATYPE(Failure)
 
-class TestExportSave : public QObject {
+class TestSavingSave : public QObject {
     Q_OBJECT
 private slots:
     void writes_data();
@@ -67,7 +67,7 @@ private slots:
     void streamReplacesOnlyWhenCommitted();
 };
 
-void TestExportSave::writes_data()
+void TestSavingSave::writes_data()
 {
     QTest::addColumn<QByteArray>("before");   // empty: no file before
     QTest::addColumn<QByteArray>("content");
@@ -77,7 +77,7 @@ void TestExportSave::writes_data()
     QTest::newRow("empty content") << QByteArray("old") << QByteArray();
 }
 
-void TestExportSave::writes()
+void TestSavingSave::writes()
 {
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, content);
@@ -91,7 +91,7 @@ void TestExportSave::writes()
     QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("Иванов Krepelin.gif")});
 }
 
-void TestExportSave::fails_data()
+void TestSavingSave::fails_data()
 {
     QTest::addColumn<Failure>("failure");
     QTest::addColumn<int>("cause");   // the errno value the message is made from
@@ -105,7 +105,7 @@ void TestExportSave::fails_data()
 }
 
 // Each failure in a folder that holds one earlier picture, which must stay as it was.
-void TestExportSave::fails()
+void TestSavingSave::fails()
 {
     QFETCH(Failure, failure);
     QTemporaryDir folder;
@@ -152,7 +152,7 @@ void TestExportSave::fails()
     QCOMPARE(contentOf(existing), QByteArray("old picture"));
 }
 
-void TestExportSave::failedWriteKeepsTarget_data()
+void TestSavingSave::failedWriteKeepsTarget_data()
 {
     QTest::addColumn<int>("contentSize");
     QTest::newRow("large content") << (1 << 20);
@@ -161,7 +161,7 @@ void TestExportSave::failedWriteKeepsTarget_data()
 }
 
 // A write that fails halfway, as on a full disk, leaves the old file whole and no temporary file.
-void TestExportSave::failedWriteKeepsTarget()
+void TestSavingSave::failedWriteKeepsTarget()
 {
     QFETCH(int, contentSize);
     QTemporaryDir folder;
@@ -181,7 +181,7 @@ void TestExportSave::failedWriteKeepsTarget()
     QCOMPARE(entriesBelow(folder.path()), QStringList{QStringLiteral("analysis.txt")});
 }
 
-void TestExportSave::notRegularTargetsStay_data()
+void TestSavingSave::notRegularTargetsStay_data()
 {
     QTest::addColumn<int>("type");   // the st_mode file type made at the target
     QTest::newRow("FIFO") << int(S_IFIFO);
@@ -191,7 +191,7 @@ void TestExportSave::notRegularTargetsStay_data()
 
 // Renaming the temporary file over a FIFO, a device node or a socket would put a regular file in
 // its place; each one is refused and stays what it was.
-void TestExportSave::notRegularTargetsStay()
+void TestSavingSave::notRegularTargetsStay()
 {
     QFETCH(int, type);
     QTemporaryDir folder;
@@ -218,7 +218,7 @@ void TestExportSave::notRegularTargetsStay()
     QCOMPARE(entriesBelow(folder.path()), entries);
 }
 
-void TestExportSave::linkWrittenThrough()
+void TestSavingSave::linkWrittenThrough()
 {
     QTemporaryDir folder;
     const QString target = folder.filePath(QStringLiteral("target.txt"));
@@ -230,7 +230,7 @@ void TestExportSave::linkWrittenThrough()
     QCOMPARE(contentOf(target), QByteArray("new"));
 }
 
-void TestExportSave::streamReplacesOnlyWhenCommitted()
+void TestSavingSave::streamReplacesOnlyWhenCommitted()
 {
     QTemporaryDir folder;
     const QString path = folder.filePath(QStringLiteral("summary.csv"));
@@ -251,5 +251,5 @@ void TestExportSave::streamReplacesOnlyWhenCommitted()
     QCOMPARE(contentOf(path), QByteArray("row 1\r\nrow 2\r\n"));
 }
 
-QTEST_APPLESS_MAIN(TestExportSave)
-#include "tst_export_save.moc"
+QTEST_APPLESS_MAIN(TestSavingSave)
+#include "tst_saving_save.moc"

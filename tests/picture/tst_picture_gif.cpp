@@ -71,7 +71,7 @@ QImage chartLikePicture()
 
 } // namespace
 
-class TestExportGif : public QObject {
+class TestPictureGif : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -88,7 +88,7 @@ private:
     QByteArray chartGif_;
 };
 
-void TestExportGif::initTestCase()
+void TestPictureGif::initTestCase()
 {
     const QImage picture = chartLikePicture();
     std::set<QRgb> colours;
@@ -101,7 +101,7 @@ void TestExportGif::initTestCase()
     chartGif_ = encoded(chart_);
 }
 
-void TestExportGif::layout_data()
+void TestPictureGif::layout_data()
 {
     QTest::addColumn<int>("offset");
     QTest::addColumn<QByteArray>("expected");
@@ -127,7 +127,7 @@ void TestExportGif::layout_data()
     QTest::newRow("LZW minimum code size") << 791 << QByteArray("\x08");
 }
 
-void TestExportGif::layout()
+void TestPictureGif::layout()
 {
     QFETCH(int, offset);
     QFETCH(QByteArray, expected);
@@ -136,7 +136,7 @@ void TestExportGif::layout()
 
 // The image data from 792 on: a chain of sub-blocks closed by an empty one, then the trailer as
 // the last byte, so no extension can follow the image either.
-void TestExportGif::blocks()
+void TestPictureGif::blocks()
 {
     const auto byte = [this](qsizetype at) { return std::uint8_t(chartGif_.at(at)); };
     // The first 9-bit code, low bits first, is the Clear code of an 8-bit alphabet.
@@ -153,7 +153,7 @@ void TestExportGif::blocks()
     QCOMPARE(byte(at + 1), std::uint8_t(0x3B));
 }
 
-void TestExportGif::decodesBack_data()
+void TestPictureGif::decodesBack_data()
 {
     QTest::addColumn<IndexedPicture>("picture");
 
@@ -173,7 +173,7 @@ void TestExportGif::decodesBack_data()
     QTest::newRow("tall, every index used") << indexByPopularity(tall);
 }
 
-void TestExportGif::decodesBack()
+void TestPictureGif::decodesBack()
 {
     QFETCH(IndexedPicture, picture);
     const QByteArray file = encoded(picture);
@@ -205,7 +205,7 @@ void TestExportGif::decodesBack()
     QVERIFY(std::equal(picture.indices.begin(), picture.indices.end(), image.RasterBits));
 }
 
-void TestExportGif::refusesSize_data()
+void TestPictureGif::refusesSize_data()
 {
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
@@ -219,7 +219,7 @@ void TestExportGif::refusesSize_data()
     QTest::newRow("indices beyond the size") << 4 << 4 << 17;
 }
 
-void TestExportGif::refusesSize()
+void TestPictureGif::refusesSize()
 {
     QFETCH(int, width);
     QFETCH(int, height);
@@ -235,5 +235,5 @@ void TestExportGif::refusesSize()
     QVERIFY(!std::get<GifError>(result).reason.isEmpty());
 }
 
-QTEST_MAIN(TestExportGif)
-#include "tst_export_gif.moc"
+QTEST_MAIN(TestPictureGif)
+#include "tst_picture_gif.moc"

@@ -1,6 +1,7 @@
 // What the user is told of a file that cannot be read or written: the common causes named in
 // Russian, any other by its number, never in the system's English words.
-#include "Messages.h"
+#include "ReadingMessages.h"
+#include "SaveMessages.h"
 
 #include <QTest>
 
@@ -23,7 +24,7 @@ bool holdsEnglishWords(const QString &text, const QString &path)
 
 } // namespace
 
-class TestExportMessages : public QObject {
+class TestShownMessages : public QObject {
     Q_OBJECT
 private slots:
     void readCause_data()
@@ -113,5 +114,5 @@ private slots:
     }
 };
 
-QTEST_APPLESS_MAIN(TestExportMessages)
-#include "tst_export_messages.moc"
+QTEST_APPLESS_MAIN(TestShownMessages)
+#include "tst_shown_messages.moc"

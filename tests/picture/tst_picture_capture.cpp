@@ -34,7 +34,7 @@ QImage flat(const QSize &size, QRgb colour)
 
 } // namespace
 
-class TestExportCapture : public QObject {
+class TestPictureCapture : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase();
@@ -59,7 +59,7 @@ private:
     QRect coverRect_;
 };
 
-void TestExportCapture::initTestCase()
+void TestPictureCapture::initTestCase()
 {
     if (!screenPixelsReadable())
         QSKIP("a Wayland session, Xwayland too, gives no access to the screen's pixels");
@@ -69,7 +69,7 @@ void TestExportCapture::initTestCase()
              qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble());
 }
 
-void TestExportCapture::overlyingWindowIsInPicture()
+void TestPictureCapture::overlyingWindowIsInPicture()
 {
     const auto chart = colourWindow(QRect(40, 40, 300, 200), Red);
     QVERIFY(QTest::qWaitForWindowExposed(chart.get()));
@@ -89,7 +89,7 @@ void TestExportCapture::overlyingWindowIsInPicture()
             QCOMPARE(picture.pixel(x, y), overlap.contains(x, y) ? Blue : Red);
 }
 
-void TestExportCapture::partBeyondScreenIsBlack()
+void TestPictureCapture::partBeyondScreenIsBlack()
 {
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     const auto chart = colourWindow(QRect(screen.right() - 99, screen.top() + 20, 300, 60), Red);
@@ -106,7 +106,7 @@ void TestExportCapture::partBeyondScreenIsBlack()
             QCOMPARE(picture.pixel(x, y), x < 100 ? Red : qRgb(0, 0, 0));
 }
 
-void TestExportCapture::emptyRectangleGivesNoPicture()
+void TestPictureCapture::emptyRectangleGivesNoPicture()
 {
     QVERIFY(CaptureScreenRect(QRect(10, 10, 0, 5)).isNull());
     QVERIFY(CaptureScreenRect(QRect(10, 10, 5, 0)).isNull());
@@ -114,7 +114,7 @@ void TestExportCapture::emptyRectangleGivesNoPicture()
 
 // A window closed over the area, and no event handled since: the copy waits until the screen
 // shows the area's own drawing where the window lay.
-void TestExportCapture::coverArea()
+void TestPictureCapture::coverArea()
 {
     area_ = colourWindow(QRect(40, 40, 300, 200), Red);
     QVERIFY(QTest::qWaitForWindowExposed(area_.get()));
@@ -125,7 +125,7 @@ void TestExportCapture::coverArea()
     QTRY_COMPARE(CaptureScreenRect(areaRect_).pixel(coverRect_.center() - areaRect_.topLeft()), Blue);
 }
 
-void TestExportCapture::settledOnceClosedWindowIsGone()
+void TestPictureCapture::settledOnceClosedWindowIsGone()
 {
     coverArea();
     if (QTest::currentTestFailed())
@@ -137,7 +137,7 @@ void TestExportCapture::settledOnceClosedWindowIsGone()
 
 // Another window that stays over the area where one closed is in the copy, taken after the
 // patience given at most.
-void TestExportCapture::settledKeepsWhatStaysOver()
+void TestPictureCapture::settledKeepsWhatStaysOver()
 {
     coverArea();
     if (QTest::currentTestFailed())
@@ -152,5 +152,5 @@ void TestExportCapture::settledKeepsWhatStaysOver()
     QCOMPARE(copy.pixel(10, 10), Red);
 }
 
-QTEST_MAIN(TestExportCapture)
-#include "tst_export_capture.moc"
+QTEST_MAIN(TestPictureCapture)
+#include "tst_picture_capture.moc"

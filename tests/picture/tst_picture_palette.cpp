@@ -55,7 +55,7 @@ int nearest(QRgb colour, const std::array<QRgb, IndexedPicture::PaletteSize> &pa
 
 } // namespace
 
-class TestExportPalette : public QObject {
+class TestPicturePalette : public QObject {
     Q_OBJECT
 private slots:
     void entries_data();
@@ -68,7 +68,7 @@ private slots:
     void nearestEntry();
 };
 
-void TestExportPalette::entries_data()
+void TestPicturePalette::entries_data()
 {
     QTest::addColumn<QImage>("image");
     QTest::addColumn<QList<QRgb>>("entries");
@@ -90,7 +90,7 @@ void TestExportPalette::entries_data()
                                    << QList<QRgb>{qRgb(1, 2, 3)} << QByteArray(2, 0);
 }
 
-void TestExportPalette::entries()
+void TestPicturePalette::entries()
 {
     QFETCH(QImage, image);
     QFETCH(QList<QRgb>, entries);
@@ -105,7 +105,7 @@ void TestExportPalette::entries()
              indices);
 }
 
-void TestExportPalette::keepsFewColoursExactly_data()
+void TestPicturePalette::keepsFewColoursExactly_data()
 {
     QTest::addColumn<int>("colours");
     QTest::newRow("2") << 2;
@@ -114,7 +114,7 @@ void TestExportPalette::keepsFewColoursExactly_data()
 }
 
 // Colour i covers i + 1 pixels, so that every count differs.
-void TestExportPalette::keepsFewColoursExactly()
+void TestPicturePalette::keepsFewColoursExactly()
 {
     QFETCH(int, colours);
     QImage image(colours * (colours + 1) / 2, 1, QImage::Format_RGB32);
@@ -132,7 +132,7 @@ void TestExportPalette::keepsFewColoursExactly()
         QCOMPARE(indexed.palette[indexed.index(x, 0)], image.pixel(x, 0));
 }
 
-void TestExportPalette::cutsChannelsInTurn_data()
+void TestPicturePalette::cutsChannelsInTurn_data()
 {
     QTest::addColumn<int>("colours");
     QTest::addColumn<int>("unusedBits");   // low bits of each channel, the same in every colour
@@ -154,7 +154,7 @@ void TestExportPalette::cutsChannelsInTurn_data()
 // are the distinct cut colours, all of equal count, so the entries are the first 256 of them in
 // meeting order. The colours past those take the entry nearest to their cut colour, which clears
 // the low k bits of i.
-void TestExportPalette::cutsChannelsInTurn()
+void TestPicturePalette::cutsChannelsInTurn()
 {
     QFETCH(int, colours);
     QFETCH(int, unusedBits);
@@ -175,7 +175,7 @@ void TestExportPalette::cutsChannelsInTurn()
     }
 }
 
-void TestExportPalette::nearestEntry_data()
+void TestPicturePalette::nearestEntry_data()
 {
     QTest::addColumn<QRgb>("first");    // met first, so the lower entry of the two
     QTest::addColumn<QRgb>("second");
@@ -190,7 +190,7 @@ void TestExportPalette::nearestEntry_data()
 }
 
 // 256 colours of two pixels each fill the palette; one more colour of one pixel is left outside.
-void TestExportPalette::nearestEntry()
+void TestPicturePalette::nearestEntry()
 {
     QFETCH(QRgb, first);
     QFETCH(QRgb, second);
@@ -208,5 +208,5 @@ void TestExportPalette::nearestEntry()
     QCOMPARE(int(indexed.index(int(colours.size()) - 1, 0)), entry);
 }
 
-QTEST_APPLESS_MAIN(TestExportPalette)
-#include "tst_export_palette.moc"
+QTEST_APPLESS_MAIN(TestPicturePalette)
+#include "tst_picture_palette.moc"

@@ -1,24 +1,16 @@
-// What the user is told when a result file cannot be shown or an export cannot be written: the
+// What the user is told when an export cannot be written, and the questions before one is: the
 // file concerned, and what is wrong in terms a user can act on. Nothing is ever changed or written
 // when one of the failures is shown. The viewer and the command-line companion tell the same
 // failures in the same words, so the texts live below both.
 #pragma once
 
 #include "AnalysisText.h"
-#include "ContentKind.h"
-#include "DecodeBuffer.h"
 #include "GifWriter.h"
-#include "InterpretResult.h"
 #include "SafeSave.h"
 
 #include <QString>
 
 #include <system_error>
-
-QString readFailureText(const QString &path, const ReadError &error);
-// `content` is what the file decoded to: one that is no text at all is named as such instead of
-// the line that failed.
-QString interpretFailureText(const QString &path, const InterpretError &error, ContentKind content);
 
 QString saveFailureText(const SaveError &error);
 QString gifFailureText(const QString &path, const GifError &error);

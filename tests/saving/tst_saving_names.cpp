@@ -5,7 +5,7 @@
 #include <QFile>
 #include <QTest>
 
-class TestExportNames : public QObject {
+class TestSavingNames : public QObject {
     Q_OBJECT
 private slots:
     void gifExtension_data();
@@ -18,7 +18,7 @@ private slots:
     void overlongName();
 };
 
-void TestExportNames::gifExtension_data()
+void TestSavingNames::gifExtension_data()
 {
     QTest::addColumn<QString>("chosen");
     QTest::addColumn<QString>("used");
@@ -38,14 +38,14 @@ void TestExportNames::gifExtension_data()
     QTest::newRow("Cyrillic name") << "/r/Иванов Krepelin.gif" << "/r/Иванов Krepelin.gif";
 }
 
-void TestExportNames::gifExtension()
+void TestSavingNames::gifExtension()
 {
     QFETCH(QString, chosen);
     QFETCH(QString, used);
     QCOMPARE(withGifExtension(chosen), used);
 }
 
-void TestExportNames::namePart_data()
+void TestSavingNames::namePart_data()
 {
     QTest::addColumn<QString>("stem");
     QTest::addColumn<QString>("part");
@@ -63,14 +63,14 @@ void TestExportNames::namePart_data()
     QTest::newRow("dots and spaces kept") << " . a . " << " . a . ";
 }
 
-void TestExportNames::namePart()
+void TestSavingNames::namePart()
 {
     QFETCH(QString, stem);
     QFETCH(QString, part);
     QCOMPARE(exportNamePart(stem), part);
 }
 
-void TestExportNames::proposedName_data()
+void TestSavingNames::proposedName_data()
 {
     QTest::addColumn<QString>("stem");
     QTest::addColumn<QString>("name");
@@ -92,7 +92,7 @@ void TestExportNames::proposedName_data()
     QTest::newRow("made safe before it is cut") << "/" + QString(300, u'a') << "_" + QString(241, u'a') + suffix;
 }
 
-void TestExportNames::proposedName()
+void TestSavingNames::proposedName()
 {
     QFETCH(QString, stem);
     QFETCH(QString, name);
@@ -101,7 +101,7 @@ void TestExportNames::proposedName()
     QVERIFY(QFile::encodeName(proposed).size() <= MaxFileNameBytes);
 }
 
-void TestExportNames::overlongName_data()
+void TestSavingNames::overlongName_data()
 {
     QTest::addColumn<QString>("path");
     QTest::addColumn<QString>("overlong");   // empty: every name fits
@@ -116,12 +116,12 @@ void TestExportNames::overlongName_data()
     QTest::newRow("long path of short names") << QStringLiteral("/abc").repeated(1000) << QString();
 }
 
-void TestExportNames::overlongName()
+void TestSavingNames::overlongName()
 {
     QFETCH(QString, path);
     QFETCH(QString, overlong);
     QCOMPARE(overlongNameIn(path).value_or(QString()), overlong);
 }
 
-QTEST_APPLESS_MAIN(TestExportNames)
-#include "tst_export_names.moc"
+QTEST_APPLESS_MAIN(TestSavingNames)
+#include "tst_saving_names.moc"

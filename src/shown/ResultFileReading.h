@@ -15,5 +15,6 @@ std::filesystem::path localPath(const QString &path);
 
 // Loads the file at `path` into `buffer` and interprets its lines with `decimalSeparator`: the
 // record, or what the user is told about the file. A file that cannot be read leaves the buffer
-// as it was.
-std::variant<ResultRecord, QString> readResultFile(DecodeBuffer &buffer, const QString &path, char decimalSeparator);
+// as it was. `key` is the one the file was scrambled with.
+std::variant<ResultRecord, QString> readResultFile(DecodeBuffer &buffer, const QString &path, char decimalSeparator,
+                                                   ScrambleKey key = ScrambleKey::configured());

@@ -2,7 +2,7 @@
 
 #include "ContentKind.h"
 #include "InterpretResult.h"
-#include "Messages.h"
+#include "ReadingMessages.h"
 
 #include <QFile>
 
@@ -17,9 +17,10 @@ std::filesystem::path localPath(const QString &path)
 #endif
 }
 
-std::variant<ResultRecord, QString> readResultFile(DecodeBuffer &buffer, const QString &path, char decimalSeparator)
+std::variant<ResultRecord, QString> readResultFile(DecodeBuffer &buffer, const QString &path, char decimalSeparator,
+                                                   ScrambleKey key)
 {
-    if (const std::optional<ReadError> failure = buffer.load(localPath(path)))
+    if (const std::optional<ReadError> failure = buffer.load(localPath(path), key))
         return readFailureText(path, *failure);
     auto interpreted = interpretResult(buffer.lines(), decimalSeparator);
     if (const auto *failure = std::get_if<InterpretError>(&interpreted))

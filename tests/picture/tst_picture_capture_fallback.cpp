@@ -7,7 +7,7 @@
 #include <QGuiApplication>
 #include <QTest>
 
-class TestExportCaptureFallback : public QObject {
+class TestPictureCaptureFallback : public QObject {
     Q_OBJECT
 private slots:
     void noPicture();
@@ -17,14 +17,14 @@ private slots:
     void oneColour();
 };
 
-void TestExportCaptureFallback::noPicture()
+void TestPictureCaptureFallback::noPicture()
 {
     QCOMPARE(QGuiApplication::platformName(), QStringLiteral("offscreen"));
     QVERIFY(!screenPixelsReadable());
     QVERIFY(CaptureScreenRect(QRect(0, 0, 1023, 369)).isNull());
 }
 
-void TestExportCaptureFallback::readable_data()
+void TestPictureCaptureFallback::readable_data()
 {
     QTest::addColumn<QString>("platform");
     QTest::addColumn<QString>("waylandDisplay");
@@ -48,7 +48,7 @@ void TestExportCaptureFallback::readable_data()
     QTest::newRow("frame buffer") << "linuxfb" << "" << "" << xvfb << true;
 }
 
-void TestExportCaptureFallback::readable()
+void TestPictureCaptureFallback::readable()
 {
     QFETCH(QString, platform);
     QFETCH(QString, waylandDisplay);
@@ -57,7 +57,7 @@ void TestExportCaptureFallback::readable()
     QTEST(screenPixelsReadable(DisplaySession{platform, waylandDisplay, sessionType, screens}), "readable");
 }
 
-void TestExportCaptureFallback::oneColour_data()
+void TestPictureCaptureFallback::oneColour_data()
 {
     QTest::addColumn<QImage>("picture");
     QTest::addColumn<bool>("oneColour");
@@ -80,11 +80,11 @@ void TestExportCaptureFallback::oneColour_data()
     QTest::newRow("null") << QImage() << false;
 }
 
-void TestExportCaptureFallback::oneColour()
+void TestPictureCaptureFallback::oneColour()
 {
     QFETCH(QImage, picture);
     QTEST(isOneColour(picture), "oneColour");
 }
 
-QTEST_MAIN(TestExportCaptureFallback)
-#include "tst_export_capture_fallback.moc"
+QTEST_MAIN(TestPictureCaptureFallback)
+#include "tst_picture_capture_fallback.moc"

@@ -122,7 +122,7 @@ public:
     bool isValid() const override { return chartInterface_->isValid() && result_ < int(chart_->content().results.size()); }
     QWindow *window() const override { return chartInterface_->window(); }
     QAccessibleInterface *parent() const override { return chartInterface_; }
-    int childCount() const override { return isValid() ? ComparedIntervals : 0; }
+    int childCount() const override { return isValid() ? IntervalCount : 0; }
     QAccessible::Role role() const override { return QAccessible::List; }
 
     QAccessibleInterface *child(int index) const override

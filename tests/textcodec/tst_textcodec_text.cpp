@@ -29,7 +29,7 @@ QString alphabet()
 
 } // namespace
 
-class TestExportText : public QObject {
+class TestTextcodecText : public QObject {
     Q_OBJECT
 private slots:
     void encodes_data();
@@ -44,7 +44,7 @@ private slots:
     void documentRefusal();
 };
 
-void TestExportText::encodes_data()
+void TestTextcodecText::encodes_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<QByteArray>("bytes");
@@ -73,7 +73,7 @@ void TestExportText::encodes_data()
     QTest::newRow("mark of a CR before a line end") << QStringLiteral("a\u240D\n") << QByteArray("a\r\r\n");
 }
 
-void TestExportText::encodes()
+void TestTextcodecText::encodes()
 {
     QFETCH(QString, text);
     QFETCH(QByteArray, bytes);
@@ -82,7 +82,7 @@ void TestExportText::encodes()
     QCOMPARE(std::get<QByteArray>(result).toHex(' '), bytes.toHex(' '));
 }
 
-void TestExportText::refuses_data()
+void TestTextcodecText::refuses_data()
 {
     QTest::addColumn<QString>("text");
     QTest::addColumn<uint>("character");
@@ -99,7 +99,7 @@ void TestExportText::refuses_data()
     QTest::newRow("far into a long line") << QString(5000, u'ж') + u'ӂ' << 0x4C2u << 1 << 5001;
 }
 
-void TestExportText::refuses()
+void TestTextcodecText::refuses()
 {
     QFETCH(QString, text);
     QFETCH(uint, character);
@@ -113,7 +113,7 @@ void TestExportText::refuses()
     QCOMPARE(error.column, column);
 }
 
-void TestExportText::display_data()
+void TestTextcodecText::display_data()
 {
     QTest::addColumn<QByteArray>("fileText");
     QTest::addColumn<QString>("shown");
@@ -127,7 +127,7 @@ void TestExportText::display_data()
     QTest::newRow("signs of the code page") << QByteArray("\xB9\x88\xAB\x85\xA0") << QStringLiteral("№€«…\u00A0");
 }
 
-void TestExportText::display()
+void TestTextcodecText::display()
 {
     QFETCH(QByteArray, fileText);
     QFETCH(QString, shown);
@@ -136,7 +136,7 @@ void TestExportText::display()
 
 // Every byte that the code page defines, shown and saved again, is the same byte; CR and LF
 // stand here alone, as characters of their line.
-void TestExportText::everyByteComesBack()
+void TestTextcodecText::everyByteComesBack()
 {
     QByteArray every;
     for (int b = 1; b < 256; ++b) {
@@ -150,7 +150,7 @@ void TestExportText::everyByteComesBack()
     QCOMPARE(std::get<QByteArray>(saved).toHex(' '), every.toHex(' '));
 }
 
-void TestExportText::documentRoundTrip_data()
+void TestTextcodecText::documentRoundTrip_data()
 {
     QTest::addColumn<QByteArray>("fileText");
 
@@ -163,7 +163,7 @@ void TestExportText::documentRoundTrip_data()
 }
 
 // What the text area is given and saves from its document: the file's very bytes.
-void TestExportText::documentRoundTrip()
+void TestTextcodecText::documentRoundTrip()
 {
     QFETCH(QByteArray, fileText);
     QTextDocument document;
@@ -174,7 +174,7 @@ void TestExportText::documentRoundTrip()
 }
 
 // A refused character in a document is placed as in the same text given whole.
-void TestExportText::documentRefusal()
+void TestTextcodecText::documentRefusal()
 {
     QTextDocument document;
     document.setPlainText(QStringLiteral("a\nbc\u2028d\u240Dā"));
@@ -186,5 +186,5 @@ void TestExportText::documentRefusal()
     QCOMPARE(error.column, 3);
 }
 
-QTEST_MAIN(TestExportText)
-#include "tst_export_text.moc"
+QTEST_MAIN(TestTextcodecText)
+#include "tst_textcodec_text.moc"

@@ -1,0 +1,15 @@
+// What the user is told when a result file cannot be shown: the file concerned, and what is wrong
+// in terms a user can act on. The viewer and the command-line companion tell the same failures in
+// the same words, so the texts live below both.
+#pragma once
+
+#include "ContentKind.h"
+#include "DecodeBuffer.h"
+#include "InterpretResult.h"
+
+#include <QString>
+
+QString readFailureText(const QString &path, const ReadError &error);
+// `content` is what the file decoded to: one that is no text at all is named as such instead of
+// the line that failed.
+QString interpretFailureText(const QString &path, const InterpretError &error, ContentKind content);
