@@ -10,11 +10,15 @@
 #include "TallyscopeStyle.h"
 
 #include <QApplication>
+#include <QGuiApplication>
 #include <QCommandLineParser>
 #include <QFileInfo>
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardPaths>
+#include <QWindow>
+
+#include <memory>
 
 void prepareApplication(QApplication &application)
 {
@@ -55,6 +59,17 @@ void ViewerWindows::showAtStart(const QString &file)
         return;
     form.openWhenConfirmed(file);
     about.show();
+    // A window manager that maps the maximised main window after the About window (a busy machine
+    // under fluxbox does) gives the keyboard to the main window last: once, the About window takes
+    // it back, so that Enter presses its OK as the user expects.
+    auto handBack = std::make_shared<QMetaObject::Connection>();
+    *handBack = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &about, [this, handBack](QWindow *focused) {
+        if (!focused || focused != form.windowHandle())
+            return;
+        QObject::disconnect(*handBack);
+        if (about.isVisible())
+            about.activateWindow();
+    });
 }
 
 StartArguments startArguments(const QStringList &arguments)
