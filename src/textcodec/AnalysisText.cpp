@@ -5,6 +5,9 @@
 #include <QTextBlock>
 #include <QTextDocument>
 
+#include <algorithm>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 namespace {
@@ -14,12 +17,37 @@ bool isLineEnd(char16_t c)
     return c == u'\n' || c == u'\r' || c == QChar::LineSeparator || c == QChar::ParagraphSeparator;
 }
 
-// Appends encoded text to one growing byte array. Every character gives one byte and every line
-// end two, so the array is sized by the characters and grows only where line ends add up.
+// The byte of each character that is written as its byte alone, or 0 for every character the
+// writer must look at closer: the line ends, the marks, U+0000 and all the code page cannot hold.
+// One byte an entry, so that the whole table stays in the cache.
+class PlainBytes {
+public:
+    static const PlainBytes &instance()
+    {
+        static const PlainBytes table;
+        return table;
+    }
+    const std::uint8_t *data() const { return bytes_.data(); }
+
+private:
+    PlainBytes()
+    {
+        const std::int16_t *codePage = Windows1251Table::instance().bytes();
+        for (std::size_t c = 0; c < bytes_.size(); ++c) {
+            if (codePage[c] > 0 && !isLineEnd(char16_t(c)))
+                bytes_[c] = std::uint8_t(codePage[c]);
+        }
+    }
+
+    std::array<std::uint8_t, 0x10000> bytes_{};
+};
+
+// Appends encoded text to one byte array, sized once by the caller's estimate: every character
+// gives one byte and every line end two.
 class AnalysisWriter {
 public:
-    explicit AnalysisWriter(qsizetype characters)
-        : bytes_(characters + characters / 8 + 2, Qt::Uninitialized)
+    explicit AnalysisWriter(qsizetype estimate)
+        : bytes_(estimate + 2, Qt::Uninitialized)
     {
     }
 
@@ -27,43 +55,63 @@ public:
     // appending everything before it.
     std::optional<qsizetype> append(QStringView text)
     {
-        const std::int16_t *bytes = Windows1251Table::instance().bytes();
-        const char16_t *in = text.utf16();
-        const qsizetype size = text.size();
+        const std::uint8_t *plain = PlainBytes::instance().data();
+        const char16_t *const begin = text.utf16();
+        const char16_t *const end = begin + text.size();
+        const char16_t *in = begin;
         // The write position is held in locals: a store through a char pointer may alias any
         // member, which would make every character reload it.
-        char *at = at_;
-        char *end = end_;
-        std::optional<qsizetype> refused;
-        for (qsizetype i = 0; i < size; ++i) {
-            if (end - at < 2) {
-                at_ = at;
-                grow(size - i);
-                at = at_;
-                end = end_;
+        char *out = at_;
+        char *limit = end_;
+        while (in != end) {
+            // A run of characters that are their bytes, one lookup each, as long as the array
+            // holds it and two bytes more for the character that ends the run.
+            if (limit - out < 3) {
+                at_ = out;
+                grow(end - in);
+                out = at_;
+                limit = end_;
             }
-            const char16_t c = in[i];
-            const std::int16_t byte = bytes[c];
-            // The line-end characters and the two marks fall back to this test, all other
-            // characters are one lookup.
-            if (byte >= 0 && c != u'\r' && c != u'\n') {
-                *at++ = char(byte);
-            } else if (isLineEnd(c)) {
-                if (c == u'\r' && i + 1 < size && in[i + 1] == u'\n')
-                    ++i;
-                *at++ = '\r';
-                *at++ = '\n';
+            const char16_t *const runEnd = in + std::min<qsizetype>(end - in, limit - out - 2);
+            // Four lookups before one test: the test of each alone costs as much as its lookup.
+            while (runEnd - in >= 4) {
+                const std::uint8_t b0 = plain[in[0]], b1 = plain[in[1]], b2 = plain[in[2]], b3 = plain[in[3]];
+                if ((b0 == 0) | (b1 == 0) | (b2 == 0) | (b3 == 0))
+                    break;
+                out[0] = char(b0);
+                out[1] = char(b1);
+                out[2] = char(b2);
+                out[3] = char(b3);
+                out += 4;
+                in += 4;
+            }
+            std::uint8_t byte = 0;
+            while (in != runEnd && (byte = plain[*in]) != 0) {
+                *out++ = char(byte);
+                ++in;
+            }
+            if (in == runEnd)
+                continue;
+            const char16_t c = *in++;
+            if (isLineEnd(c)) {
+                if (c == u'\r' && in != end && *in == u'\n')
+                    ++in;
+                *out++ = '\r';
+                *out++ = '\n';
             } else if (c == LoneCrMark) {
-                *at++ = '\r';
+                *out++ = '\r';
             } else if (c == LoneLfMark) {
-                *at++ = '\n';
+                *out++ = '\n';
+            } else if (const std::int16_t codePageByte = Windows1251Table::instance().bytes()[c];
+                       codePageByte != Windows1251Table::NoByte) {
+                *out++ = char(codePageByte);
             } else {
-                refused = i;
-                break;
+                at_ = out;
+                return in - 1 - begin;
             }
         }
-        at_ = at;
-        return refused;
+        at_ = out;
+        return std::nullopt;
     }
 
     void appendLineEnd()
@@ -85,7 +133,7 @@ private:
     void grow(qsizetype characters)
     {
         const qsizetype used = at_ - bytes_.data();
-        bytes_.resize(used + std::max(characters + 2, bytes_.size() / 2));
+        bytes_.resize(used + std::max(characters + 3, bytes_.size() / 2));
         at_ = bytes_.data() + used;
         end_ = bytes_.data() + bytes_.size();
     }
@@ -148,7 +196,7 @@ QString analysisTextForDisplay(std::string_view fileText)
 
 std::variant<QByteArray, TextEncodeError> encodeAnalysisText(const QString &text)
 {
-    AnalysisWriter writer(text.size());
+    AnalysisWriter writer(text.size() + text.size() / 8);
     if (const std::optional<qsizetype> refused = writer.append(text))
         return errorAt(text, *refused);
     return writer.take();
@@ -156,14 +204,21 @@ std::variant<QByteArray, TextEncodeError> encodeAnalysisText(const QString &text
 
 std::variant<QByteArray, TextEncodeError> encodeAnalysisText(const QTextDocument &document)
 {
-    AnalysisWriter writer(document.characterCount());
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        if (block != document.begin())
-            writer.appendLineEnd();
-        // Where the first refused character stands is worked out on the whole text, which is
-        // made only then.
-        if (writer.append(block.text()))
-            return encodeAnalysisText(document.toRawText());
+    {
+        // Each block's end but the last is a line end, two bytes for the one character that
+        // the document counts; only line separators within a block make the array grow.
+        AnalysisWriter writer(document.characterCount() + document.blockCount());
+        const QTextBlock first = document.begin();
+        bool refused = false;
+        for (QTextBlock block = first; block.isValid() && !refused; block = block.next()) {
+            if (block != first)
+                writer.appendLineEnd();
+            refused = writer.append(block.text()).has_value();
+        }
+        if (!refused)
+            return writer.take();
     }
-    return writer.take();
+    // Where the first refused character stands is worked out on the whole text, which is made
+    // only then, once the bytes so far are gone.
+    return encodeAnalysisText(document.toRawText());
 }

@@ -41,6 +41,9 @@ private slots:
     void everyByteComesBack();
     void documentRoundTrip_data();
     void documentRoundTrip();
+    void documentEncodes_data();
+    void documentEncodes();
+    void documentRefusal_data();
     void documentRefusal();
 };
 
@@ -71,6 +74,15 @@ void TestTextcodecText::encodes_data()
     QTest::newRow("substitute character itself") << QStringLiteral("a\u001Ab") << QByteArray("a\x1A" "b");
     QTest::newRow("marks of a lone CR and LF") << QStringLiteral("a\u240Db\u240Ac\n") << QByteArray("a\rb\nc\r\n");
     QTest::newRow("mark of a CR before a line end") << QStringLiteral("a\u240D\n") << QByteArray("a\r\r\n");
+    QTest::newRow("U+0000 kept") << QStringLiteral("a") + QChar(0) + u'b' << QByteArray("a\0b", 3);
+    // Characters are taken four at a time: a line end at every place of such a group.
+    for (int at = 0; at < 9; ++at) {
+        QString text = QStringLiteral("жabcdefgh").left(8);
+        QByteArray bytes = QByteArray("\xE6" "abcdefgh").left(8);
+        text.insert(at, u'\n');
+        bytes.insert(at, "\r\n");
+        QTest::addRow("line end at %d", at) << text << bytes;
+    }
 }
 
 void TestTextcodecText::encodes()
@@ -97,6 +109,8 @@ void TestTextcodecText::refuses_data()
     QTest::newRow("line separator counts") << QStringLiteral("a\u2028ā") << 0x101u << 2 << 1;
     QTest::newRow("lone surrogate") << QString(QChar(0xD800)) + u'a' << 0xD800u << 1 << 1;
     QTest::newRow("far into a long line") << QString(5000, u'ж') + u'ӂ' << 0x4C2u << 1 << 5001;
+    for (int at = 0; at < 9; ++at)
+        QTest::addRow("at %d of a group of four", at) << QStringLiteral("abcdefgh").insert(at, u'ā') << 0x101u << 1 << at + 1;
 }
 
 void TestTextcodecText::refuses()
@@ -173,17 +187,58 @@ void TestTextcodecText::documentRoundTrip()
     QCOMPARE(std::get<QByteArray>(saved).toHex(' '), fileText.toHex(' '));
 }
 
+// A document is written block by block into bytes sized by its characters and blocks.
+void TestTextcodecText::documentEncodes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+
+    QTest::newRow("marks at the ends of blocks") << QStringLiteral("\u240Da\u240A\n\u240Ab\u240D")
+                                                  << QByteArray("\ra\n\r\n\nb\r");
+    QTest::newRow("line separators beyond the size the blocks give")
+        << QStringLiteral("ж\n") + QString(1000, QChar::LineSeparator) + u'ж' << "\xE6\r\n" + QByteArray("\r\n").repeated(1000) + "\xE6";
+}
+
+void TestTextcodecText::documentEncodes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    QTextDocument document;
+    document.setPlainText(text);
+    const auto saved = encodeAnalysisText(document);
+    QVERIFY(std::holds_alternative<QByteArray>(saved));
+    QCOMPARE(std::get<QByteArray>(saved).toHex(' '), bytes.toHex(' '));
+}
+
+void TestTextcodecText::documentRefusal_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+
+    QTest::newRow("after a line separator and a mark") << QStringLiteral("a\nbc\u2028d\u240Dā") << 3 << 3;
+    QTest::newRow("first of the document") << QStringLiteral("ā\nb") << 1 << 1;
+    QTest::newRow("first of a later block") << QStringLiteral("ab\nā") << 2 << 1;
+    QTest::newRow("last of a block") << QStringLiteral("abcdeā\nx") << 1 << 6;
+    QTest::newRow("last of the document") << QStringLiteral("a\nbcdefghā") << 2 << 8;
+    QTest::newRow("after line separators beyond the size the blocks give")
+        << QString(100, QChar::LineSeparator) + u'ā' << 101 << 1;
+}
+
 // A refused character in a document is placed as in the same text given whole.
 void TestTextcodecText::documentRefusal()
 {
+    QFETCH(QString, text);
+    QFETCH(int, line);
+    QFETCH(int, column);
     QTextDocument document;
-    document.setPlainText(QStringLiteral("a\nbc\u2028d\u240Dā"));
+    document.setPlainText(text);
     const auto saved = encodeAnalysisText(document);
     QVERIFY(std::holds_alternative<TextEncodeError>(saved));
     const TextEncodeError error = std::get<TextEncodeError>(saved);
     QCOMPARE(uint(error.character), 0x101u);
-    QCOMPARE(error.lineNumber, 3);
-    QCOMPARE(error.column, 3);
+    QCOMPARE(error.lineNumber, line);
+    QCOMPARE(error.column, column);
 }
 
 QTEST_MAIN(TestTextcodecText)
