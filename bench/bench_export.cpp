@@ -48,12 +48,18 @@ std::string &companionTool()
     return tool;
 }
 
-std::optional<ChildRun> runCompanion(const Study &study, int jobs)
+// Writes into `out`, which the run creates.
+std::optional<ChildRun> runCompanion(const Study &study, int jobs, const QString &out)
 {
-    QTemporaryDir out;
-    ChildRun run = runChild({companionTool(), "--quiet", "-j", std::to_string(jobs), "-o", out.path().toStdString(),
+    ChildRun run = runChild({companionTool(), "--quiet", "-j", std::to_string(jobs), "-o", out.toStdString(),
                              study.path.toStdString()});
     return run.ok() ? std::optional(run) : std::nullopt;
+}
+
+std::optional<ChildRun> runCompanion(const Study &study, int jobs)
+{
+    const QTemporaryDir out;
+    return runCompanion(study, jobs, out.filePath(QStringLiteral("out")));
 }
 
 // For every N: "speedup_N" with its spread (the time of the cycle's -j 1 over that of -j N),
@@ -62,13 +68,19 @@ void BM_Speedups(benchmark::State &state)
 {
     const Study study(SpeedStudyFiles);
     const std::vector<int> counts = jobCounts();
+    // Every run's outputs are kept until the last run: ext4 passes over the inodes freed in the
+    // last seconds when it gives out new ones, and the thousands that removing a run's outputs
+    // frees made every file of the next run scan past them, five times the system time.
+    const QTemporaryDir outputs;
+    int runsMade = 0;
     for (auto _ : state) {
         std::map<int, std::vector<double>> speedups, ms, cpu, rss;
         double seconds = 0;
         for (int cycle = 0; cycle <= MeasuredPairs; ++cycle) {
             std::map<int, ChildRun> runs;
             for (const int n : counts) {
-                const std::optional<ChildRun> run = runCompanion(study, n);
+                const std::optional<ChildRun> run
+                    = runCompanion(study, n, outputs.filePath(QString::number(++runsMade)));
                 if (!run) {
                     state.SkipWithError("the companion failed");
                     return;

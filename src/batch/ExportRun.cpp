@@ -12,6 +12,7 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <functional>
 #include <map>
 #include <memory>
@@ -169,10 +170,71 @@ QString keptText(const QStringList &kept)
     return QStringLiteral("уже существует и оставлен как есть (заменить: --overwrite): %1").arg(names.join(QStringLiteral(", ")));
 }
 
-// What the workers of one run share.
+// A file read and its outputs made, on its way to the disk under the name it was given.
+struct MadeFile {
+    int index = 0;
+    SummaryRow row;
+    MadeOutputs outputs;
+    QString wantedName;
+    NameBook::Entry name;
+    std::unique_ptr<MemoryBudget::Share> share;   // what the file takes, held until it is written
+};
+
+// The made files between the workers, who make them on the cores, and the writers, who wait for
+// the disk to take them: a worker goes on with its next file while its last one is written. It
+// holds as many files as there are workers, so that made outputs do not pile up where the disk is
+// slower than the cores.
+class WriteQueue {
+public:
+    explicit WriteQueue(int workers)
+        : most_(std::size_t(workers))
+        , workers_(workers)
+    {
+    }
+
+    // Waits while the queue is full.
+    void put(MadeFile file)
+    {
+        std::unique_lock lock(mutex_);
+        room_.wait(lock, [&] { return files_.size() < most_; });
+        files_.push_back(std::move(file));
+        ready_.notify_one();
+    }
+
+    // The next file; none once every worker has ended and every file is taken.
+    std::optional<MadeFile> take()
+    {
+        std::unique_lock lock(mutex_);
+        ready_.wait(lock, [&] { return !files_.empty() || workers_ == 0; });
+        if (files_.empty())
+            return std::nullopt;
+        std::optional<MadeFile> file(std::move(files_.front()));
+        files_.pop_front();
+        room_.notify_one();
+        return file;
+    }
+
+    // A worker puts no more files.
+    void workerEnded()
+    {
+        const std::lock_guard lock(mutex_);
+        if (--workers_ == 0)
+            ready_.notify_all();
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable room_;
+    std::condition_variable ready_;
+    std::deque<MadeFile> files_;
+    const std::size_t most_;
+    int workers_;   // not ended yet
+};
+
+// What the workers and writers of one run share.
 struct RunState {
     RunState(const ExportOptions &options, const QStringList &files, char decimalSeparator, SummaryWriter &table,
-             const std::atomic<int> &interrupts, Console &console, int threads)
+             const std::atomic<int> &interrupts, Console &console, int workers)
         : options(options)
         , files(files)
         , decimalSeparator(decimalSeparator)
@@ -180,7 +242,8 @@ struct RunState {
         , console(console)
         , summary(table)
         , names(files)
-        , working(threads)
+        , writes(workers)
+        , working(2 * workers)
     {
     }
 
@@ -194,61 +257,89 @@ struct RunState {
     const Saver save = [this](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
     MemoryBudget budget{MemoryBudget::DefaultBytes};
     NameBook names;
+    WriteQueue writes;
     std::mutex admission;   // files are admitted one at a time, in input order
     int next = 0;
     std::atomic<int> done = 0;
     std::atomic<int> failed = 0;
     std::mutex progressMutex;
     std::condition_variable progressed;
-    std::atomic<int> working;   // workers not finished yet
+    std::atomic<int> working;   // workers and writers not finished yet
 };
 
-// The file at `index` read, its outputs made and written under the name it is given: its row of
-// the summary. What went wrong is told on the console.
-SummaryRow exportFile(RunState &run, int index)
+// The file at `index` given its row of the summary.
+void finishFile(RunState &run, int index, SummaryRow row)
+{
+    run.summary.add(index, std::move(row));
+    // The progress line is drawn at its own pace; only the last file wakes it early, under its
+    // lock so that the wake cannot come between its look at `done` and its wait.
+    if (++run.done == int(run.files.size())) {
+        const std::lock_guard lock(run.progressMutex);
+        run.progressed.notify_all();
+    }
+}
+
+// The file at `index` read and its outputs made, then given its name; none for a file that could
+// not be read, which is finished here. What went wrong is told on the console.
+std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<MemoryBudget::Share> share)
 {
     const QString &source = run.files[index];
     SummaryRow row{source, std::nullopt, {}, {}};
     const std::variant<ReadResult, QString> read = readResult(source, run.decimalSeparator);
     const auto *loaded = std::get_if<ReadResult>(&read);
-    const ResultRecord *record = loaded ? &loaded->record : nullptr;
-    const std::optional<QString> wantedName
-        = record ? std::optional(outputNamePart(fromWindows1251(record->exportStem))) : std::nullopt;
-    run.names.post(index, wantedName);
-    const std::optional<MadeOutputs> made
-        = record ? std::optional(makeOutputs(*record, QFileInfo(source).fileName(), run.options.pdf)) : std::nullopt;
-    const NameBook::Entry name = run.names.take(index);
-    if (!record) {
+    if (!loaded) {
+        run.names.post(index, std::nullopt);
+        run.names.take(index);
         row.status = std::get<QString>(read);
         run.console.message(row.status);
         ++run.failed;
-        return row;
+        finishFile(run, index, std::move(row));
+        return std::nullopt;
     }
+    const QString wantedName = outputNamePart(fromWindows1251(loaded->record.exportStem));
+    run.names.post(index, wantedName);
+    MadeOutputs outputs = makeOutputs(loaded->record, QFileInfo(source).fileName(), run.options.pdf);
     row.figures = loaded->figures;
-    if (!name.takenBy.isEmpty()) {
+    return MadeFile{index, std::move(row), std::move(outputs), wantedName, run.names.take(index), std::move(share)};
+}
+
+// The made file's outputs written under its name: its row of the summary.
+SummaryRow writeFile(RunState &run, MadeFile &file)
+{
+    SummaryRow &row = file.row;
+    if (!file.name.takenBy.isEmpty()) {
         row.note = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                       .arg(*wantedName, name.takenBy, name.namePart);
-        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(source, row.note));
+                       .arg(file.wantedName, file.name.takenBy, file.name.namePart);
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, row.note));
     }
-    const WriteOutcome outcome = writeOutputs(
-        *made, outputPathsOf(run.options.outputFolder, name.namePart, run.options.pdf), run.options.overwrite, run.save);
+    const WriteOutcome outcome = writeOutputs(file.outputs, outputPathsOf(run.options.outputFolder, file.name.namePart, run.options.pdf),
+                                              run.options.overwrite, run.save);
     for (const QString &failure : outcome.failures)
         run.console.message(failure);
     QStringList status = outcome.failures;
     if (!outcome.kept.isEmpty()) {
         const QString kept = keptText(outcome.kept);
-        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(source, kept));
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, kept));
         status += kept;
     }
     if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
         ++run.failed;
     row.status = status.join(QStringLiteral("; "));
-    return row;
+    return std::move(row);
+}
+
+// A worker or writer has ended. Under the lock, as the last file's wake: the progress loop looks
+// at `working` before it waits.
+void threadEnded(RunState &run)
+{
+    const std::lock_guard lock(run.progressMutex);
+    --run.working;
+    run.progressed.notify_all();
 }
 
 // One worker: takes the files in input order, each once the memory budget has room for it, until
-// none is left or a stop is asked for.
-void workOnFiles(RunState &run)
+// none is left or a stop is asked for, and hands each made file to the writers.
+void makeFiles(RunState &run)
 {
     const int total = int(run.files.size());
     while (run.interrupts == 0) {
@@ -256,21 +347,26 @@ void workOnFiles(RunState &run)
         const int index = run.next++;
         if (index >= total)
             break;
-        const MemoryBudget::Share share
-            = run.budget.take(memoryEstimate(QFileInfo(run.files[index]).size(), run.options.pdf));
+        auto share = std::make_unique<MemoryBudget::Share>(
+            run.budget, memoryEstimate(QFileInfo(run.files[index]).size(), run.options.pdf));
         admitting.unlock();
-        run.summary.add(index, exportFile(run, index));
-        // The progress line is drawn at its own pace; only the last file wakes it early, under its
-        // lock so that the wake cannot come between its look at `done` and its wait.
-        if (++run.done == total) {
-            const std::lock_guard lock(run.progressMutex);
-            run.progressed.notify_all();
-        }
+        if (std::optional<MadeFile> made = makeFile(run, index, std::move(share)))
+            run.writes.put(std::move(*made));
     }
-    // Under the lock, as the last file's wake: the progress loop looks at `working` before it waits.
-    const std::lock_guard lock(run.progressMutex);
-    --run.working;
-    run.progressed.notify_all();
+    run.writes.workerEnded();
+    threadEnded(run);
+}
+
+// One writer: writes the made files as the workers hand them over, until the last worker has
+// ended and every file handed over is written. A stop leaves the files handed over to be written.
+void writeFiles(RunState &run)
+{
+    while (std::optional<MadeFile> file = run.writes.take()) {
+        SummaryRow row = writeFile(run, *file);
+        file->share.reset();
+        finishFile(run, file->index, std::move(row));
+    }
+    threadEnded(run);
 }
 
 } // namespace
@@ -279,8 +375,10 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
                     SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());
-    const int threads = std::max(1, std::min(options.jobs, total));
-    RunState run(options, files, decimalSeparator, table, interrupts, console, threads);
+    // As many workers as jobs asked for make the outputs on the cores; as many writers wait for
+    // the disk, so that a worker's core never idles while its outputs are written.
+    const int workers = std::max(1, std::min(options.jobs, total));
+    RunState run(options, files, decimalSeparator, table, interrupts, console, workers);
 
     const auto started = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
@@ -289,10 +387,12 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
     // The toolkit's threads, whose per-thread data (font caches, FreeType's faces) each releases
     // itself as it ends. A plain thread's is released on Windows by a watcher thread of the
     // toolkit's, later, and may still be under way while the program ends.
-    std::vector<std::unique_ptr<QThread>> workers;
-    for (int i = 0; i < threads; ++i) {
-        workers.emplace_back(QThread::create(workOnFiles, std::ref(run)));
-        workers.back()->start();
+    std::vector<std::unique_ptr<QThread>> threads;
+    for (int i = 0; i < workers; ++i) {
+        for (void (*work)(RunState &) : {makeFiles, writeFiles}) {
+            threads.emplace_back(QThread::create(work, std::ref(run)));
+            threads.back()->start();
+        }
     }
     {
         bool told = false;
@@ -325,8 +425,8 @@ RunResult runExport(const ExportOptions &options, const QStringList &files, char
         }
         tellFirstInterrupt();
     }
-    for (const std::unique_ptr<QThread> &worker : workers)
-        worker->wait();
+    for (const std::unique_ptr<QThread> &thread : threads)
+        thread->wait();
     console.progress(run.done, total, elapsed());
     console.finish();
 

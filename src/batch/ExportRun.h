@@ -19,8 +19,9 @@ struct RunResult {
     bool stopped = false;           // a stop came before every file was taken
 };
 
-// Works on `files` with options.jobs threads, admitting a file only while the memory of the files
-// under way stays within a budget, and gives `table` their rows in input order as they become
+// Works on `files` with options.jobs workers, which read the files and make their outputs, and as
+// many writers, which save them, admitting a file only while the memory of the files under way
+// stays within a budget, and gives `table` their rows in input order as they become
 // ready; the caller commits it. Messages and progress go to `console`. Needs a QGuiApplication.
 //
 // `interrupts` counts the stops asked for. After the first no further file is taken and the files
