@@ -7,6 +7,7 @@
 #include "Windows1251.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 
 #include <chrono>
@@ -34,7 +35,7 @@ public:
         QString takenBy;   // the earlier file that holds the stem; empty when it was free
     };
 
-    explicit NameBook(const QStringList &files)
+    explicit NameBook(const InputList &files)
         : files_(files)
         , taken_(std::size_t(files.size()))
     {
@@ -92,7 +93,7 @@ private:
         return entry;
     }
 
-    const QStringList &files_;
+    const InputList &files_;
     std::mutex mutex_;
     std::condition_variable named_;
     int waiting_ = 0;
@@ -171,7 +172,7 @@ QString keptText(const QStringList &kept)
 
 // What the workers of one run share.
 struct RunState {
-    RunState(const ExportOptions &options, const QStringList &files, char decimalSeparator, SummaryWriter &table,
+    RunState(const ExportOptions &options, const InputList &files, char decimalSeparator, SummaryWriter &table,
              const std::atomic<int> &interrupts, Console &console, int threads)
         : options(options)
         , files(files)
@@ -185,7 +186,7 @@ struct RunState {
     }
 
     const ExportOptions &options;
-    const QStringList &files;
+    const InputList &files;
     const char decimalSeparator;
     const std::atomic<int> &interrupts;
     Console &console;
@@ -207,7 +208,7 @@ struct RunState {
 // the summary. What went wrong is told on the console.
 SummaryRow exportFile(RunState &run, int index)
 {
-    const QString &source = run.files[index];
+    const QString source = run.files[index];
     SummaryRow row{source, std::nullopt, {}, {}};
     const std::variant<ReadResult, QString> read = readResult(source, run.decimalSeparator);
     const auto *loaded = std::get_if<ReadResult>(&read);
@@ -275,7 +276,7 @@ void workOnFiles(RunState &run)
 
 } // namespace
 
-RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
+RunResult runExport(const ExportOptions &options, const InputList &files, char decimalSeparator,
                     SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());
