@@ -289,7 +289,7 @@ typical_rss() { csv_field "$work/export-memory-worst.csv" "BM_ExportTypical/file
 long_rss=$(typical_rss 100000)
 short_rss=$(typical_rss 10000)
 long_ratio=$(ratio "$long_rss" "$short_rss")
-row "tallyscope-export, default --jobs: peak memory, 100,000 / 10,000 files" "$(kib "$long_rss") / $(kib "$short_rss") = $long_ratio" "<= 1.1" "$(verdict "$long_ratio" "$long_ratio" "$long_ratio" "<=" 1.1)"
+row "tallyscope-export, default --jobs: peak memory, 100,000 / 10,000 files" "$(kib "$long_rss") / $(kib "$short_rss") = $long_ratio" "<= 1.05" "$(verdict "$long_ratio" "$long_ratio" "$long_ratio" "<=" 1.05)"
 
 echo "Benchmarks on $(nproc) cores, started $started; load average (1, 5, 15 min) $load_at_start at the start,"
 echo "$(cut -d' ' -f1-3 /proc/loadavg) at the end. Figures: median (lower–upper quartile) of 7 interleaved pairs."

@@ -7,6 +7,7 @@
 #include "Windows1251.h"
 
 #include <QFileInfo>
+#include <QStringList>
 #include <QThread>
 
 #include <chrono>
@@ -35,7 +36,7 @@ public:
         QString takenBy;   // the earlier file that holds the stem; empty when it was free
     };
 
-    explicit NameBook(const QStringList &files)
+    explicit NameBook(const InputList &files)
         : files_(files)
         , taken_(std::size_t(files.size()))
     {
@@ -93,7 +94,7 @@ private:
         return entry;
     }
 
-    const QStringList &files_;
+    const InputList &files_;
     std::mutex mutex_;
     std::condition_variable named_;
     int waiting_ = 0;
@@ -233,7 +234,7 @@ private:
 
 // What the workers and writers of one run share.
 struct RunState {
-    RunState(const ExportOptions &options, const QStringList &files, char decimalSeparator, SummaryWriter &table,
+    RunState(const ExportOptions &options, const InputList &files, char decimalSeparator, SummaryWriter &table,
              const std::atomic<int> &interrupts, Console &console, int workers)
         : options(options)
         , files(files)
@@ -248,7 +249,7 @@ struct RunState {
     }
 
     const ExportOptions &options;
-    const QStringList &files;
+    const InputList &files;
     const char decimalSeparator;
     const std::atomic<int> &interrupts;
     Console &console;
@@ -283,7 +284,7 @@ void finishFile(RunState &run, int index, SummaryRow row)
 // not be read, which is finished here. What went wrong is told on the console.
 std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<MemoryBudget::Share> share)
 {
-    const QString &source = run.files[index];
+    const QString source = run.files[index];
     SummaryRow row{source, std::nullopt, {}, {}};
     const std::variant<ReadResult, QString> read = readResult(source, run.decimalSeparator);
     const auto *loaded = std::get_if<ReadResult>(&read);
@@ -371,7 +372,7 @@ void writeFiles(RunState &run)
 
 } // namespace
 
-RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
+RunResult runExport(const ExportOptions &options, const InputList &files, char decimalSeparator,
                     SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());

@@ -4,9 +4,8 @@
 
 #include "Console.h"
 #include "ExportOptions.h"
+#include "InputList.h"
 #include "SummaryWriter.h"
-
-#include <QStringList>
 
 #include <atomic>
 
@@ -28,5 +27,5 @@ struct RunResult {
 // under way are finished, each output whole or not at all. The second ends the process at once
 // with InterruptedStatus: it waits only for the outputs being saved at that moment, commits the
 // table with the rows done and leaves no partial file under an output's name.
-RunResult runExport(const ExportOptions &options, const QStringList &files, char decimalSeparator,
+RunResult runExport(const ExportOptions &options, const InputList &files, char decimalSeparator,
                     SummaryWriter &table, const std::atomic<int> &interrupts, Console &console);

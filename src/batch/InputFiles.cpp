@@ -25,7 +25,7 @@ QStringList entriesOf(const QDir &folder, QDir::Filters filters)
 
 class FolderWalk {
 public:
-    FolderWalk(QStringList &files, bool recursive, const RunTargets &targets)
+    FolderWalk(InputList &files, bool recursive, const RunTargets &targets)
         : files_(files)
         , recursive_(recursive)
         , outputFolder_(resolvedPath(targets.outputFolder))
@@ -39,7 +39,7 @@ public:
     {
         const QFileInfo info(file);
         if (!isOutput(resolvedPath(info.absolutePath()), info.fileName()))
-            files_ += file;
+            files_.append(file);
     }
 
     void add(const QDir &folder)
@@ -49,7 +49,7 @@ public:
         for (const QString &file : entriesOf(folder, QDir::Files)) {
             const QStringView name = QStringView(file).sliced(file.lastIndexOf(u'/') + 1);
             if (!isOutput(resolved, name) && (resolved + u'/' + name.toString()) != summary_)
-                files_ += file;
+                files_.append(file);
         }
         if (!recursive_)
             return;
@@ -67,7 +67,7 @@ private:
         return resolvedFolder == outputFolder_ && isOutputName(name);
     }
 
-    QStringList &files_;
+    InputList &files_;
     bool recursive_;
     QString outputFolder_;
     QString summary_;

@@ -1,6 +1,8 @@
 // The result files a run works on, from the paths given on the command line.
 #pragma once
 
+#include "InputList.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,7 +14,7 @@ struct RunTargets {
 };
 
 struct InputFiles {
-    QStringList files;
+    InputList files;
     QStringList missing;        // paths given that name nothing
     QStringList emptyFolders;   // folders given that hold no file to take
 };

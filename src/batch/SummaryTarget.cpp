@@ -18,7 +18,7 @@ QString refused(const QString &path, const QString &why)
 
 } // namespace
 
-std::optional<QString> summaryTargetProblem(const ExportOptions &options, const QStringList &inputs)
+std::optional<QString> summaryTargetProblem(const ExportOptions &options, const InputList &inputs)
 {
     const QString &path = options.summaryPath;
     const QFileInfo info(path);
@@ -31,8 +31,8 @@ std::optional<QString> summaryTargetProblem(const ExportOptions &options, const 
     if (!std::filesystem::exists(status))
         return std::nullopt;
     // The same file, under whatever name or link it was given.
-    for (const QString &input : inputs) {
-        if (std::filesystem::equivalent(target, localPath(input), error))
+    for (qsizetype i = 0; i < inputs.size(); ++i) {
+        if (std::filesystem::equivalent(target, localPath(inputs[i]), error))
             return refused(path, QStringLiteral("это один из файлов результатов, которые читает этот запуск"));
     }
     if (std::filesystem::is_directory(status))

@@ -1,75 +1,54 @@
 #include "TakenNames.h"
 
-#include <QByteArray>
+#include <QCryptographicHash>
 
-#include <bit>
 #include <cstring>
-#include <functional>
 
 namespace {
 
-constexpr std::size_t BlockSize = std::size_t(1) << 16;
-constexpr std::size_t HeaderSize = 2 * sizeof(std::uint32_t);
-
-std::string utf8Of(const QString &name)
+// Of a cryptographic hash, whose bits are evenly spread whatever the names have in common, so
+// that two names share a hash only by the chance the header speaks of. Over the text's UTF-16
+// units, which tell every two names apart.
+std::uint64_t hashOf(const QString &name)
 {
-    return name.toUtf8().toStdString();
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    hash.addData(QByteArrayView(reinterpret_cast<const char *>(name.utf16()), name.size() * qsizetype(sizeof(char16_t))));
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, hash.resultView().data(), sizeof bits);
+    return bits;
 }
 
 } // namespace
 
-// At most half the slots are used, so that a look-up passes few others.
+// At most four fifths of the slots are used, so that a look-up passes few others.
 TakenNames::TakenNames(std::size_t most)
-    : slots_(std::bit_ceil(2 * most + 1), 0)
+    : hashes_(most + most / 4 + 1, 0)
+    , files_(hashes_.size(), -1)
 {
 }
 
 std::optional<int> TakenNames::holder(const QString &name) const
 {
-    const std::uint32_t slot = slots_[slotOf(utf8Of(name))];
-    if (slot == 0)
+    const std::int32_t file = files_[slotOf(hashOf(name))];
+    if (file < 0)
         return std::nullopt;
-    return fileAt(slot - 1);
+    return file;
 }
 
 void TakenNames::take(const QString &name, int file)
 {
-    // A name part is at most a file name long, far less than a block.
-    const std::string utf8 = utf8Of(name);
-    if (blocks_.empty() || blocks_.back().size() + HeaderSize + utf8.size() > BlockSize) {
-        blocks_.emplace_back();
-        blocks_.back().reserve(BlockSize);
-    }
-    std::string &block = blocks_.back();
-    const std::uint32_t place = std::uint32_t((blocks_.size() - 1) << 16 | block.size());
-    const std::uint32_t fields[] = {std::uint32_t(file), std::uint32_t(utf8.size())};
-    block.append(reinterpret_cast<const char *>(fields), sizeof fields);
-    block += utf8;
-    slots_[slotOf(utf8)] = place + 1;
+    const std::uint64_t hash = hashOf(name);
+    const std::size_t slot = slotOf(hash);
+    hashes_[slot] = hash;
+    files_[slot] = file;
 }
 
-// The slot that holds `utf8`, or the free one where it would go.
-std::size_t TakenNames::slotOf(std::string_view utf8) const
+// The slot that holds `hash`, or the free one where it would go.
+std::size_t TakenNames::slotOf(std::uint64_t hash) const
 {
-    const std::size_t mask = slots_.size() - 1;
-    std::size_t at = std::hash<std::string_view>()(utf8) & mask;
-    while (slots_[at] != 0 && nameAt(slots_[at] - 1) != utf8)
-        at = (at + 1) & mask;
+    // The upper half of the hash spread over the slots.
+    std::size_t at = std::size_t((hash >> 32) * hashes_.size() >> 32);
+    while (files_[at] >= 0 && hashes_[at] != hash)
+        at = at + 1 == hashes_.size() ? 0 : at + 1;
     return at;
-}
-
-std::string_view TakenNames::nameAt(std::uint32_t place) const
-{
-    const std::string &block = blocks_[place >> 16];
-    const std::size_t at = place & (BlockSize - 1);
-    std::uint32_t length = 0;
-    std::memcpy(&length, block.data() + at + sizeof(std::uint32_t), sizeof length);
-    return std::string_view(block).substr(at + HeaderSize, length);
-}
-
-int TakenNames::fileAt(std::uint32_t place) const
-{
-    std::uint32_t file = 0;
-    std::memcpy(&file, blocks_[place >> 16].data() + (place & (BlockSize - 1)), sizeof file);
-    return int(file);
 }
