@@ -1,5 +1,6 @@
 #include "ChildProcess.h"
 
+#include <fcntl.h>
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -26,7 +27,9 @@ ChildRun runChild(const std::vector<std::string> &argv)
 {
     ChildRun run;
     int pipeEnds[2];
-    if (pipe(pipeEnds) != 0)
+    // Closed on exec, so that a child started meanwhile by another thread holds no end of this
+    // pipe, and its reading ends with this child.
+    if (pipe2(pipeEnds, O_CLOEXEC) != 0)
         return run;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);

@@ -9,6 +9,7 @@
 
 #include <QTemporaryDir>
 
+#include <chrono>
 #include <map>
 #include <thread>
 
@@ -62,8 +63,31 @@ std::optional<ChildRun> runCompanion(const Study &study, int jobs)
     return runCompanion(study, jobs, out.filePath(QStringLiteral("out")));
 }
 
+// N runs of -j 1 over the study at once, each a process of its own writing into a folder of its
+// own under `outputs`: the time from their start to the last one's end.
+std::optional<double> independentRuns(const Study &study, int n, const QTemporaryDir &outputs, int &runsMade)
+{
+    std::vector<std::optional<ChildRun>> runs(static_cast<std::size_t>(n));
+    std::vector<std::thread> starters;
+    const auto started = std::chrono::steady_clock::now();
+    for (int i = 0; i < n; ++i) {
+        const QString out = outputs.filePath(QString::number(++runsMade));
+        starters.emplace_back([&, i, out] { runs[std::size_t(i)] = runCompanion(study, 1, out); });
+    }
+    for (std::thread &starter : starters)
+        starter.join();
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    for (const std::optional<ChildRun> &run : runs)
+        if (!run)
+            return std::nullopt;
+    return took.count();
+}
+
 // For every N: "speedup_N" with its spread (the time of the cycle's -j 1 over that of -j N),
 // "ms_N", "cpu_s_N" and "rss_kib_N" (medians of the wall time, the CPU time and the peak memory).
+// For the number of cores C also what the machine itself gives: "machine_C", C times the work of
+// -j 1 done by C independent runs of -j 1 at once, in the time of the cycle's -j 1, and
+// "of_machine_C", the speed-up of -j C over it, each with its spread.
 void BM_Speedups(benchmark::State &state)
 {
     const Study study(SpeedStudyFiles);
@@ -75,6 +99,7 @@ void BM_Speedups(benchmark::State &state)
     int runsMade = 0;
     for (auto _ : state) {
         std::map<int, std::vector<double>> speedups, ms, cpu, rss;
+        std::vector<double> machine, ofMachine;
         double seconds = 0;
         for (int cycle = 0; cycle <= MeasuredPairs; ++cycle) {
             std::map<int, ChildRun> runs;
@@ -88,8 +113,16 @@ void BM_Speedups(benchmark::State &state)
                 runs[n] = *run;
                 seconds += run->seconds;
             }
+            const std::optional<double> together = independentRuns(study, cores(), outputs, runsMade);
+            if (!together) {
+                state.SkipWithError("the companion failed");
+                return;
+            }
+            seconds += *together;
             if (cycle == 0)
                 continue;
+            machine.push_back(cores() * runs[1].seconds / *together);
+            ofMachine.push_back(runs[1].seconds / runs[cores()].seconds / machine.back());
             for (const int n : counts) {
                 speedups[n].push_back(runs[1].seconds / runs[n].seconds);
                 ms[n].push_back(runs[n].seconds * 1e3);
@@ -106,6 +139,10 @@ void BM_Speedups(benchmark::State &state)
             state.counters["cpu_s" + suffix] = quantileOf(cpu[n], 0.5);
             state.counters["rss_kib" + suffix] = quantileOf(rss[n], 0.5);
         }
+        std::string coreSuffix = "_";
+        coreSuffix += std::to_string(cores());
+        reportSpread(state, "machine" + coreSuffix, machine);
+        reportSpread(state, "of_machine" + coreSuffix, ofMachine);
         state.SetIterationTime(seconds);
     }
     state.counters["cores"] = cores();

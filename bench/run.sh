@@ -276,6 +276,11 @@ for n in 1 2 4 8 "$(nproc)"; do
     verdict_row "tallyscope-export, $study varied files: speed-up of -j $n (the cores) over -j 1" "" "$sm $sl $sh" ">=" "$target"
   fi
 done
+# What the machine itself gives: as many independent runs of -j 1 at once as there are cores.
+read -r am al ah <<<"$(csv_spread "$work/speedups.csv" "$speedups" "machine_$(nproc)")"
+read -r om ol oh <<<"$(csv_spread "$work/speedups.csv" "$speedups" "of_machine_$(nproc)")"
+row "The machine's own speed-up: $(nproc) independent runs of -j 1 at once, $(nproc) times the work, over one" "$(spread_text "$am" "$al" "$ah")" "" ""
+row "tallyscope-export: speed-up of -j $(nproc) / the machine's own" "$(spread_text "$om" "$ol" "$oh")" "" ""
 export_memory=BM_Memory/iterations:1/manual_time
 verdict_row "tallyscope-export -j $(nproc): peak memory, 100,000 / 10,000 varied files" "$(pair_kib "$work/export-memory.csv" "$export_memory")" "$(csv_spread "$work/export-memory.csv" "$export_memory" ratio)" "<=" 1.05
 
