@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AfterFirstPaint.h"
 #include "AnalysisText.h"
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
@@ -174,6 +175,7 @@ TForm1::TForm1(UserDialogs &dialogs, ViewerFolders folders, QWidget *parent)
     resize(restoredClientSize_.width(), restoredClientSize_.height() + MainMenu1->sizeHint().height());
     decimalSeparator_ = decimalSeparatorOf(QLocale());
     FormCreate();
+    runAfterFirstPaint(*this, [this] { prepareForFirstResult(); });
 }
 
 TForm1::~TForm1() = default;
@@ -321,6 +323,20 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
     applyResult(std::get<ResultRecord>(std::move(read)));
     shown_.fileName = QFileInfo(path).fileName();
     return std::nullopt;
+}
+
+void TForm1::prepareForFirstResult()
+{
+    // Built on its first use, which would otherwise be the first result's.
+    Windows1251Table::instance();
+    // A panel shown already has been drawn on the screen. Drawn into a picture, it stays hidden;
+    // the fonts loaded and the glyphs drawn stay in the caches the screen's drawing takes them from.
+    if (paWork->isVisible())
+        return;
+    const qreal ratio = devicePixelRatioF();
+    QImage picture(paWork->size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    picture.setDevicePixelRatio(ratio);
+    paWork->render(&picture);
 }
 
 void TForm1::applyResult(ResultRecord record)
