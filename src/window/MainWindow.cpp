@@ -327,16 +327,23 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
 
 void TForm1::prepareForFirstResult()
 {
+    constexpr qreal StripBytes = 64 * 1024;
     // Built on its first use, which would otherwise be the first result's.
     Windows1251Table::instance();
     // A panel shown already has been drawn on the screen. Drawn into a picture, it stays hidden;
     // the fonts loaded and the glyphs drawn stay in the caches the screen's drawing takes them from.
     if (paWork->isVisible())
         return;
+    // In strips small enough for the allocator to take from its heap: a picture of the whole
+    // panel, mapped and freed again, would raise the size from which the allocator maps memory
+    // for good, and with it what every later load holds at its peak.
     const qreal ratio = devicePixelRatioF();
-    QImage picture(paWork->size() * ratio, QImage::Format_ARGB32_Premultiplied);
-    picture.setDevicePixelRatio(ratio);
-    paWork->render(&picture);
+    const int width = paWork->width();
+    const int rows = std::max(1, int(StripBytes / (4 * width * ratio * ratio)));
+    QImage strip(QSize(width, rows) * ratio, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < paWork->height(); top += rows)
+        paWork->render(&strip, QPoint(), QRegion(0, top, width, rows));
 }
 
 void TForm1::applyResult(ResultRecord record)
