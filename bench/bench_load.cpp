@@ -22,8 +22,10 @@
 #include "TallyscopeApplication.h"
 #include "WindowMetrics.h"
 
+#include <QAction>
 #include <QElapsedTimer>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTextDocument>
@@ -149,6 +151,17 @@ int runViewer(const std::string &path, int argc, char **argv)
     TForm1 &form = windows.form;
     if (!showUntilPainted(form))
         return 1;
+    // As a user must before "Data" is available: the About window opened and confirmed with OK.
+    PaintCounter aboutPaints(windows.about);
+    emit form.aboutAsked();
+    if (!QTest::qWaitFor([&] { return aboutPaints.count > 0; }))
+        return 1;
+    windows.about.OKButton->click();
+    if (!form.mmOpen->isEnabled())
+        return 1;
+    // The user's choice of a file follows long after the About window has gone from the screen.
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::processEvents();
 
     const long baseline = residentKib();
     resetPeak();

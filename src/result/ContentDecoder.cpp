@@ -143,6 +143,8 @@ void ContentDecoder::putRun(std::string_view run)
     decoded_.resize(start + taken);
     char *out = decoded_.data() + start;
     const char *in = run.data();
+    // The key in a local: a member could be changed through `out`, and be read again per byte.
+    const char key = key_;
     for (std::size_t i = 0; i < taken; ++i)
-        out[i] = static_cast<char>(in[i] ^ key_);
+        out[i] = static_cast<char>(in[i] ^ key);
 }

@@ -37,17 +37,24 @@ ReadError cannotOpen(int systemError)
 }
 
 // Ends the decoding and replaces `text` with its result, unless the content was too large or
-// has too many lines.
-std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
+// has too many lines; `lineCount` gives the lines of the decoded text.
+template <typename LineCount>
+std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text, LineCount lineCount)
 {
     decoder.finish();
     if (decoder.tooLarge())
         return ReadError{ReadError::Kind::TooLarge, {}};
-    std::string decoded = decoder.takeText();
-    if (ResultLines::countIn(decoded) > DecodeBuffer::MaxLineCount)
+    if (lineCount(decoder.decodedSoFar()) > DecodeBuffer::MaxLineCount)
         return ReadError{ReadError::Kind::TooManyLines, {}};
-    text = std::move(decoded);
+    text = decoder.takeText();
     return std::nullopt;
+}
+
+// The CR LF pairs of `decoded` that end past its first `counted` characters, one split across
+// that point included.
+std::size_t lineBreaksFrom(std::string_view decoded, std::size_t counted)
+{
+    return ResultLines::lineBreaksIn(decoded.substr(counted > 0 ? counted - 1 : 0));
 }
 
 } // namespace
@@ -89,15 +96,18 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
             rawStart.assign(chunk.data(), std::min(got, RawStartSize));
         const bool more = decoder.feed(std::string_view(chunk.data(), got)) && got == chunk.size();
         const std::string_view decoded = decoder.decodedSoFar();
-        // From the last character counted before, for a pair split between two pieces.
-        lineBreaks += ResultLines::lineBreaksIn(decoded.substr(counted > 0 ? counted - 1 : 0));
+        lineBreaks += lineBreaksFrom(decoded, counted);
         counted = decoded.size();
         if (lineBreaks > MaxLineCount)
             return ReadError{ReadError::Kind::TooManyLines, {}};
         if (!more)
             break;
     }
-    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+    // The end of the content may add a line break after what was counted.
+    const auto lineCount = [&](std::string_view decoded) {
+        return ResultLines::countIn(decoded, lineBreaks + lineBreaksFrom(decoded, counted));
+    };
+    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineCount))
         return failure;
     rawStart_ = std::move(rawStart);
     return std::nullopt;
@@ -107,7 +117,8 @@ std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent, S
 {
     ContentDecoder decoder(MaxContentSize, key);
     decoder.feed(fileContent);
-    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+    const auto lineCount = [](std::string_view decoded) { return ResultLines::countIn(decoded); };
+    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineCount))
         return failure;
     rawStart_ = fileContent.substr(0, RawStartSize);
     return std::nullopt;

@@ -18,8 +18,13 @@ int ResultLines::count() const
 
 std::size_t ResultLines::countIn(std::string_view text)
 {
+    return countIn(text, lineBreaksIn(text));
+}
+
+std::size_t ResultLines::countIn(std::string_view text, std::size_t lineBreaks)
+{
     const bool lastLineEmpty = text.empty() || text.ends_with("\r\n");
-    return lineBreaksIn(text) + 1 - (lastLineEmpty ? 1 : 0);
+    return lineBreaks + 1 - (lastLineEmpty ? 1 : 0);
 }
 
 std::size_t ResultLines::lineBreaksIn(std::string_view text)

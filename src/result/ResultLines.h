@@ -17,6 +17,8 @@ public:
     int count() const;
     // The same count for any text, found without building the index of its lines.
     static std::size_t countIn(std::string_view text);
+    // The same count for a text that holds `lineBreaks` CR LF pairs, counted as it grew.
+    static std::size_t countIn(std::string_view text, std::size_t lineBreaks);
     // The CR LF pairs in `text`.
     static std::size_t lineBreaksIn(std::string_view text);
     // Line `index` without its CR LF, cut to its first 4096 characters; empty for any index

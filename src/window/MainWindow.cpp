@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AfterFirstPaint.h"
 #include "AnalysisText.h"
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
@@ -174,6 +175,7 @@ TForm1::TForm1(UserDialogs &dialogs, ViewerFolders folders, QWidget *parent)
     resize(restoredClientSize_.width(), restoredClientSize_.height() + MainMenu1->sizeHint().height());
     decimalSeparator_ = decimalSeparatorOf(QLocale());
     FormCreate();
+    runAfterFirstPaint(*this, [this] { prepareForFirstResult(); });
 }
 
 TForm1::~TForm1() = default;
@@ -321,6 +323,27 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
     applyResult(std::get<ResultRecord>(std::move(read)));
     shown_.fileName = QFileInfo(path).fileName();
     return std::nullopt;
+}
+
+void TForm1::prepareForFirstResult()
+{
+    constexpr qreal StripBytes = 64 * 1024;
+    // Built on its first use, which would otherwise be the first result's.
+    Windows1251Table::instance();
+    // A panel shown already has been drawn on the screen. Drawn into a picture, it stays hidden;
+    // the fonts loaded and the glyphs drawn stay in the caches the screen's drawing takes them from.
+    if (paWork->isVisible())
+        return;
+    // In strips small enough for the allocator to take from its heap: a picture of the whole
+    // panel, mapped and freed again, would raise the size from which the allocator maps memory
+    // for good, and with it what every later load holds at its peak.
+    const qreal ratio = devicePixelRatioF();
+    const int width = paWork->width();
+    const int rows = std::max(1, int(StripBytes / (4 * width * ratio * ratio)));
+    QImage strip(QSize(width, rows) * ratio, QImage::Format_ARGB32_Premultiplied);
+    strip.setDevicePixelRatio(ratio);
+    for (int top = 0; top < paWork->height(); top += rows)
+        paWork->render(&strip, QPoint(), QRegion(0, top, width, rows));
 }
 
 void TForm1::applyResult(ResultRecord record)

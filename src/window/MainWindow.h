@@ -145,6 +145,10 @@ private:
     // Reads and shows the file; on failure gives what to tell the user and has changed nothing.
     std::optional<QString> showResultFile(const QString &path);
     void applyResult(ResultRecord record);
+    // What the first result's showing would otherwise do itself: the work panel polished, laid
+    // out and drawn once (the chart's and the text's fonts and glyphs, the scroll bar), and the
+    // code page's table built.
+    void prepareForFirstResult();
     // The proposed full path of an export: the stem of the result shown, made safe and short
     // enough for a file name, in "Results". Where "Results" is missing, the user is told where the
     // name would have gone and may have the folder created; otherwise the name goes into the

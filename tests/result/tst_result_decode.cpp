@@ -164,20 +164,32 @@ void TestDecodeBuffer::lineLimit_data()
     QTest::newRow("lone LFs and CRs are one line") << QByteArray(2 * max, '\n') + QByteArray(2 * max, '\r') << false;
 }
 
+// From memory, and from a file, whose lines are counted piece by piece as it is read.
 void TestDecodeBuffer::lineLimit()
 {
     QFETCH(QByteArray, plain);
     QFETCH(bool, refused);
 
-    DecodeBuffer buffer;
-    QVERIFY(!buffer.loadBytes(view(scrambled("before"))));
-    const auto error = buffer.loadBytes(view(scrambled(view(plain))));
-    QCOMPARE(error.has_value(), refused);
-    if (refused) {
-        QVERIFY(error->kind == ReadError::Kind::TooManyLines);
-        QCOMPARE(bytes(buffer.text()), QByteArray("before"));
-    } else {
-        QCOMPARE(bytes(buffer.text()), plain);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("result.krp");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    const QByteArray scrambledPlain = scrambled(view(plain));
+    QCOMPARE(out.write(scrambledPlain), scrambledPlain.size());
+    out.close();
+
+    for (const bool fromFile : {false, true}) {
+        DecodeBuffer buffer;
+        QVERIFY(!buffer.loadBytes(view(scrambled("before"))));
+        const auto error = fromFile ? buffer.load(path.toStdString()) : buffer.loadBytes(view(scrambledPlain));
+        QCOMPARE(error.has_value(), refused);
+        if (refused) {
+            QVERIFY(error->kind == ReadError::Kind::TooManyLines);
+            QCOMPARE(bytes(buffer.text()), QByteArray("before"));
+        } else {
+            QCOMPARE(bytes(buffer.text()), plain);
+        }
     }
 }
 

@@ -1,5 +1,6 @@
 // The main window through its dialog seam: the state table, the window commands, the pictures
 // and the keyboard paths.
+#include "PaintCounter.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
 
@@ -113,6 +114,27 @@ private slots:
         QTEST(windows.about.isVisible(), "aboutShown");
         QTEST(int(windows.dialogs.openShown.size()), "openDialogs");
         QTEST(int(windows.dialogs.failures.size()), "failures");
+    }
+
+    // What the window makes ready while the user has yet to pass the About window leaves the
+    // work panel hidden, and a result shown afterwards draws as one shown at once.
+    void readyBeforeTheFirstResult()
+    {
+        WindowFixture prepared;
+        PaintCounter firstPaint(prepared.form);
+        prepared.form.showMaximized();
+        QVERIFY(QTest::qWaitFor([&] { return firstPaint.count > 0; }));
+        QTest::qWait(50);
+        QVERIFY(prepared.form.paWork->isHidden());
+        QCOMPARE(Shown(prepared.form).data, false);
+        PaintCounter chartPaints(*prepared.form.Chart5sec);
+        prepared.load(typical_);
+        QVERIFY(QTest::qWaitFor([&] { return chartPaints.count > 0; }));
+
+        WindowFixture direct;
+        QCOMPARE(direct.showLoaded(typical_), QString());
+        QCOMPARE(prepared.form.meAnalysis->toPlainText(), direct.form.meAnalysis->toPlainText());
+        QCOMPARE(prepared.form.Chart5sec->grab().toImage(), direct.form.Chart5sec->grab().toImage());
     }
 
     void systemCommands_data()
