@@ -173,22 +173,27 @@ TextEncodeError errorAt(const QString &text, qsizetype at)
 
 QString analysisTextForDisplay(std::string_view fileText)
 {
+    // Each byte as shown, a lone CR and a lone LF as their marks; only a CR LF pair needs a look
+    // further, so the text goes from one CR to the next through the table alone.
     const Windows1251Table &table = Windows1251Table::instance();
-    QString text(qsizetype(fileText.size()), Qt::Uninitialized);
-    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    std::array<char16_t, 256> shown{};
+    for (int byte = 0; byte < 256; ++byte)
+        shown[std::size_t(byte)] = table.character(static_cast<unsigned char>(byte));
+    shown['\r'] = LoneCrMark;
+    shown['\n'] = LoneLfMark;
+
     const std::size_t size = fileText.size();
-    for (std::size_t i = 0; i < size; ++i) {
-        const char byte = fileText[i];
-        if (byte == '\r' && i + 1 < size && fileText[i + 1] == '\n') {
-            *out++ = u'\n';
-            ++i;
-        } else if (byte == '\r') {
-            *out++ = LoneCrMark;
-        } else if (byte == '\n') {
-            *out++ = LoneLfMark;
-        } else {
-            *out++ = table.character(static_cast<unsigned char>(byte));
-        }
+    QString text(qsizetype(size), Qt::Uninitialized);
+    char16_t *out = reinterpret_cast<char16_t *>(text.data());
+    for (std::size_t at = 0; at < size;) {
+        const std::size_t cr = std::min(fileText.find('\r', at), size);
+        for (const char byte : fileText.substr(at, cr - at))
+            *out++ = shown[static_cast<unsigned char>(byte)];
+        if (cr == size)
+            break;
+        const bool pair = cr + 1 < size && fileText[cr + 1] == '\n';
+        *out++ = pair ? u'\n' : LoneCrMark;
+        at = cr + (pair ? 2 : 1);
     }
     text.truncate(out - reinterpret_cast<char16_t *>(text.data()));
     return text;

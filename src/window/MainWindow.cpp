@@ -37,7 +37,6 @@
 #include <QAction>
 #include <QCloseEvent>
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QDragEnterEvent>
 #include <QFile>
@@ -53,6 +52,7 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
+#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -448,11 +448,15 @@ bool TForm1::analysisMayBeDropped()
     Q_UNREACHABLE();
 }
 
-QByteArray TForm1::analysisFingerprint() const
+std::size_t TForm1::analysisFingerprint() const
 {
-    const QString text = meAnalysis->document()->toRawText();
-    return QCryptographicHash::hash(QByteArrayView(reinterpret_cast<const char *>(text.constData()), text.size() * 2),
-                                    QCryptographicHash::Sha256);
+    // Line by line, each line's hash seeded with the one before, so that the lines' bounds count:
+    // no copy of the whole text, and at the speed of memory, for a text of 64 MiB at every load.
+    // Only a change that leaves all 64 bits alike could pass unasked.
+    std::size_t hash = 0;
+    for (QTextBlock line = meAnalysis->document()->begin(); line.isValid(); line = line.next())
+        hash = qHash(line.text(), hash);
+    return hash;
 }
 
 void TForm1::mmSaveReportClick()

@@ -18,6 +18,7 @@
 #include <QString>
 #include <QTimer>
 
+#include <cstddef>
 #include <memory>
 #include <optional>
 
@@ -170,7 +171,7 @@ private:
     // Whether the analysis text may be replaced or closed: it is as it was loaded or last saved
     // by "Analysis", or the user, asked, had it saved or chose not to save it.
     bool analysisMayBeDropped();
-    QByteArray analysisFingerprint() const;
+    std::size_t analysisFingerprint() const;
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
     void holdRestoredSize(bool hold);
     // A restored window larger than its held size takes that size back.
@@ -199,9 +200,9 @@ private:
         // The name of the result file shown, for the report's foot.
         QString fileName;
     } shown_;
-    // A digest of the analysis text as it was loaded or last saved by "Analysis": a copy of a
+    // A hash of the analysis text as it was loaded or last saved by "Analysis": a copy of a
     // large result's text would double what the window holds.
-    QByteArray savedAnalysis_;
+    std::size_t savedAnalysis_ = 0;
     std::unique_ptr<QPrinter> printer_;
     QPointer<CompareWindow> compareWindow_;
     // The file from outside to show at the About window's OK; empty for none.
