@@ -159,9 +159,9 @@ int runViewer(const std::string &path, int argc, char **argv)
     windows.about.OKButton->click();
     if (!form.mmOpen->isEnabled())
         return 1;
-    // The user's choice of a file follows long after the About window has gone from the screen.
-    QCoreApplication::sendPostedEvents();
-    QCoreApplication::processEvents();
+    // The user's choice of a file follows long after the About window has gone from the screen:
+    // half a second, for reading the About window and finding "Data".
+    QTest::qWait(500);
 
     const long baseline = residentKib();
     resetPeak();

@@ -21,9 +21,8 @@ protected:
     {
         if (event->type() == QEvent::Paint) {
             watched->removeEventFilter(this);
-            // A zero timer comes after what the paint leaves waiting, the flush to the screen
-            // among it; the watch is the timer's context, so a window closed first ends both.
-            QTimer::singleShot(0, this, [this] {
+            // The watch is the timer's context, so a window closed first ends both.
+            QTimer::singleShot(AfterFirstPaintDelay, this, [this] {
                 work_();
                 deleteLater();
             });

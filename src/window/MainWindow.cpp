@@ -1,6 +1,7 @@
 #include "MainWindow.h"
 
 #include "AfterFirstPaint.h"
+#include "AnalysisFingerprint.h"
 #include "AnalysisText.h"
 #include "BusyPointer.h"
 #include "CaptureScreenRect.h"
@@ -52,7 +53,6 @@
 #include <QResizeEvent>
 #include <QScrollArea>
 #include <QShortcut>
-#include <QTextBlock>
 #include <QTextDocument>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -188,7 +188,7 @@ void TForm1::FormCreate()
     appendSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId);
 #endif
     meAnalysis->clear();
-    savedAnalysis_ = analysisFingerprint();
+    savedAnalysis_ = analysisFingerprint(*meAnalysis->document());
     Chart5sec->raise();
     mmSave->setEnabled(false);
     setPrintEnabled(false);
@@ -362,7 +362,7 @@ void TForm1::applyResult(ResultRecord record)
     // Replacing the text, not appending to it, leaves the user no undo step back to the
     // previous result.
     meAnalysis->setPlainText(analysis);
-    savedAnalysis_ = analysisFingerprint();
+    savedAnalysis_ = analysisFingerprint(analysis);
     for (int series = 0; series < SeriesCount; ++series) {
         for (const SeriesPoint &point : shown.series[series])
             Chart5sec->AddPoint(SeriesIndex(series), point.x, point.y, point.label, point.colour);
@@ -429,13 +429,13 @@ bool TForm1::saveAnalysis()
     }
     if (!writeExport(*chosen, std::get<QByteArray>(text)))
         return false;
-    savedAnalysis_ = analysisFingerprint();
+    savedAnalysis_ = analysisFingerprint(*meAnalysis->document());
     return true;
 }
 
 bool TForm1::analysisMayBeDropped()
 {
-    if (analysisFingerprint() == savedAnalysis_)
+    if (analysisFingerprint(*meAnalysis->document()) == savedAnalysis_)
         return true;
     switch (dialogs_.askSaveChanges(this, windowTitle(), QStringLiteral("Сохранить изменения в анализе результатов?"))) {
     case UnsavedChoice::Save:
@@ -446,17 +446,6 @@ bool TForm1::analysisMayBeDropped()
         return false;
     }
     Q_UNREACHABLE();
-}
-
-std::size_t TForm1::analysisFingerprint() const
-{
-    // Line by line, each line's hash seeded with the one before, so that the lines' bounds count:
-    // no copy of the whole text, and at the speed of memory, for a text of 64 MiB at every load.
-    // Only a change that leaves all 64 bits alike could pass unasked.
-    std::size_t hash = 0;
-    for (QTextBlock line = meAnalysis->document()->begin(); line.isValid(); line = line.next())
-        hash = qHash(line.text(), hash);
-    return hash;
 }
 
 void TForm1::mmSaveReportClick()

@@ -171,7 +171,6 @@ private:
     // Whether the analysis text may be replaced or closed: it is as it was loaded or last saved
     // by "Analysis", or the user, asked, had it saved or chose not to save it.
     bool analysisMayBeDropped();
-    std::size_t analysisFingerprint() const;
     // Restored, the client area keeps its size; maximised, it takes what the window gets.
     void holdRestoredSize(bool hold);
     // A restored window larger than its held size takes that size back.

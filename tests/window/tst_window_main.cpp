@@ -1,5 +1,8 @@
 // The main window through its dialog seam: the state table, the window commands, the pictures
 // and the keyboard paths.
+#include "AfterFirstPaint.h"
+#include "AnalysisFingerprint.h"
+#include "AnalysisText.h"
 #include "PaintCounter.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
@@ -9,6 +12,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
+#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
@@ -118,13 +122,43 @@ private slots:
 
     // What the window makes ready while the user has yet to pass the About window leaves the
     // work panel hidden, and a result shown afterwards draws as one shown at once.
+    // The fingerprint taken at a load from the text given to the text area must equal the one
+    // taken later from the area itself, or an unchanged text would be taken for an edited one.
+    void fingerprintOfTextAndDocument_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("empty") << QString();
+        QTest::newRow("one line") << QStringLiteral("Испытуемый: код П-0412");
+        QTest::newRow("empty lines") << QStringLiteral("\n\nа\n\n");
+        QTest::newRow("line end last") << QStringLiteral("а\nб\n");
+        QTest::newRow("marks of lone CR and LF")
+            << (QStringLiteral("а") + QChar(LoneCrMark) + QStringLiteral("б") + QChar(LoneLfMark) + QStringLiteral("\nв"));
+        QTest::newRow("zero character") << (QStringLiteral("а") + QChar(0) + QStringLiteral("б\n"));
+        QTest::newRow("line separator within a line") << (QStringLiteral("а") + QChar(QChar::LineSeparator) + QStringLiteral("б"));
+    }
+
+    void fingerprintOfTextAndDocument()
+    {
+        QFETCH(QString, text);
+        QTextDocument document;
+        document.setPlainText(text);
+        QCOMPARE(analysisFingerprint(document), analysisFingerprint(QStringView(text)));
+    }
+
+    void fingerprintCountsTheLinesBounds()
+    {
+        QVERIFY(analysisFingerprint(u"аб\nв") != analysisFingerprint(u"а\nбв"));
+        QVERIFY(analysisFingerprint(u"аб") != analysisFingerprint(u"аб\n"));
+        QVERIFY(analysisFingerprint(u"аб") != analysisFingerprint(u"ба"));
+    }
+
     void readyBeforeTheFirstResult()
     {
         WindowFixture prepared;
         PaintCounter firstPaint(prepared.form);
         prepared.form.showMaximized();
         QVERIFY(QTest::qWaitFor([&] { return firstPaint.count > 0; }));
-        QTest::qWait(50);
+        QTest::qWait(int(AfterFirstPaintDelay.count()) + 100);
         QVERIFY(prepared.form.paWork->isHidden());
         QCOMPARE(Shown(prepared.form).data, false);
         PaintCounter chartPaints(*prepared.form.Chart5sec);
