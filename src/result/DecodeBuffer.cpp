@@ -36,25 +36,27 @@ ReadError cannotOpen(int systemError)
     return ReadError{ReadError::Kind::CannotOpen, std::error_code(systemError, std::generic_category())};
 }
 
-// Ends the decoding and replaces `text` with its result, unless the content was too large or
-// has too many lines; `lineCount` gives the lines of the decoded text.
-template <typename LineCount>
-std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text, LineCount lineCount)
-{
-    decoder.finish();
-    if (decoder.tooLarge())
-        return ReadError{ReadError::Kind::TooLarge, {}};
-    if (lineCount(decoder.decodedSoFar()) > DecodeBuffer::MaxLineCount)
-        return ReadError{ReadError::Kind::TooManyLines, {}};
-    text = decoder.takeText();
-    return std::nullopt;
-}
-
 // The CR LF pairs of `decoded` that end past its first `counted` characters, one split across
 // that point included.
 std::size_t lineBreaksFrom(std::string_view decoded, std::size_t counted)
 {
     return ResultLines::lineBreaksIn(decoded.substr(counted > 0 ? counted - 1 : 0));
+}
+
+// Ends the decoding and replaces `text` with its result, unless the content was too large or
+// has too many lines. The first `counted` characters, counted as the content came, held
+// `lineBreaks` CR LF pairs; the end of the content may add one after them.
+std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text, std::size_t lineBreaks = 0,
+                                    std::size_t counted = 0)
+{
+    decoder.finish();
+    if (decoder.tooLarge())
+        return ReadError{ReadError::Kind::TooLarge, {}};
+    const std::string_view decoded = decoder.decodedSoFar();
+    if (ResultLines::countIn(decoded, lineBreaks + lineBreaksFrom(decoded, counted)) > DecodeBuffer::MaxLineCount)
+        return ReadError{ReadError::Kind::TooManyLines, {}};
+    text = decoder.takeText();
+    return std::nullopt;
 }
 
 } // namespace
@@ -103,11 +105,7 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
         if (!more)
             break;
     }
-    // The end of the content may add a line break after what was counted.
-    const auto lineCount = [&](std::string_view decoded) {
-        return ResultLines::countIn(decoded, lineBreaks + lineBreaksFrom(decoded, counted));
-    };
-    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineCount))
+    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineBreaks, counted))
         return failure;
     rawStart_ = std::move(rawStart);
     return std::nullopt;
@@ -117,8 +115,7 @@ std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent, S
 {
     ContentDecoder decoder(MaxContentSize, key);
     decoder.feed(fileContent);
-    const auto lineCount = [](std::string_view decoded) { return ResultLines::countIn(decoded); };
-    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineCount))
+    if (std::optional<ReadError> failure = finishInto(decoder, text_))
         return failure;
     rawStart_ = fileContent.substr(0, RawStartSize);
     return std::nullopt;
