@@ -48,7 +48,7 @@ public:
         const QString resolved = resolvedPath(folder.path());
         for (const QString &file : entriesOf(folder, QDir::Files)) {
             const QStringView name = QStringView(file).sliced(file.lastIndexOf(u'/') + 1);
-            if (!isOutput(resolved, name) && (resolved + u'/' + name.toString()) != summary_)
+            if (!isOutput(resolved, name) && !isEarlierSummary(resolved, name))
                 files_.append(file);
         }
         if (!recursive_)
@@ -62,6 +62,15 @@ public:
     }
 
 private:
+    // The summary a run wrote before into a folder it reads, which it writes again. Only a file
+    // named as a table is taken for one: anything else in its place stays an input, and the run
+    // refuses to write the summary over it.
+    bool isEarlierSummary(const QString &resolvedFolder, QStringView name) const
+    {
+        return (resolvedFolder + u'/' + name.toString()) == summary_
+               && (name.endsWith(u".csv", Qt::CaseInsensitive) || name.endsWith(u".xlsx", Qt::CaseInsensitive));
+    }
+
     bool isOutput(const QString &resolvedFolder, QStringView name) const
     {
         return resolvedFolder == outputFolder_ && isOutputName(name);

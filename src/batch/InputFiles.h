@@ -7,7 +7,8 @@
 #include <QStringList>
 
 // What a run writes, which it never takes for an input: its output folder, where a folder given
-// holds it, the files in it named as outputs, and the summary (where a folder given holds it).
+// holds it, the files in it named as outputs, and the summary (where a folder given holds it and
+// it is named as a table, .csv or .xlsx).
 struct RunTargets {
     QString outputFolder;
     QString summary;

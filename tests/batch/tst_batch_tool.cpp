@@ -87,7 +87,7 @@ QByteArray standing(const QString &path)
     return S_ISREG(status.st_mode) ? type + ':' + contentOf(path) : type;
 }
 
-enum class SummaryPlace { Input, Output, Fifo, Device, Existing };
+enum class SummaryPlace { Input, InputInFolder, Output, Fifo, Device, Existing };
 
 } // namespace
 
@@ -170,6 +170,7 @@ private slots:
         QTest::addColumn<int>("exitCode");
         QTest::addColumn<QString>("told");   // empty: the run goes on
         QTest::newRow("an input") << SummaryPlace::Input << true << 2 << "это один из файлов результатов";
+        QTest::newRow("an input in a folder given") << SummaryPlace::InputInFolder << true << 2 << "это один из файлов результатов";
         QTest::newRow("an output of the run") << SummaryPlace::Output << true << 2 << "под таким именем этот запуск записывает";
         QTest::newRow("a FIFO") << SummaryPlace::Fifo << true << 2 << "канал, устройство или сокет, а не обычный файл";
         QTest::newRow("a device node") << SummaryPlace::Device << true << 2 << "канал, устройство или сокет, а не обычный файл";
@@ -190,6 +191,7 @@ private slots:
         const QByteArray local = QFile::encodeName(summary);
         switch (place) {
         case SummaryPlace::Input:
+        case SummaryPlace::InputInFolder:
             summary = input;
             break;
         case SummaryPlace::Output:
@@ -207,7 +209,8 @@ private slots:
             break;
         }
         const QByteArray before = standing(summary);
-        QStringList arguments{QStringLiteral("-o"), out, QStringLiteral("--summary"), summary, input};
+        QStringList arguments{QStringLiteral("-o"), out, QStringLiteral("--summary"), summary,
+                              place == SummaryPlace::InputInFolder ? in.path() : input};
         if (overwrite)
             arguments += QStringLiteral("--overwrite");
         const ToolRun run = runExportTool(arguments);
