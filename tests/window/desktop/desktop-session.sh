@@ -22,8 +22,12 @@ cleanup() {
 }
 trap cleanup EXIT
 
+# Names the failure, and what the window manager had active then, for a failure seen only once.
 fail() {
   echo "FAIL: $*"
+  if [ -n "${DISPLAY:-}" ]; then
+    echo "the active window then: $(xdotool getactivewindow getwindowname 2>&1 || true)"
+  fi
   exit 1
 }
 
