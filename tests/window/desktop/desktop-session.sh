@@ -22,12 +22,18 @@ cleanup() {
 }
 trap cleanup EXIT
 
-# Names the failure, and what the window manager had active then, for a failure seen only once.
+# Names the failure with what there was to see then: a failure may be seen only once.
 fail() {
-  echo "FAIL: $*"
+  echo "FAIL: $* (after ${SECONDS} s)"
   if [ -n "${DISPLAY:-}" ]; then
     echo "the active window then: $(xdotool getactivewindow getwindowname 2>&1 || true)"
+    echo "the windows shown then: $(xdotool search --onlyvisible --name . getwindowname %@ 2>&1 | tr '\n' '|' || true)"
   fi
+  for log in "$work"/*.log; do
+    [ -s "$log" ] || continue
+    echo "$(basename "$log") ends:"
+    tail -n 10 "$log"
+  done
   exit 1
 }
 

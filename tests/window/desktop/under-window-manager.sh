@@ -27,7 +27,12 @@ case $wm in
   metacity) wm_command=(metacity --sm-disable --composite) resize_button=2 ;;
   xfwm4) wm_command=(xfwm4 --compositor=on --sm-client-disable) resize_button=3 ;;
   icewm) wm_command=(icewm) resize_button=3 ;;
-  fluxbox) wm_command=(fluxbox) resize_button=3 ;;
+  fluxbox)
+    # Its default style has fbsetbg set the background, which on this screen fails and says so
+    # in a window of its own: one that may come up late and take the keyboard from the viewer.
+    mkdir -p "$HOME/.fluxbox"
+    echo 'background: none' >"$HOME/.fluxbox/overlay"
+    wm_command=(fluxbox) resize_button=3 ;;
   *) fail "no such window manager here: $wm" ;;
 esac
 dbus-run-session -- "${wm_command[@]}" >"$work/wm.log" 2>&1 &
