@@ -83,6 +83,15 @@ std::optional<double> independentRuns(const Study &study, int n, const QTemporar
     return took.count();
 }
 
+// "_N", which names a counter for N jobs.
+std::string counterSuffix(int n)
+{
+    // Appended rather than joined with +, which gcc 12 takes for an overlapping copy.
+    std::string suffix = "_";
+    suffix += std::to_string(n);
+    return suffix;
+}
+
 // For every N: "speedup_N" with its spread (the time of the cycle's -j 1 over that of -j N),
 // "ms_N", "cpu_s_N" and "rss_kib_N" (medians of the wall time, the CPU time and the peak memory).
 // For the number of cores C also what the machine itself gives: "machine_C", C times the work of
@@ -131,18 +140,14 @@ void BM_Speedups(benchmark::State &state)
             }
         }
         for (const int n : counts) {
-            // Appended rather than joined with +, which gcc 12 takes for an overlapping copy.
-            std::string suffix = "_";
-            suffix += std::to_string(n);
+            const std::string suffix = counterSuffix(n);
             reportSpread(state, "speedup" + suffix, speedups[n]);
             state.counters["ms" + suffix] = quantileOf(ms[n], 0.5);
             state.counters["cpu_s" + suffix] = quantileOf(cpu[n], 0.5);
             state.counters["rss_kib" + suffix] = quantileOf(rss[n], 0.5);
         }
-        std::string coreSuffix = "_";
-        coreSuffix += std::to_string(cores());
-        reportSpread(state, "machine" + coreSuffix, machine);
-        reportSpread(state, "of_machine" + coreSuffix, ofMachine);
+        reportSpread(state, "machine" + counterSuffix(cores()), machine);
+        reportSpread(state, "of_machine" + counterSuffix(cores()), ofMachine);
         state.SetIterationTime(seconds);
     }
     state.counters["cores"] = cores();

@@ -6,8 +6,8 @@
 //
 // Two names with the same hash count as one. That errs only one way: a name found taken when it
 // is free makes its file take the next name, " (2)" and on, with a note naming a file that holds
-// another name; a name found free is free, so no file is ever written over another's output. With a 64-bit hash even a million names meet such a
-// pair about once in 40 million runs.
+// another name; a name found free is free, so no file is ever written over another's output.
+// With a 64-bit hash even a million names meet such a pair about once in 40 million runs.
 #pragma once
 
 #include <QString>

@@ -59,12 +59,12 @@ void ViewerWindows::showAtStart(const QString &file)
         return;
     form.openWhenConfirmed(file);
     about.show();
-    // A window manager that maps the maximised main window after the About window (a busy machine
-    // under fluxbox does) gives the keyboard to the main window last: once, the About window takes
-    // it back, so that Enter presses its OK as the user expects.
+    // A window manager that maps the maximised main window after the About window may give the
+    // keyboard to the main window last: once, the About window takes it back, so that Enter
+    // presses its OK as the user expects.
     auto handBack = std::make_shared<QMetaObject::Connection>();
     *handBack = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &about, [this, handBack](QWindow *focused) {
-        if (!focused || focused != form.windowHandle())
+        if (focused != form.windowHandle())
             return;
         QObject::disconnect(*handBack);
         if (about.isVisible())

@@ -12,10 +12,10 @@
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
-#include <QTextDocument>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QTextDocument>
 #include <QScrollBar>
 #include <QSignalSpy>
 #include <QToolTip>
@@ -120,8 +120,6 @@ private slots:
         QTEST(int(windows.dialogs.failures.size()), "failures");
     }
 
-    // What the window makes ready while the user has yet to pass the About window leaves the
-    // work panel hidden, and a result shown afterwards draws as one shown at once.
     // The fingerprint taken at a load from the text given to the text area must equal the one
     // taken later from the area itself, or an unchanged text would be taken for an edited one.
     void fingerprintOfTextAndDocument_data()
@@ -152,6 +150,8 @@ private slots:
         QVERIFY(analysisFingerprint(u"аб") != analysisFingerprint(u"ба"));
     }
 
+    // What the window makes ready while the user has yet to pass the About window leaves the
+    // work panel hidden, and a result shown afterwards draws as one shown at once.
     void readyBeforeTheFirstResult()
     {
         WindowFixture prepared;
