@@ -9,6 +9,7 @@
 #include "ExportRun.h"
 #include "InputFiles.h"
 #include "OutputFolder.h"
+#include "ProgramIdentity.h"
 #include "SafeSave.h"
 #include "SaveMessages.h"
 #include "SummaryTarget.h"
@@ -92,7 +93,7 @@ int main(int argc, char **argv)
     }
 #endif
     QCoreApplication::setApplicationName(QStringLiteral("tallyscope-export"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYSCOPE_VERSION));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     const auto parsed = parseCommandLine(argumentsOf(argc, argv), int(std::max(1u, std::thread::hardware_concurrency())),
                                          QLocale().decimalPoint().front(), QDir::currentPath());
     if (const auto *answer = std::get_if<CommandLineAnswer>(&parsed)) {

@@ -6,7 +6,7 @@
 namespace {
 
 // A count as the chart's axes write it; nothing for a point that is not there.
-QString countOf(const ResultChart &chart, SeriesIndex series, int index)
+QString countOf(const ResultChart &chart, Series series, int index)
 {
     const auto &points = chart.content().series[series];
     return index < int(points.size()) ? axisLabelText(points[index].y) : QString();
@@ -17,16 +17,16 @@ QString intervalName(const ResultChart &chart, int index)
 {
     return QStringLiteral("Интервал %1: решено %2, ошибок %3")
         .arg(index + 1)
-        .arg(countOf(chart, Series5sec, index), countOf(chart, Series5secNpl, index));
+        .arg(countOf(chart, Series::Solved, index), countOf(chart, Series::Errors, index));
 }
 
 // The details of the interval's errors, or "ошибок нет" when it has none.
 QString intervalDescription(const ResultChart &chart, int index)
 {
-    const QString details = chart.PointLabel(Series5secNpl, index);
+    const QString details = chart.pointLabel(Series::Errors, index);
     if (!details.isEmpty())
         return details;
-    const auto &bars = chart.content().series[Series5secNpl];
+    const auto &bars = chart.content().series[Series::Errors];
     return index < int(bars.size()) && bars[index].y == 0 ? QStringLiteral("ошибок нет") : QString();
 }
 
@@ -64,7 +64,7 @@ public:
         if (!isValid())
             return {};
         const ResultChart &chart = *chart_->chart();
-        const QRect bar = chart.layout().barOf(chart.content().series[Series5secNpl][index_]);
+        const QRect bar = chart.layout().barOf(chart.content().series[Series::Errors][index_]);
         return QRect(chart.mapToGlobal(bar.topLeft()), bar.size());
     }
 
@@ -122,7 +122,7 @@ QString ChartAccessible::text(QAccessible::Text t) const
 
 int ChartAccessible::childCount() const
 {
-    return int(chart()->content().series[Series5secNpl].size());
+    return int(chart()->content().series[Series::Errors].size());
 }
 
 QAccessibleInterface *ChartAccessible::child(int index) const
@@ -149,7 +149,7 @@ int ChartAccessible::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *ChartAccessible::childAt(int x, int y) const
 {
     const ResultChart &chart = *this->chart();
-    return child(barAt(chart.layout(), chart.content().series[Series5secNpl], chart.mapFromGlobal(QPoint(x, y))));
+    return child(barAt(chart.layout(), chart.content().series[Series::Errors], chart.mapFromGlobal(QPoint(x, y))));
 }
 
 QAccessibleInterface *ChartAccessible::focusChild() const

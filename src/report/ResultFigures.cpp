@@ -23,8 +23,8 @@ ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, ch
     figures.mean = asWritten(MeanLineIndex);
     figures.standardDeviation = asWritten(DeviationLineIndex);
     for (int k = 0; k < IntervalCount; ++k) {
-        figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
-        figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);
+        figures.solutions[k] = static_cast<long long>(record.series[Series::Solved].at(k).y);
+        figures.errors[k] = static_cast<long long>(record.series[Series::Errors].at(k).y);
     }
     return figures;
 }

@@ -73,8 +73,8 @@ void ChartLayoutTest::layout()
     QCOMPARE(layout.bottomAxis.pixelOf(1), plot.left() + inset);
     QCOMPARE(layout.bottomAxis.pixelOf(8), plot.right() - inset);
     // The outer bars lie wholly inside the frame.
-    QVERIFY(layout.barOf(content.series[Series5secNpl].front()).left() > plot.left());
-    QVERIFY(layout.barOf(content.series[Series5secNpl].back()).right() < plot.right());
+    QVERIFY(layout.barOf(content.series[Series::Errors].front()).left() > plot.left());
+    QVERIFY(layout.barOf(content.series[Series::Errors].back()).right() < plot.right());
 
     // Labels do not crowd: adjacent ones are a label's extent apart.
     const QFontMetrics metrics(ChartFonts::standard().label);

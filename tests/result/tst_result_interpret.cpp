@@ -90,11 +90,11 @@ void TestInterpretResult::points()
     QCOMPARE(record.standardDeviation, 2.25);
 
     const struct {
-        SeriesIndex series;
+        Series series;
         PointColour colour;
-    } expectations[] = {{Series5secNpl, NoPointColour}, {Series5sec, Rgb{0, 128, 0}},
-                        {Series5secAv, NoPointColour},  {Series5sec2Dp, NoPointColour},
-                        {Series5sec2Dm, NoPointColour}};
+    } expectations[] = {{Series::Errors, NoPointColour}, {Series::Solved, Rgb{0, 128, 0}},
+                        {Series::Mean, NoPointColour},  {Series::MeanPlus2Sd, NoPointColour},
+                        {Series::MeanMinus2Sd, NoPointColour}};
     for (const auto &[series, colour] : expectations) {
         const std::vector<ChartPoint> &points = record.series[series];
         QCOMPARE(points.size(), 8u);
@@ -102,19 +102,19 @@ void TestInterpretResult::points()
             const ChartPoint &point = points[k - 1];
             QCOMPARE(point.x, double(k));
             QVERIFY(point.colour == colour);
-            if (series != Series5secNpl)
+            if (series != Series::Errors)
                 QVERIFY(point.label.empty());
         }
     }
     for (int k = 1; k <= 8; ++k) {
-        QCOMPARE(record.series[Series5sec][k - 1].y, 20.0 + k);
-        QCOMPARE(record.series[Series5secAv][k - 1].y, 30.5);
-        QCOMPARE(record.series[Series5sec2Dp][k - 1].y, 35.0);
-        QCOMPARE(record.series[Series5sec2Dm][k - 1].y, 26.0);
+        QCOMPARE(record.series[Series::Solved][k - 1].y, 20.0 + k);
+        QCOMPARE(record.series[Series::Mean][k - 1].y, 30.5);
+        QCOMPARE(record.series[Series::MeanPlus2Sd][k - 1].y, 35.0);
+        QCOMPARE(record.series[Series::MeanMinus2Sd][k - 1].y, 26.0);
     }
-    QCOMPARE(record.series[Series5secNpl][0].y, 1.0);
-    QCOMPARE(record.series[Series5secNpl][1].y, 0.0);
-    QCOMPARE(record.series[Series5secNpl][7].y, 3.0);
+    QCOMPARE(record.series[Series::Errors][0].y, 1.0);
+    QCOMPARE(record.series[Series::Errors][1].y, 0.0);
+    QCOMPARE(record.series[Series::Errors][7].y, 3.0);
 }
 
 void TestInterpretResult::errorLabels_data()
@@ -158,7 +158,7 @@ void TestInterpretResult::errorLabels()
 
     const auto result = interpret(resultFile(errors, details));
     QVERIFY(std::holds_alternative<ResultRecord>(result));
-    const std::vector<ChartPoint> &bars = std::get<ResultRecord>(result).series[Series5secNpl];
+    const std::vector<ChartPoint> &bars = std::get<ResultRecord>(result).series[Series::Errors];
     QCOMPARE(bars.size(), 8u);
     for (int k = 0; k < 8; ++k) {
         QCOMPARE(bars[k].y, double(errors[k]));
@@ -191,8 +191,8 @@ void TestInterpretResult::countFields()
     const auto result = interpret(lines);
     QVERIFY(std::holds_alternative<ResultRecord>(result));
     const ResultRecord &record = std::get<ResultRecord>(result);
-    QCOMPARE(record.series[Series5sec][0].y, solutions);
-    QCOMPARE(record.series[Series5secNpl][0].y, errors);
+    QCOMPARE(record.series[Series::Solved][0].y, solutions);
+    QCOMPARE(record.series[Series::Errors][0].y, errors);
 }
 
 void TestInterpretResult::titleAndFoot_data()

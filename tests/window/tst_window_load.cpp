@@ -25,16 +25,16 @@ namespace {
 
 // Everything of a shown result that a failed load must leave alone, one entry per item, so that a
 // comparison names the first item that differs.
-QStringList shownState(const TForm1 &form)
+QStringList shownState(const MainWindow &mainWindow)
 {
-    const ChartContent &chart = form.Chart5sec->content();
+    const ChartContent &chart = chartOf(mainWindow)->content();
     QStringList state;
-    for (int series = 0; series < SeriesCount; ++series) {
+    for (const Series series : AllSeries) {
         for (const SeriesPoint &point : chart.series[series]) {
             const QString colour = point.colour ? QColor(point.colour->red, point.colour->green, point.colour->blue).name()
                                                 : QStringLiteral("none");
             state << QStringLiteral("series %1: x %2, y %3, colour %4, label \"%5\"")
-                         .arg(series)
+                         .arg(int(series))
                          .arg(point.x)
                          .arg(point.y)
                          .arg(colour, point.label);
@@ -44,14 +44,14 @@ QStringList shownState(const TForm1 &form)
           << QStringLiteral("foot: ") + chart.footLines.join(QLatin1Char('|'))
           << QStringLiteral("bottom axis: ") + chart.bottomAxisTitle
           << QStringLiteral("left axis: ") + chart.leftAxisTitle
-          << QStringLiteral("analysis: ") + form.meAnalysis->toPlainText()
-          << QStringLiteral("subject: ") + form.SubjectLine()
-          << QStringLiteral("stem: ") + form.ExportStem()
-          << QStringLiteral("caption: ") + form.windowTitle()
+          << QStringLiteral("analysis: ") + analysisTextOf(mainWindow)->toPlainText()
+          << QStringLiteral("subject: ") + mainWindow.subjectLine()
+          << QStringLiteral("stem: ") + mainWindow.exportStem()
+          << QStringLiteral("caption: ") + mainWindow.windowTitle()
           << QStringLiteral("data %1, save %2, work %3")
-                 .arg(form.mmOpen->isEnabled())
-                 .arg(form.mmSave->isEnabled())
-                 .arg(!form.paWork->isHidden());
+                 .arg(mainWindow.action(MainCommand::Data)->isEnabled())
+                 .arg(mainWindow.action(MainCommand::Save)->isEnabled())
+                 .arg(!workPanelOf(mainWindow)->isHidden());
     return state;
 }
 
@@ -61,7 +61,7 @@ struct LoadedWindows : WindowFixture {
     explicit LoadedWindows(const QString &typical)
     {
         load(typical);
-        form.Chart5secClickSeries(Series5secNpl, 0, Qt::LeftButton, Qt::NoModifier, 0, 0);
+        mainWindow.chartClicked(Series::Errors, 0, Qt::LeftButton, Qt::NoModifier, 0, 0);
     }
 };
 
@@ -246,7 +246,7 @@ private slots:
         if (localeChanges) {
             QLocale::setDefault(QLocale(locale));
             QEvent change(QEvent::LocaleChange);
-            QApplication::sendEvent(&windows.form, &change);
+            QApplication::sendEvent(&windows.mainWindow, &change);
         }
         windows.confirmAbout();
         windows.open(path);
@@ -258,45 +258,45 @@ private slots:
         const OpenDialogSettings &asked = windows.dialogs.openShown.front();
         QCOMPARE(asked.title, OpenTitle);
         QCOMPARE(asked.fileName, QString());
-        QCOMPARE(windows.form.AppDir(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-        QCOMPARE(asked.initialFolder, windows.form.AppDir() + QStringLiteral("Data"));
+        QCOMPARE(windows.mainWindow.appDir(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QCOMPARE(asked.initialFolder, windows.mainWindow.appDir() + QStringLiteral("Data"));
 
-        QVERIFY(windows.form.mmSave->isEnabled());
-        QVERIFY(!windows.form.paWork->isHidden());
-        QTEST(windows.form.SubjectLine(), "subject");
-        QTEST(windows.form.ExportStem(), "stem");
-        const ChartContent &chart = windows.form.Chart5sec->content();
+        QVERIFY(windows.mainWindow.action(MainCommand::Save)->isEnabled());
+        QVERIFY(!workPanelOf(windows.mainWindow)->isHidden());
+        QTEST(windows.mainWindow.subjectLine(), "subject");
+        QTEST(windows.mainWindow.exportStem(), "stem");
+        const ChartContent &chart = chartOf(windows.mainWindow)->content();
         QCOMPARE(chart.titleLines,
                  QStringList({QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]),
                               QStringLiteral("Гистограмма частоты ошибок по 30-ти секундным итервалам")}));
-        QCOMPARE(chart.footLines, QStringList{windows.form.SubjectLine()});
+        QCOMPARE(chart.footLines, QStringList{windows.mainWindow.subjectLine()});
 
         QFETCH(double, mean);
         QFETCH(double, deviation);
         QFETCH(QList<double>, solutions);
         QFETCH(QList<double>, errors);
         QFETCH(QStringList, labels);
-        for (int series = 0; series < SeriesCount; ++series)
+        for (const Series series : AllSeries)
             QCOMPARE(chart.series[series].size(), 8u);
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(chart.series[Series5sec][i].x, double(i + 1));
-            QCOMPARE(chart.series[Series5sec][i].y, solutions[i]);
-            QVERIFY(chart.series[Series5sec][i].colour == PointColour(Rgb{0, 128, 0}));
-            QCOMPARE(chart.series[Series5secAv][i].y, mean);
-            QCOMPARE(chart.series[Series5sec2Dp][i].y, mean + 2 * deviation);
-            QCOMPARE(chart.series[Series5sec2Dm][i].y, mean - 2 * deviation);
-            QCOMPARE(chart.series[Series5secNpl][i].y, errors[i]);
-            QCOMPARE(chart.series[Series5secNpl][i].label, labels[i]);
+            QCOMPARE(chart.series[Series::Solved][i].x, double(i + 1));
+            QCOMPARE(chart.series[Series::Solved][i].y, solutions[i]);
+            QVERIFY(chart.series[Series::Solved][i].colour == PointColour(Rgb{0, 128, 0}));
+            QCOMPARE(chart.series[Series::Mean][i].y, mean);
+            QCOMPARE(chart.series[Series::MeanPlus2Sd][i].y, mean + 2 * deviation);
+            QCOMPARE(chart.series[Series::MeanMinus2Sd][i].y, mean - 2 * deviation);
+            QCOMPARE(chart.series[Series::Errors][i].y, errors[i]);
+            QCOMPARE(chart.series[Series::Errors][i].label, labels[i]);
         }
 
         // The heading, the subject, the summary, the interval table and the error details, each
         // block after an empty line; lines 2, 8 to 11 and 22 of the file are left out.
-        const QStringList analysis = windows.form.meAnalysis->toPlainText().split(QLatin1Char('\n'));
+        const QStringList analysis = analysisTextOf(windows.mainWindow)->toPlainText().split(QLatin1Char('\n'));
         QTEST(int(analysis.size()) - 1, "analysisLines");
         QCOMPARE(analysis.constLast(), QString());
-        QCOMPARE(analysis.mid(0, 4), QStringList({lines[0], {}, windows.form.SubjectLine(), {}}));
+        QCOMPARE(analysis.mid(0, 4), QStringList({lines[0], {}, windows.mainWindow.subjectLine(), {}}));
         if (sample == u"typical")
-            QCOMPARE(windows.form.meAnalysis->toPlainText(), TypicalAnalysis);
+            QCOMPARE(analysisTextOf(windows.mainWindow)->toPlainText(), TypicalAnalysis);
     }
 
     // Every sample the build ships opens under a Russian and under a plain C locale.
@@ -322,8 +322,8 @@ private slots:
         windows.open(path);
         for (const AnsweringDialogs::Failure &failure : windows.dialogs.failures)
             QFAIL(qPrintable(failure.text));
-        QVERIFY(windows.form.mmSave->isEnabled());
-        QCOMPARE(windows.form.Chart5sec->content().series[Series5secAv].size(), 8u);
+        QVERIFY(windows.mainWindow.action(MainCommand::Save)->isEnabled());
+        QCOMPARE(chartOf(windows.mainWindow)->content().series[Series::Mean].size(), 8u);
     }
 
     void shown_data()
@@ -406,35 +406,35 @@ private slots:
         LoadedWindows windows(typical_);
         QLocale::setDefault(QLocale(locale));
         QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(&windows.form, &change);
+        QApplication::sendEvent(&windows.mainWindow, &change);
         windows.open(path);
 
         for (const AnsweringDialogs::Failure &failure : windows.dialogs.failures)
             QFAIL(qPrintable(failure.text));
         QVERIFY(!QApplication::overrideCursor());
-        const ChartContent &chart = windows.form.Chart5sec->content();
-        for (int series = 0; series < SeriesCount; ++series) {
+        const ChartContent &chart = chartOf(windows.mainWindow)->content();
+        for (const Series series : AllSeries) {
             QCOMPARE(chart.series[series].size(), 8u);
             for (int k = 1; k <= 8; ++k)
                 QCOMPARE(chart.series[series][k - 1].x, double(k));
         }
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(chart.series[Series5sec][i].y, TypicalSolutions[i]);
-            QCOMPARE(chart.series[Series5secAv][i].y, mean);
-            QCOMPARE(chart.series[Series5sec2Dp][i].y, mean + 2 * deviation);
-            QCOMPARE(chart.series[Series5sec2Dm][i].y, mean - 2 * deviation);
-            QCOMPARE(chart.series[Series5secNpl][i].y, errors[i]);
-            QCOMPARE(chart.series[Series5secNpl][i].label, labels[i]);
+            QCOMPARE(chart.series[Series::Solved][i].y, TypicalSolutions[i]);
+            QCOMPARE(chart.series[Series::Mean][i].y, mean);
+            QCOMPARE(chart.series[Series::MeanPlus2Sd][i].y, mean + 2 * deviation);
+            QCOMPARE(chart.series[Series::MeanMinus2Sd][i].y, mean - 2 * deviation);
+            QCOMPARE(chart.series[Series::Errors][i].y, errors[i]);
+            QCOMPARE(chart.series[Series::Errors][i].label, labels[i]);
         }
         QCOMPARE(chart.titleLines.value(0), QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]));
         QCOMPARE(chart.footLines, QStringList{lines[1]});
-        QCOMPARE(windows.form.SubjectLine(), lines[1]);
-        QCOMPARE(windows.form.ExportStem(), lines[2]);
+        QCOMPARE(windows.mainWindow.subjectLine(), lines[1]);
+        QCOMPARE(windows.mainWindow.exportStem(), lines[2]);
         // The bar's label shown before belonged to the first result.
         QCOMPARE(chart.bottomAxisTitle, IntervalAxisTitle);
         // The interval rows and the tail stand two lines higher in the analysis than in the file,
         // each cut to the longest line a result file has.
-        const QStringList analysis = windows.form.meAnalysis->toPlainText().split(QLatin1Char('\n'));
+        const QStringList analysis = analysisTextOf(windows.mainWindow)->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(analysis.size(), lines.size() - 1);
         for (int i = 12; i < lines.size(); ++i) {
             if (i != 22)
@@ -442,15 +442,15 @@ private slots:
         }
 
         // Drawn, the left axis reaches from 0 to the largest value of any series.
-        windows.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
-        windows.form.Chart5sec->grab();
+        windows.mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+        chartOf(windows.mainWindow)->grab();
         double largest = 0;
         for (const auto &series : chart.series)
             for (const SeriesPoint &point : series)
                 largest = std::max(largest, point.y);
-        QCOMPARE(windows.form.Chart5sec->layout().leftAxis.minimum, 0.0);
-        QCOMPARE(windows.form.Chart5sec->layout().leftAxis.maximum, largest);
+        QCOMPARE(chartOf(windows.mainWindow)->layout().leftAxis.minimum, 0.0);
+        QCOMPARE(chartOf(windows.mainWindow)->layout().leftAxis.maximum, largest);
     }
 
     void refused_data()
@@ -549,15 +549,15 @@ private slots:
         QFETCH(QStringList, told);
         LoadedWindows windows(typical_);
         QVERIFY(windows.dialogs.failures.empty());
-        const QStringList before = shownState(windows.form);
+        const QStringList before = shownState(windows.mainWindow);
 
         windows.open(path);
 
-        QCOMPARE(shownState(windows.form), before);
+        QCOMPARE(shownState(windows.mainWindow), before);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(windows.dialogs.failures.size(), 1u);
         const AnsweringDialogs::Failure &failure = windows.dialogs.failures.front();
-        QCOMPARE(failure.title, windows.form.windowTitle());
+        QCOMPARE(failure.title, windows.mainWindow.windowTitle());
         QVERIFY(!failure.pointerBusy);
         QVERIFY2(failure.text.contains(QStringLiteral("Файл \"%1\"").arg(path)), qPrintable(failure.text));
         for (const QString &part : told)

@@ -27,11 +27,11 @@ int main(int argc, char **argv)
     }
 
     WindowFixture windows;
-    windows.form.show();
+    windows.mainWindow.show();
     windows.confirmAbout();
     windows.dialogs.openManyAnswers.push_back(files);
-    windows.form.mmCompare->trigger();
-    CompareWindow *compare = windows.form.compareWindow();
+    windows.mainWindow.action(MainCommand::Compare)->trigger();
+    CompareWindow *compare = windows.mainWindow.compareWindow();
     if (!compare || !windows.dialogs.failures.empty()) {
         std::fprintf(stderr, "the samples were not compared\n");
         return 1;
@@ -41,8 +41,8 @@ int main(int argc, char **argv)
         return 1;
     }
     compare->activateWindow();
-    compare->chart->setFocus(Qt::TabFocusReason);
-    if (!QTest::qWaitFor([&] { return compare->chart->hasFocus(); })) {
+    chartOf(*compare)->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([&] { return chartOf(*compare)->hasFocus(); })) {
         std::fprintf(stderr, "the comparison chart never got the focus\n");
         return 1;
     }
