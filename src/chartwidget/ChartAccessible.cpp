@@ -1,6 +1,7 @@
 #include "ChartAccessible.h"
 
 #include "ChartHits.h"
+#include "IntervalText.h"
 #include "ResultChart.h"
 
 namespace {
@@ -15,9 +16,7 @@ QString countOf(const ResultChart &chart, Series series, int index)
 // The name of the interval of bar `index` (0 to 7) of the chart: its number, solutions and errors.
 QString intervalName(const ResultChart &chart, int index)
 {
-    return QStringLiteral("Интервал %1: решено %2, ошибок %3")
-        .arg(index + 1)
-        .arg(countOf(chart, Series::Solved, index), countOf(chart, Series::Errors, index));
+    return intervalCountsText(index + 1, countOf(chart, Series::Solved, index), countOf(chart, Series::Errors, index));
 }
 
 // The details of the interval's errors, or "ошибок нет" when it has none.

@@ -9,6 +9,7 @@
 #include "Poppler.h"
 
 #include "ExportNames.h"
+#include "ResultShape.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -115,7 +116,7 @@ private slots:
         QCOMPARE(rows.size(), 1);
         const QStringList &row = rows.front();
         const QStringList lines = sampleLines(sample);
-        QCOMPARE(row.mid(0, 5), QStringList({sampleDataPath(sample), lines[1], lines[2], lines[8], lines[9]}));
+        QCOMPARE(row.mid(0, 5), QStringList({sampleDataPath(sample), lines[SubjectLineIndex], lines[ExportStemLineIndex], lines[MeanLineIndex], lines[DeviationLineIndex]}));
         for (int k = 1; k <= 8; ++k) {
             QCOMPARE(row[4 + k], lines[13 + k].mid(3, 7).trimmed());
             QCOMPARE(row[12 + k], lines[13 + k].mid(10, 7).trimmed());
@@ -131,7 +132,7 @@ private slots:
         const QString out = dir_.filePath(QStringLiteral("failing"));
         const QString empty = writeBytes(dir_.filePath(QStringLiteral("empty.krp")), "");
         const QString notResult = writeResultFile(dir_, QStringLiteral("not-a-number.krp"),
-                                                  withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
+                                                  withLine(sampleLines(QStringLiteral("typical")), MeanLineIndex, QStringLiteral("много")));
         const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical")), empty,
                                            notResult, sampleDataPath(QStringLiteral("falling"))});
         QCOMPARE(run.exitCode, 1);
@@ -271,7 +272,7 @@ private slots:
     {
         QFETCH(QString, stem);
         QTemporaryDir in;
-        const QString input = writeResultFile(in, QStringLiteral("long.krp"), withLine(sampleLines(QStringLiteral("typical")), 2, stem));
+        const QString input = writeResultFile(in, QStringLiteral("long.krp"), withLine(sampleLines(QStringLiteral("typical")), ExportStemLineIndex, stem));
         const QString out = in.filePath(QStringLiteral("out"));
         const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, input});
         QCOMPARE(run.exitCode, 0);
@@ -556,7 +557,7 @@ private slots:
         for (int i = 0; i < 40000; ++i)
             slow += QStringLiteral("  8 9+9=17 (18); строка %1").arg(i);
         for (int i = 0; i < 6; ++i)
-            writeBytes(in + QStringLiteral("/slow%1.krp").arg(i), resultFileBytes(withLine(slow, 2, QStringLiteral("slow%1").arg(i))));
+            writeBytes(in + QStringLiteral("/slow%1.krp").arg(i), resultFileBytes(withLine(slow, ExportStemLineIndex, QStringLiteral("slow%1").arg(i))));
         const QString out = dir_.filePath(QStringLiteral("interrupted-twice"));
         const QString timing = dir_.filePath(QStringLiteral("interrupted-twice.timing"));
         const ToolRun run = runExportToolOnTerminal({QStringLiteral("--pdf"), QStringLiteral("-j"), QStringLiteral("2"),

@@ -5,6 +5,7 @@
 #include "ExportTool.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
+#include "ResultShape.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -59,12 +60,12 @@ private slots:
     {
         QVERIFY(dir_.isValid());
         const QString formula = writeResultFile(dir_, QStringLiteral("formula.krp"),
-                                                withLine(withLine(sampleLines(QStringLiteral("typical")), 1, QStringLiteral("=1+2")), 2,
+                                                withLine(withLine(sampleLines(QStringLiteral("typical")), SubjectLineIndex, QStringLiteral("=1+2")), ExportStemLineIndex,
                                                          QStringLiteral("P9000")));
         const QString link = writeResultFile(
             dir_, QStringLiteral("link.krp"),
-            withLine(withLine(sampleLines(QStringLiteral("falling")), 1, QStringLiteral("=HYPERLINK(\"http://example.org\";\"нажми\")")),
-                     2, QStringLiteral("-P0633")));
+            withLine(withLine(sampleLines(QStringLiteral("falling")), SubjectLineIndex, QStringLiteral("=HYPERLINK(\"http://example.org\";\"нажми\")")),
+                     ExportStemLineIndex, QStringLiteral("-P0633")));
         const QString summary = dir_.filePath(QStringLiteral("out/Сводка.xlsx"));
         // A file that is no result has a row with its message alone; a path that names nothing
         // would stop the run before any work.
@@ -112,7 +113,7 @@ private slots:
         QCOMPARE(type(first, 0), QStringLiteral("s"));
         QCOMPARE(value(first, 0), inputs_[0]);
         QCOMPARE(type(first, 1), QStringLiteral("s"));
-        QCOMPARE(value(first, 1), sampleLines(QStringLiteral("typical"))[1]);
+        QCOMPARE(value(first, 1), sampleLines(QStringLiteral("typical"))[SubjectLineIndex]);
         QCOMPARE(value(first, 2), QStringLiteral("P0412_2026-12-01"));
         // No apostrophe: a string cell is never a formula.
         const QJsonArray formula = row(book_, 3);

@@ -3,6 +3,7 @@
 #include "ByteText.h"
 #include "Windows1251.h"
 #include "InterpretResult.h"
+#include "ResultShape.h"
 
 #include <QTest>
 
@@ -14,17 +15,17 @@ QByteArray intervalRow(int interval, int solutions, int errors)
         + QByteArray::number(errors).rightJustified(7);
 }
 
-// A well-formed result: lines 0 to 24 with the given counts, then the ErrorDetail lines.
+// A well-formed result: the lines before the first error detail, with the given counts, then the ErrorDetail lines.
 // Every other line names its own index, so that the analysis text shows where each line came from.
 QList<QByteArray> resultFile(const QList<int> &errors = QList<int>(8, 0), const QList<QByteArray> &details = {})
 {
     QList<QByteArray> lines;
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < FirstErrorDetailLineIndex; ++i)
         lines << "line " + QByteArray::number(i);
-    lines[8] = "30.5";
-    lines[9] = "2.25";
-    for (int k = 1; k <= 8; ++k)
-        lines[13 + k] = intervalRow(k, 20 + k, errors.value(k - 1));
+    lines[MeanLineIndex] = "30.5";
+    lines[DeviationLineIndex] = "2.25";
+    for (int k = 1; k <= IntervalCount; ++k)
+        lines[FirstIntervalRowLineIndex + k - 1] = intervalRow(k, 20 + k, errors.value(k - 1));
     return lines + details;
 }
 
@@ -187,7 +188,7 @@ void TestInterpretResult::countFields()
     QFETCH(double, errors);
 
     QList<QByteArray> lines = resultFile();
-    lines[14] = row;
+    lines[FirstIntervalRowLineIndex] = row;
     const auto result = interpret(lines);
     QVERIFY(std::holds_alternative<ResultRecord>(result));
     const ResultRecord &record = std::get<ResultRecord>(result);
@@ -212,8 +213,8 @@ void TestInterpretResult::titleAndFoot()
     QFETCH(QString, firstTitleLine);
 
     QList<QByteArray> lines = resultFile();
-    lines[1] = "\xC8\xF1\xEF\xFB\xF2\xF3\xE5\xEC\xFB\xE9 K-17";   // "Испытуемый K-17"
-    lines[7] = line7;
+    lines[SubjectLineIndex] = "\xC8\xF1\xEF\xFB\xF2\xF3\xE5\xEC\xFB\xE9 K-17";   // "Испытуемый K-17"
+    lines[SolutionsTitleLineIndex] = line7;
     const auto result = interpret(lines);
     QVERIFY(std::holds_alternative<ResultRecord>(result));
     const ResultRecord &record = std::get<ResultRecord>(result);

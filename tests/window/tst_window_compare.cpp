@@ -11,6 +11,7 @@
 #include "CompareReport.h"
 #include "DocumentPdf.h"
 #include "ResultFigures.h"
+#include "ResultShape.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -118,7 +119,7 @@ void TestWindowCompare::undatedStemsKeepTheChosenOrder()
     fixture.confirmAbout();
     QStringList files = fixture.paths({QStringLiteral("falling")});
     files += writeResultFile(fixture.dir, QStringLiteral("undated.krp"),
-                             withLine(sampleLines(QStringLiteral("typical")), 2, QStringLiteral("P0412 second")));
+                             withLine(sampleLines(QStringLiteral("typical")), ExportStemLineIndex, QStringLiteral("P0412 second")));
     CompareWindow *window = fixture.compare(files);
     QVERIFY(window);
     QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0633_2026-12-08"), QStringLiteral("P0412 second")}));
@@ -130,7 +131,7 @@ void TestWindowCompare::failingFileAmongThree()
     fixture.confirmAbout();
     QStringList files = fixture.paths({QStringLiteral("typical"), QStringLiteral("falling")});
     const QString broken = writeResultFile(fixture.dir, QStringLiteral("broken.krp"),
-                                           withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
+                                           withLine(sampleLines(QStringLiteral("typical")), MeanLineIndex, QStringLiteral("много")));
     files.insert(1, broken);
     CompareWindow *window = fixture.compare(files);
     QVERIFY(window);

@@ -8,6 +8,7 @@
 
 #include "DecodeBuffer.h"
 #include "SaveMessages.h"
+#include "ResultShape.h"
 
 #include <QAction>
 #include <QColor>
@@ -267,7 +268,7 @@ private slots:
         QTEST(windows.mainWindow.exportStem(), "stem");
         const ChartContent &chart = chartOf(windows.mainWindow)->content();
         QCOMPARE(chart.titleLines,
-                 QStringList({QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]),
+                 QStringList({QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[SolutionsTitleLineIndex]),
                               QStringLiteral("Гистограмма частоты ошибок по 30-ти секундным итервалам")}));
         QCOMPARE(chart.footLines, QStringList{windows.mainWindow.subjectLine()});
 
@@ -336,38 +337,38 @@ private slots:
         QTest::addColumn<QStringList>("labels");
 
         QTest::newRow("mean 25,5 under a comma locale")
-            << withLine(withLine(Typical, 8, QStringLiteral("25,5")), 9, QStringLiteral("1,5")) << QStringLiteral("ru_RU")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("25,5")), DeviationLineIndex, QStringLiteral("1,5")) << QStringLiteral("ru_RU")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         // A result written under the other regional setting reads the same.
         QTest::newRow("mean 25,5 under a point locale")
-            << withLine(withLine(Typical, 8, QStringLiteral(" 25,5 ")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral(" 25,5 ")), DeviationLineIndex, QStringLiteral("1,5")) << QStringLiteral("C")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean 25.5 under a comma locale")
-            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1.5")) << QStringLiteral("ru_RU")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("25.5")), DeviationLineIndex, QStringLiteral("1.5")) << QStringLiteral("ru_RU")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean with a point, deviation with a comma")
-            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("25.5")), DeviationLineIndex, QStringLiteral("1,5")) << QStringLiteral("C")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         // Digits on one side of the separator only, as the common reading of numbers has them.
         QTest::newRow("mean 5. and deviation .5")
-            << withLine(withLine(Typical, 8, QStringLiteral("5.")), 9, QStringLiteral(".5")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("5.")), DeviationLineIndex, QStringLiteral(".5")) << QStringLiteral("C")
             << 5.0 << 0.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean -.5 and deviation 5.e-1")
-            << withLine(withLine(Typical, 8, QStringLiteral("-.5")), 9, QStringLiteral("5.e-1")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("-.5")), DeviationLineIndex, QStringLiteral("5.e-1")) << QStringLiteral("C")
             << -0.5 << 0.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean 5 and deviation 5.0")
-            << withLine(withLine(Typical, 8, QStringLiteral("5")), 9, QStringLiteral("5.0")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("5")), DeviationLineIndex, QStringLiteral("5.0")) << QStringLiteral("C")
             << 5.0 << 5.0 << TypicalErrors << TypicalLabels;
         // Too small for any number type: zero, as "1e-400" is.
         QTest::newRow("deviation 1e-5000")
-            << withLine(Typical, 9, QStringLiteral("1e-5000")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
+            << withLine(Typical, DeviationLineIndex, QStringLiteral("1e-5000")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
             << TypicalLabels;
         QTest::newRow("deviation 1e-400")
-            << withLine(Typical, 9, QStringLiteral("1e-400")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
+            << withLine(Typical, DeviationLineIndex, QStringLiteral("1e-400")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
             << TypicalLabels;
         // Twenty-six details asked for, five there: all of them, and none left for later bars.
         QTest::newRow("errors $1A")
-            << withLine(Typical, 14, QStringLiteral("  1     38    ") + hexadecimal26()) << QStringLiteral("C") << 39.75 << 1.49
+            << withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  1     38    ") + hexadecimal26()) << QStringLiteral("C") << 39.75 << 1.49
             << QList<double>{26, 0, 1, 0, 0, 1, 0, 2}
             << QStringList{detail(Typical, 25) + detail(Typical, 26) + detail(Typical, 27) + detail(Typical, 28)
                                + detail(Typical, 29),
@@ -375,13 +376,13 @@ private slots:
         // The running position goes back by five, so later bars take lines that stand before the
         // details.
         QTest::newRow("errors -5")
-            << withLine(Typical, 14, QStringLiteral("  1     38     -5")) << QStringLiteral("C") << 39.75 << 1.49
+            << withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  1     38     -5")) << QStringLiteral("C") << 39.75 << 1.49
             << QList<double>{-5, 0, 1, 0, 0, 1, 0, 2}
             << QStringList{{}, {}, detail(Typical, 20), {}, {}, detail(Typical, 21), {},
                            detail(Typical, 22) + detail(Typical, 23)};
         // Ten digits run past the seven columns of the count; the columns hold its first seven.
         QTest::newRow("errors 2147483647 past its columns")
-            << withLine(Typical, 14, QStringLiteral("  1     382147483647")) << QStringLiteral("C") << 39.75 << 1.49
+            << withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  1     382147483647")) << QStringLiteral("C") << 39.75 << 1.49
             << QList<double>{2147483, 0, 1, 0, 0, 1, 0, 2}
             << QStringList{detail(Typical, 25) + detail(Typical, 26) + detail(Typical, 27) + detail(Typical, 28)
                                + detail(Typical, 29),
@@ -391,7 +392,7 @@ private slots:
         QStringList longLabels = TypicalLabels;
         longLabels[0] = longDetail.left(ResultLines::MaxLineLength).mid(3);
         QTest::newRow("5000-character detail line")
-            << withLine(Typical, 25, longDetail) << QStringLiteral("C") << 39.75 << 1.49 << TypicalErrors << longLabels;
+            << withLine(Typical, FirstErrorDetailLineIndex, longDetail) << QStringLiteral("C") << 39.75 << 1.49 << TypicalErrors << longLabels;
     }
     void shown()
     {
@@ -426,10 +427,10 @@ private slots:
             QCOMPARE(chart.series[Series::Errors][i].y, errors[i]);
             QCOMPARE(chart.series[Series::Errors][i].label, labels[i]);
         }
-        QCOMPARE(chart.titleLines.value(0), QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]));
-        QCOMPARE(chart.footLines, QStringList{lines[1]});
-        QCOMPARE(windows.mainWindow.subjectLine(), lines[1]);
-        QCOMPARE(windows.mainWindow.exportStem(), lines[2]);
+        QCOMPARE(chart.titleLines.value(0), QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[SolutionsTitleLineIndex]));
+        QCOMPARE(chart.footLines, QStringList{lines[SubjectLineIndex]});
+        QCOMPARE(windows.mainWindow.subjectLine(), lines[SubjectLineIndex]);
+        QCOMPARE(windows.mainWindow.exportStem(), lines[ExportStemLineIndex]);
         // The bar's label shown before belonged to the first result.
         QCOMPARE(chart.bottomAxisTitle, IntervalAxisTitle);
         // The interval rows and the tail stand two lines higher in the analysis than in the file,
@@ -492,24 +493,24 @@ private slots:
         QTest::newRow("plain UTF-8 text")
             << writeBytes(dir_.filePath(QStringLiteral("notes.txt")), TypicalAnalysis.toUtf8()) << QStringList{notScrambled};
         QTest::newRow("mean with both marks")
-            << writeResultFile(dir_, QStringLiteral("both-marks.krp"), withLine(Typical, 8, QStringLiteral("1.025,5")))
+            << writeResultFile(dir_, QStringLiteral("both-marks.krp"), withLine(Typical, MeanLineIndex, QStringLiteral("1.025,5")))
             << QStringList{QStringLiteral("в строке 9 стоит \"1.025,5\", а ожидалось число.")};
         QTest::newRow("blank after a solutions count")
             << writeResultFile(dir_, QStringLiteral("solutions-blank.krp"),
-                               withLine(Typical, 18, QStringLiteral("  5    39       0")))
+                               withLine(Typical, FirstIntervalRowLineIndex + 4, QStringLiteral("  5    39       0")))
             << QStringList{QStringLiteral("в строке 19 стоит \"    39 \""), QStringLiteral("с 4-го по 10-й")};
         QTest::newRow("blank after the last errors count")
             << writeResultFile(dir_, QStringLiteral("errors-blank.krp"),
-                               withLine(Typical, 21, QStringLiteral("  8     39     2 ")))
+                               withLine(Typical, FirstIntervalRowLineIndex + 7, QStringLiteral("  8     39     2 ")))
             << QStringList{QStringLiteral("в строке 22 стоит \"     2 \""), QStringLiteral("с 11-го по 17-й")};
         // Ten digits push the errors count three columns on, so its field ends in blanks.
         QTest::newRow("solutions 2147483647 past its columns")
             << writeResultFile(dir_, QStringLiteral("solutions-wide.krp"),
-                               withLine(Typical, 14, QStringLiteral("  12147483647      1")))
+                               withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  12147483647      1")))
             << QStringList{QStringLiteral("в строке 15 стоит \"647    \""), QStringLiteral("с 11-го по 17-й")};
         // Too many digits for any number; the message quotes the line's start, marked as cut.
         QTest::newRow("5000-character mean")
-            << writeResultFile(dir_, QStringLiteral("long-mean.krp"), withLine(Typical, 8, QString(5000, QLatin1Char('3'))))
+            << writeResultFile(dir_, QStringLiteral("long-mean.krp"), withLine(Typical, MeanLineIndex, QString(5000, QLatin1Char('3'))))
             << QStringList{QStringLiteral("в строке 9 стоит \"%1…\"").arg(QString(60, QLatin1Char('3')))};
         QTest::newRow("missing file")
             << dir_.filePath(QStringLiteral("absent.krp"))
@@ -522,22 +523,22 @@ private slots:
             QTest::newRow("no right to read")
                 << unreadable_ << QStringList{QStringLiteral("не удалось открыть: нет права читать его.")};
         QTest::newRow("mean not a number")
-            << writeResultFile(dir_, QStringLiteral("mean-word.krp"), withLine(Typical, 8, QStringLiteral("сорок")))
+            << writeResultFile(dir_, QStringLiteral("mean-word.krp"), withLine(Typical, MeanLineIndex, QStringLiteral("сорок")))
             << QStringList{QStringLiteral("в строке 9 стоит \"сорок\", а ожидалось число.")};
         QTest::newRow("mean 1e5000")
-            << writeResultFile(dir_, QStringLiteral("mean-huge.krp"), withLine(Typical, 8, QStringLiteral("1e5000")))
+            << writeResultFile(dir_, QStringLiteral("mean-huge.krp"), withLine(Typical, MeanLineIndex, QStringLiteral("1e5000")))
             << QStringList{QStringLiteral("в строке 9 стоит \"1e5000\", а ожидалось число.")};
         QTest::newRow("mean separator only")
-            << writeResultFile(dir_, QStringLiteral("mean-point.krp"), withLine(Typical, 8, QStringLiteral(".")))
+            << writeResultFile(dir_, QStringLiteral("mean-point.krp"), withLine(Typical, MeanLineIndex, QStringLiteral(".")))
             << QStringList{QStringLiteral("в строке 9 стоит \".\", а ожидалось число.")};
         QTest::newRow("deviation empty")
-            << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, 9, QString()))
+            << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, DeviationLineIndex, QString()))
             << QStringList{QStringLiteral("в строке 10 стоит \"\", а ожидалось число.")};
         QTest::newRow("deviation with both marks")
-            << writeResultFile(dir_, QStringLiteral("both-marks-deviation.krp"), withLine(Typical, 9, QStringLiteral("1,4.9")))
+            << writeResultFile(dir_, QStringLiteral("both-marks-deviation.krp"), withLine(Typical, DeviationLineIndex, QStringLiteral("1,4.9")))
             << QStringList{QStringLiteral("в строке 10 стоит \"1,4.9\", а ожидалось число.")};
         QTest::newRow("last errors count not an integer")
-            << writeResultFile(dir_, QStringLiteral("errors-word.krp"), withLine(Typical, 21, QStringLiteral("  8     39      x")))
+            << writeResultFile(dir_, QStringLiteral("errors-word.krp"), withLine(Typical, FirstIntervalRowLineIndex + 7, QStringLiteral("  8     39      x")))
             << QStringList{QStringLiteral("в строке 22"), QStringLiteral("с 11-го по 17-й")};
         QTest::newRow("nothing but a line")
             << writeResultFile(dir_, QStringLiteral("one-line.krp"), QStringList{QStringLiteral("Методика")})

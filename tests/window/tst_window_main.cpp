@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 
 #include "Pictures.h"
+#include "ResultShape.h"
 
 #include <QAction>
 #include <QMenu>
@@ -53,7 +54,7 @@ private slots:
         QVERIFY(dir_.isValid());
         typical_ = writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical")));
         broken_ = writeResultFile(dir_, QStringLiteral("broken.krp"),
-                                  withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("сорок")));
+                                  withLine(sampleLines(QStringLiteral("typical")), MeanLineIndex, QStringLiteral("сорок")));
     }
     void init()
     {

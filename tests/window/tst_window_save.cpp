@@ -12,6 +12,7 @@
 #include "GifWriter.h"
 #include "InterpretResult.h"
 #include "SaveMessages.h"
+#include "ResultShape.h"
 
 #include <QAction>
 #include <QDir>
@@ -168,7 +169,7 @@ void TestWindowSave::proposedNamesStayInResults()
     QFETCH(QString, stem);
     QFETCH(QString, namePart);
     QStringList lines = sampleLines(QStringLiteral("typical"));
-    lines[2] = stem;
+    lines[ExportStemLineIndex] = stem;
     LoadedWindow window(writeResultFile(dir_, QStringLiteral("stem.krp"), lines));
     QCOMPARE(window.mainWindow.exportStem(), stem);
 
