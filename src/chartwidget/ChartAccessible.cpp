@@ -84,12 +84,6 @@ private:
     int index_;
 };
 
-QAccessibleInterface *chartAccessibleFor(const QString &, QObject *object)
-{
-    auto *chart = qobject_cast<ResultChart *>(object);
-    return chart ? new ChartAccessible(chart) : nullptr;
-}
-
 } // namespace
 
 ChartAccessible::ChartAccessible(ResultChart *chart)
@@ -156,13 +150,4 @@ QAccessibleInterface *ChartAccessible::focusChild() const
     if (QAccessibleInterface *marked = child(chart()->markedBar()); marked && chart()->hasFocus())
         return marked;
     return QAccessibleWidget::focusChild();
-}
-
-void installChartAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(chartAccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }

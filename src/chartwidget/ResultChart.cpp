@@ -1,6 +1,5 @@
 #include "ResultChart.h"
 
-#include "ChartAccessible.h"
 #include "ChartHits.h"
 #include "IntervalKeys.h"
 
@@ -20,7 +19,6 @@ ResultChart::ResultChart(QWidget *parent)
     content_.leftAxisTitle = LeftAxisTitle;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    installChartAccessibility();
 }
 
 void ResultChart::setContent(ChartContent content)

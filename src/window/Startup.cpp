@@ -5,6 +5,7 @@
 
 #include <QFont>
 #endif
+#include "ChartAccessibleFactory.h"
 #include "Pictures.h"
 #include "ProgramIdentity.h"
 #include "SaveMessages.h"
@@ -29,6 +30,7 @@ void prepareApplication(QApplication &application)
     QApplication::setDesktopFileName(QString::fromLatin1(ProgramDesktopId));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     QApplication::setStyle(new TallyscopeStyle);
+    installChartAccessibleFactory();
     installToolkitTranslation(application);
 #ifdef Q_OS_WIN
     addBundledFonts();

@@ -6,6 +6,7 @@
 #include "PictureCompare.h"
 
 #include "ChartAccessible.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -101,6 +102,7 @@ Q_DECLARE_METATYPE(MarkEnd)
 class ChartWidgetTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installChartAccessibleFactory(); }
     void paintsColoursWhereTheyBelong();
     void identicalBottomTitleRepaintsOnce();
     void bottomTitleIsOneCentredLine_data();

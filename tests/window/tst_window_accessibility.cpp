@@ -9,6 +9,7 @@
 #include "ReferencePicture.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -76,6 +77,7 @@ QString menuEntryName(QMenuBar *bar, QAction *action)
 class TestWindowAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installChartAccessibleFactory(); }
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
     void untouchedChartPaintsAsBefore_data();

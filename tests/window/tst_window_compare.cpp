@@ -12,6 +12,7 @@
 #include "DocumentPdf.h"
 #include "ResultFigures.h"
 #include "ResultShape.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -59,6 +60,7 @@ class TestWindowCompare : public QObject {
 private slots:
     void initTestCase()
     {
+        installChartAccessibleFactory();
         QLocale::setDefault(QLocale::c());
         // The same report gives the same bytes only at a fixed moment of writing.
         qputenv("SOURCE_DATE_EPOCH", "1798675200");

@@ -6,6 +6,7 @@
 #include "KeysFromInput.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    installChartAccessibleFactory();
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s SAMPLE SAMPLE...\n", argv[0]);
         return 2;
