@@ -29,5 +29,4 @@ struct PerSeries {
     auto end() { return items.end(); }
     auto begin() const { return items.begin(); }
     auto end() const { return items.end(); }
-    friend bool operator==(const PerSeries &, const PerSeries &) = default;
 };

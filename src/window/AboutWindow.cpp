@@ -29,7 +29,7 @@ AboutWindow::AboutWindow(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
                           | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("О программе"));
+    setWindowTitle(AboutWindowName);
     setWindowIcon(QIcon(QPixmap::fromImage(aboutIconImage())));
     setFont(windowFont());
     // Closing the main window ends the program, whether this window is open or not.

@@ -3,6 +3,10 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
+
+// The About window's title, and the name of the window-menu entry that shows it.
+inline const QString AboutWindowName = QStringLiteral("О программе");
 
 class AboutWindow : public QDialog {
     Q_OBJECT

@@ -1,5 +1,6 @@
 #include "MainWindow.h"
 
+#include "AboutWindow.h"
 #include "AfterFirstPaint.h"
 #include "AnalysisFingerprint.h"
 #include "AnalysisText.h"
@@ -91,7 +92,7 @@ MainWindow::MainWindow(UserDialogs &dialogs, ViewerFolders folders, QWidget *par
 #ifdef Q_OS_WIN
     // The system menu itself has the entry there (nativeEvent); the menu bar's window menu stays
     // for keyboards.
-    appendSystemMenuEntry(*this, QStringLiteral("О программе"), AboutSystemCommand);
+    appendSystemMenuEntry(*this, AboutWindowName, AboutSystemCommand);
 #endif
     savedAnalysis_ = analysisFingerprint(*analysisText_->document());
     setState(ViewerState::Initial);
@@ -198,7 +199,7 @@ void MainWindow::createWindowMenu()
     windowMenu_->addSeparator();
     entry(QStringLiteral("Закрыть"), WindowCommand::Close);
     windowMenu_->addSeparator();
-    entry(QStringLiteral("О программе"), WindowCommand::About);
+    entry(AboutWindowName, WindowCommand::About);
     connect(windowMenu_, &QMenu::aboutToShow, this, [this, restore, minimise, maximise] {
         const WindowCommandsEnabled enabled = windowCommandsEnabled(windowState());
         restore->setEnabled(enabled.restore);

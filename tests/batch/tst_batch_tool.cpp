@@ -117,13 +117,13 @@ private slots:
         const QStringList &row = rows.front();
         const QStringList lines = sampleLines(sample);
         QCOMPARE(row.mid(0, 5), QStringList({sampleDataPath(sample), lines[SubjectLineIndex], lines[ExportStemLineIndex], lines[MeanLineIndex], lines[DeviationLineIndex]}));
-        for (int k = 1; k <= 8; ++k) {
-            QCOMPARE(row[4 + k], lines[13 + k].mid(3, 7).trimmed());
-            QCOMPARE(row[12 + k], lines[13 + k].mid(10, 7).trimmed());
+        for (int k = 1; k <= IntervalCount; ++k) {
+            QCOMPARE(row[4 + k], lines[FirstIntervalRowLineIndex + k - 1].mid(3, 7).trimmed());
+            QCOMPARE(row[12 + k], lines[FirstIntervalRowLineIndex + k - 1].mid(10, 7).trimmed());
         }
         // The file's own totals of solutions and errors.
-        QCOMPARE(row[21], lines[10]);
-        QCOMPARE(row[22], lines[11]);
+        QCOMPARE(row[21], lines[SolvedTotalLineIndex]);
+        QCOMPARE(row[22], lines[ErrorTotalLineIndex]);
         QCOMPARE(row.mid(StatusColumn), QStringList({QString(), QString()}));
     }
 

@@ -222,8 +222,8 @@ void TestInterpretResult::titleAndFoot()
     QCOMPARE(fromWindows1251(record.titleLines[0]), firstTitleLine);
     QCOMPARE(fromWindows1251(record.titleLines[1]),
              QString::fromUtf8("Гистограмма частоты ошибок по 30-ти секундным итервалам"));
-    QCOMPARE(bytes(record.subjectLine), lines[1]);
-    QCOMPARE(bytes(record.footLine), lines[1]);
+    QCOMPARE(bytes(record.subjectLine), lines[SubjectLineIndex]);
+    QCOMPARE(bytes(record.footLine), lines[SubjectLineIndex]);
     QCOMPARE(bytes(record.exportStem), QByteArray("line 2"));
 }
 
