@@ -3,10 +3,13 @@
 #include "CompareContent.h"
 #include "Console.h"
 #include "ProgramIdentity.h"
+#include "Windows1251.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
+#include <QStringDecoder>
 
 namespace {
 
@@ -64,11 +67,12 @@ QString parseFailureText(const QStringList &arguments, const QList<QCommandLineO
 // The companion's options as the parser knows them, with their help texts.
 struct CompanionOptions {
     QCommandLineOption output, jobs, pdf, summary, format, separator, decimal, overwrite, recursive, quiet, compare,
-        help, version;
+        organisation, psychologist, conclusionFile, help, version;
 
     QList<QCommandLineOption> all() const
     {
-        return {output, jobs, pdf, summary, format, separator, decimal, overwrite, recursive, quiet, compare, help, version};
+        return {output,  jobs,  pdf,       summary,      format,         separator, decimal, overwrite,
+                recursive, quiet, compare, organisation, psychologist, conclusionFile, help, version};
     }
 };
 
@@ -110,6 +114,12 @@ CompanionOptions declareOptions(QCommandLineParser &parser, int cores, QChar dec
              .arg(LeastCompared)
              .arg(MostCompared),
          QStringLiteral("OUT.pdf")},
+        {QStringLiteral("organisation"), QStringLiteral("организация в отчетах (иначе пустая строка, чтобы вписать от руки)"),
+         QStringLiteral("TEXT")},
+        {QStringLiteral("psychologist"), QStringLiteral("психолог в отчетах (иначе пустая строка)"), QStringLiteral("TEXT")},
+        {QStringLiteral("conclusion-file"),
+         QStringLiteral("заключение в отчетах: текст из файла (UTF-8 или Windows-1251; иначе пустые строки)"),
+         QStringLiteral("FILE")},
         {{QStringLiteral("h"), QStringLiteral("help")}, QStringLiteral("показать эту справку")},
         {QStringLiteral("version"), QStringLiteral("показать версию")},
     };
@@ -128,6 +138,23 @@ CommandLineAnswer helpAnswer(const QCommandLineParser &parser)
         .replace(QStringLiteral("Options:"), QStringLiteral("Параметры:"))
         .replace(QStringLiteral("Arguments:"), QStringLiteral("Аргументы:"));
     return CommandLineAnswer{text, false};
+}
+
+// The text of the conclusion file at `path`: UTF-8, or Windows-1251 where it is no UTF-8 (a text
+// saved by Notepad on a Russian Windows); the refusal naming the file where it cannot be read.
+std::variant<QString, CommandLineAnswer> conclusionText(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile())
+        return usageError(QStringLiteral("файл заключения \"%1\" не найден или это не файл").arg(path));
+    if (!file.open(QIODevice::ReadOnly))
+        return usageError(QStringLiteral("файл заключения \"%1\" не открывается для чтения").arg(path));
+    const QByteArray bytes = file.readAll();
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    const QString text = utf8(bytes);
+    if (utf8.hasError())
+        return fromWindows1251(std::string_view(bytes.constData(), std::size_t(bytes.size())));
+    return text;
 }
 
 // The options of a parsed line, or why they cannot be used: each value checked, relative paths
@@ -191,6 +218,15 @@ std::variant<ExportOptions, CommandLineAnswer> checkedOptions(const QCommandLine
         if (value != u"," && value != u".")
             return usageError(QStringLiteral("--decimal ждет , или ., а получено \"%1\"").arg(value));
         options.decimal = value.front();
+    }
+
+    options.reportFields.organisation = parser.value(known.organisation);
+    options.reportFields.psychologist = parser.value(known.psychologist);
+    if (parser.isSet(known.conclusionFile)) {
+        const auto conclusion = conclusionText(current.absoluteFilePath(parser.value(known.conclusionFile)));
+        if (const auto *refusal = std::get_if<CommandLineAnswer>(&conclusion))
+            return *refusal;
+        options.reportFields.conclusion = std::get<QString>(conclusion);
     }
     return options;
 }

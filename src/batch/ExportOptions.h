@@ -1,6 +1,8 @@
 // What one run of the command-line companion is asked to do, as its command line says it.
 #pragma once
 
+#include "ReportFields.h"
+
 #include <QChar>
 #include <QString>
 #include <QStringList>
@@ -20,4 +22,5 @@ struct ExportOptions {
     bool overwrite = false;
     bool quiet = false;
     QString comparePath;        // the comparison report of the files instead of their outputs; empty for none
+    ReportFields reportFields;  // on every report, the comparison's too
 };

@@ -299,7 +299,7 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     }
     const QString wantedName = outputNamePart(fromWindows1251(loaded->record.exportStem));
     run.names.post(index, wantedName);
-    MadeOutputs outputs = makeOutputs(loaded->record, QFileInfo(source).fileName(), run.options.pdf);
+    MadeOutputs outputs = makeOutputs(loaded->record, run.options.pdf ? std::optional(run.options.reportFields) : std::nullopt);
     row.figures = loaded->figures;
     return MadeFile{index, std::move(row), std::move(outputs), wantedName, run.names.take(index), std::move(share)};
 }

@@ -52,12 +52,12 @@ std::variant<QByteArray, GifError> chartGif(const ChartContent &chart)
 
 } // namespace
 
-MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, bool report)
+MadeOutputs makeOutputs(const ResultRecord &record, const std::optional<ReportFields> &report)
 {
     const QString analysis = analysisTextForDisplay(record.analysisText);
     const ChartContent chart = chartContentOf(record);
     return MadeOutputs{encodeAnalysisText(analysis), chartGif(chart),
-                       report ? std::optional(reportPdf(ResultReport{chart, analysis, sourceName, fromWindows1251(record.exportStem)}))
+                       report ? std::optional(reportPdf(ResultReport{chart, analysis, fromWindows1251(record.exportStem), *report}))
                               : std::nullopt};
 }
 

@@ -4,6 +4,7 @@
 
 #include "AnalysisText.h"
 #include "GifWriter.h"
+#include "ReportFields.h"
 #include "ResultRecord.h"
 #include "SafeSave.h"
 #include "SummaryTable.h"
@@ -41,8 +42,8 @@ struct MadeOutputs {
     std::optional<QByteArray> report;   // none unless a report was asked for
 };
 
-// `sourceName` goes into the report's foot.
-MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, bool report);
+// The report is made where its fields are given.
+MadeOutputs makeOutputs(const ResultRecord &record, const std::optional<ReportFields> &report);
 
 struct WriteOutcome {
     QStringList failures;   // the viewer's message for each output that could not be made or written

@@ -1,11 +1,13 @@
 #include "CompareReport.h"
 
 #include "ChartFonts.h"
+#include "ChartOnPaper.h"
 #include "ComparePainter.h"
 #include "DocumentPdf.h"
+#include "ReportPages.h"
+#include "ReportText.h"
 #include "SavedPainter.h"
 
-#include <QBuffer>
 #include <QFontMetricsF>
 #include <QGuiApplication>
 #include <QPagedPaintDevice>
@@ -16,19 +18,9 @@
 
 namespace {
 
-constexpr qreal HeadingPoints = 10;
 constexpr qreal TablePoints = 8;
 constexpr qreal GapMillimetres = 5;
 constexpr qreal CellPaddingPoints = 2;
-
-QFont sansOf(qreal points, bool bold = false)
-{
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
-}
 
 // The table's column widths within `width`: each column as wide as its widest cell and the
 // longest word of its header, the first column (the stems) taking what is left.
@@ -48,96 +40,75 @@ std::vector<qreal> columnWidths(const CompareReport &report, const QFontMetricsF
     return widths;
 }
 
-// The table at `top`; gives its height.
-qreal paintTable(QPainter &painter, const CompareReport &report, qreal top, qreal width, qreal padding)
+// The table, a block per row, its header first.
+void addTable(std::vector<PageBlock> &blocks, const CompareReport &report, const PageRoom &room)
 {
-    painter.setFont(sansOf(TablePoints));
-    const QFontMetricsF metrics(painter.font(), painter.device());
-    const std::vector<qreal> widths = columnWidths(report, metrics, padding, width);
-    const qreal rowHeight = metrics.height() + 2 * padding;
-    const qreal headerHeight = 2 * metrics.height() + 2 * padding;
-    painter.setPen(QPen(Qt::black, 0));
-    qreal y = top;
-    const auto paintRow = [&](const QStringList &cells, qreal height, int flags) {
-        qreal x = 0;
-        for (std::size_t c = 0; c < widths.size(); ++c) {
-            const QRectF cell(x, y, widths[c], height);
-            painter.drawRect(cell);
-            const int align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
-            painter.drawText(cell.adjusted(padding, padding, -padding, -padding), align | Qt::AlignVCenter | flags,
-                             cells.value(qsizetype(c)));
-            x += widths[c];
-        }
-        y += height;
+    const QFont font = reportSans(TablePoints);
+    const QFontMetricsF metrics(font, room.device);
+    const qreal padding = CellPaddingPoints * room.perPoint();
+    const std::vector<qreal> widths = columnWidths(report, metrics, padding, room.width);
+    const auto row = [=](const QStringList &cells, qreal height, int flags) {
+        return PageBlock{height, [=](QPainter &painter, qreal top) {
+                             painter.setFont(font);
+                             qreal x = 0;
+                             for (std::size_t c = 0; c < widths.size(); ++c) {
+                                 const QRectF cell(x, top, widths[c], height);
+                                 painter.drawRect(cell);
+                                 const int align = c == 0 ? Qt::AlignLeft : Qt::AlignRight;
+                                 painter.drawText(cell.adjusted(padding, padding, -padding, -padding),
+                                                  align | Qt::AlignVCenter | flags, cells.value(qsizetype(c)));
+                                 x += widths[c];
+                             }
+                         }};
     };
-    paintRow(report.tableHeader, headerHeight, Qt::TextWordWrap);
-    for (const QStringList &row : report.tableRows)
-        paintRow(row, rowHeight, Qt::TextSingleLine);
-    return y - top;
+    blocks.push_back(row(report.tableHeader, 2 * metrics.height() + 2 * padding, Qt::TextWordWrap));
+    for (const QStringList &cells : report.tableRows)
+        blocks.push_back(row(cells, metrics.height() + 2 * padding, Qt::TextSingleLine));
+}
+
+void addWrapped(std::vector<PageBlock> &blocks, const QString &text, const QFont &font, const PageRoom &room)
+{
+    for (const QString &piece : wrappedToWidth(text, font, room.width, room.device))
+        blocks.push_back(textBlock(piece, font, room));
+}
+
+std::vector<PageBlock> compareBody(const CompareReport &report, const PageRoom &room)
+{
+    const qreal gap = GapMillimetres * room.perMillimetre();
+    const QFont font = reportSans(TablePoints);
+    std::vector<PageBlock> blocks = fieldBlocks(report.fields, room);
+    blocks.push_back(gapBlock(gap));
+    blocks.push_back(compareChartBlock(report.chart, room));
+    blocks.push_back(gapBlock(gap));
+    if (!report.changesFrom.isEmpty())
+        addWrapped(blocks, report.changesFrom, font, room);
+    addTable(blocks, report, room);
+    blocks.push_back(gapBlock(gap));
+    addWrapped(blocks, QStringLiteral("Файлы: ") + report.sources.join(QStringLiteral(", ")), font, room);
+    return blocks;
 }
 
 } // namespace
 
-CompareReport compareReportOf(const std::vector<ComparedResult> &results, QChar decimal)
+CompareReport compareReportOf(const std::vector<ComparedResult> &results)
 {
     CompareReport report;
     report.heading = compareHeadingLines(results);
+    report.changesFrom = compareChangesFrom(results);
     report.chart = compareContentOf(results);
     report.tableHeader = compareTableHeader();
-    report.tableRows = compareTableRows(results, decimal);
+    report.tableRows = compareTableRows(results, CompareDecimalMark);
     for (const ComparedResult &result : results)
         report.sources += result.source;
     return report;
-}
-
-qreal paintCompareHeading(QPainter &painter, const QStringList &lines, qreal top, qreal width)
-{
-    const SavedPainter saved(painter);
-    painter.setPen(Qt::black);
-    qreal y = top;
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        painter.setFont(sansOf(HeadingPoints, i == 0));
-        const QFontMetricsF metrics(painter.font(), painter.device());
-        const QRectF row(0, y, width, metrics.height());
-        painter.drawText(row, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, lines[i]);
-        y += metrics.lineSpacing();
-    }
-    return y - top;
-}
-
-void paintCompareReport(QPainter &painter, const QPagedPaintDevice &device, const CompareReport &report)
-{
-    const SavedPainter saved(painter);
-    const qreal width = device.width();
-    const qreal perMillimetre = device.logicalDpiY() / 25.4;
-    const qreal perPoint = device.logicalDpiY() / 72.0;
-    const qreal gap = GapMillimetres * perMillimetre;
-
-    qreal top = paintCompareHeading(painter, report.heading, 0, width) + gap;
-
-    const ChartFonts fonts = ChartFonts::standard();
-    const qreal chartScale = width / CompareChartSize.width();
-    {
-        const SavedPainter chart(painter);
-        painter.translate(0, top);
-        painter.scale(chartScale, chartScale);
-        paintCompare(painter, report.chart, layOutCompare(report.chart, CompareChartSize, fonts), fonts,
-                     QGuiApplication::palette(), std::nullopt);
-    }
-    top += CompareChartSize.height() * chartScale + gap;
-    top += paintTable(painter, report, top, width, CellPaddingPoints * perPoint) + gap;
-
-    painter.setFont(sansOf(TablePoints));
-    painter.setPen(Qt::black);
-    painter.drawText(QRectF(0, top, width, device.height() - top), Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap,
-                     QStringLiteral("Файлы: ") + report.sources.join(QStringLiteral(", ")));
 }
 
 PagedDocument compareDocument(const CompareReport &report)
 {
     return PagedDocument{report.heading.join(QLatin1Char(' ')), report.sources.join(QStringLiteral(", ")),
                          [report](QPainter &painter, QPagedPaintDevice &device) {
-                             paintCompareReport(painter, device, report);
+                             paintFramedPages(painter, device, report.heading,
+                                              [&report](const PageRoom &room) { return compareBody(report, room); });
                          }};
 }
 

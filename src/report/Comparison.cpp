@@ -91,7 +91,7 @@ CompareContent compareContentOf(const std::vector<ComparedResult> &results)
     if (!results.empty()) {
         const ComparedResult &first = results.front();
         content.band = CompareBand{first.mean - 2 * first.standardDeviation, first.mean + 2 * first.standardDeviation,
-                                   QStringLiteral("Mean\u00B12SD: %1").arg(first.figures.exportStem)};
+                                   QStringLiteral("среднее \u00B1 2 SD: %1").arg(first.figures.exportStem)};
     }
     return content;
 }
@@ -118,6 +118,18 @@ std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &res
                         QString::number(totals.most), decimalText(slopeText(solutionsSlope(figures.solutions)), decimal)});
     }
     return rows;
+}
+
+QString compareChangesFrom(const std::vector<ComparedResult> &results)
+{
+    if (results.size() < 2)
+        return {};
+    const QString &stem = results.front().figures.exportStem;
+    const std::optional<QDate> date = testDateOf(stem);
+    const QString first = date ? QStringLiteral("%1 от %2").arg(stem, date->toString(QStringLiteral("dd.MM.yyyy"))) : stem;
+    return QStringLiteral("В скобках у \"%1\" и \"%2\" - изменение по сравнению с первым результатом, %3; "
+                          "полоса на графике - его среднее \u00B1 2 SD.")
+        .arg(FigureTitle::TotalSolved, FigureTitle::TotalErrors, first);
 }
 
 QStringList compareHeadingLines(const std::vector<ComparedResult> &results)

@@ -1,12 +1,15 @@
-// The report of one result: on every page a heading with the subject line and the test date (the
-// export stem) and a foot with the source file's name and the page number; on the first page the
-// chart as a vector drawing by the chart's own painter and a table of the eight intervals (solved,
-// errors and the error details of each); then the analysis text in a monospace face, embedded so
-// that it can be searched and copied, each line wrapped to the page's width.
+// The report of one result, a document for the client's record: on every page the head with the
+// subject line, the export stem and the day the report was made, and the foot naming the test with
+// the page number (ReportPages); on the first page the organisation, the psychologist, the
+// conclusion and a line for the signature and the date, then the chart on white with its key and
+// a table of the eight intervals (solved, errors and the error details of each); then the
+// analysis text in a monospace face as the file has it, embedded so that it can be searched and
+// copied, each line wrapped to the page's width.
 #pragma once
 
 #include "ChartContent.h"
 #include "PagedDocument.h"
+#include "ReportFields.h"
 
 #include <QByteArray>
 #include <QString>
@@ -14,8 +17,8 @@
 struct ResultReport {
     ChartContent chart;   // as shown; its foot line is the subject line
     QString analysis;
-    QString sourceName;
     QString exportStem;
+    ReportFields fields;
 
     QString subjectLine() const { return chart.footLines.value(0); }
 };

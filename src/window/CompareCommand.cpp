@@ -40,5 +40,5 @@ CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, QWidg
     }
     if (tooFew)
         return nullptr;
-    return new CompareWindow(dialogs, printer, files, QChar::fromLatin1(decimalSeparator), resultsFolder, parent);
+    return new CompareWindow(dialogs, printer, files, resultsFolder, parent);
 }

@@ -53,12 +53,12 @@ QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
 
 } // namespace
 
-CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files, QChar decimal,
+CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files,
                              const QString &resultsFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
     , exports_(dialogs, *this)
     , printer_(printer)
-    , report_(compareReportOf(files.results, decimal))
+    , report_(compareReportOf(files.results))
     , inputs_(files.paths)
     , resultsFolder_(resultsFolder)
 {

@@ -18,10 +18,10 @@ class QTableWidget;
 class CompareWindow : public QWidget {
     Q_OBJECT
 public:
-    // The results of `files`, their mean, SD and slope written with `decimal`; none of the files
-    // is ever written over. Exports are proposed in `resultsFolder`. `dialogs` and `printer` (the
+    // The results of `files`, their mean, SD and slope written with the comparison's decimal mark;
+    // none of the files is ever written over. Exports are proposed in `resultsFolder`. `dialogs` and `printer` (the
     // run's, so that its dialogs remember the user's choices) must outlive the window.
-    CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files, QChar decimal,
+    CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files,
                   const QString &resultsFolder, QWidget *parent = nullptr);
 
     const CompareReport &report() const { return report_; }

@@ -442,7 +442,7 @@ QPrinter &MainWindow::reportPrinter()
 
 ResultReport MainWindow::shownReport() const
 {
-    return ResultReport{chart_->content(), analysisText_->document()->toRawText(), shown_.fileName, shown_.exportStem};
+    return ResultReport{chart_->content(), analysisText_->document()->toRawText(), shown_.exportStem, {}};
 }
 
 void MainWindow::compare()

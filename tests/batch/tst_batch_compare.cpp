@@ -41,7 +41,9 @@ private slots:
     void tableFiguresAreTheSummarys_data();
     void tableFiguresAreTheSummarys();
     void changesFromTheFirst();
+    void toolWritesTheReport_data();
     void toolWritesTheReport();
+    void toolPutsTheFieldsOnEveryPage();
     void toolRefusesCounts_data();
     void toolRefusesCounts();
     void toolComparesTheOthersOfAFailure();
@@ -105,11 +107,22 @@ void TestBatchCompare::changesFromTheFirst()
     QCOMPARE(rows[2][2], QStringLiteral("9 (+4)"));
 }
 
+void TestBatchCompare::toolWritesTheReport_data()
+{
+    // The page writes its numbers as the results do, whatever the locale.
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8");
+    QTest::newRow("ru_RU.UTF-8") << QStringLiteral("ru_RU.UTF-8");
+}
+
 void TestBatchCompare::toolWritesTheReport()
 {
+    QFETCH(QString, locale);
     const QString out = dir_.filePath(QStringLiteral("written/compare.pdf"));
+    QFile::remove(out);
     const ToolRun run = runExportTool({QStringLiteral("--compare"), out, sampleDataPath(QStringLiteral("falling")),
-                                       sampleDataPath(QStringLiteral("typical")), sampleDataPath(QStringLiteral("many-errors"))});
+                                       sampleDataPath(QStringLiteral("typical")), sampleDataPath(QStringLiteral("many-errors"))},
+                                      {QStringLiteral("LC_ALL=") + locale, QStringLiteral("SOURCE_DATE_EPOCH=1798675200")});
     QCOMPARE(run.exitCode, 0);
     QVERIFY(contentOf(out).startsWith("%PDF"));
     // Only the report: no outputs per file, no summary.
@@ -117,13 +130,46 @@ void TestBatchCompare::toolWritesTheReport()
     if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
         QSKIP("pdftotext is not installed (scripts/install-deps.sh installs it)");
     const QString text = pdfText(out);
-    for (const QString &expected : {QStringLiteral("Сравнение результатов по методике"), QStringLiteral("Испытуемый: код П-0633"),
-                                    QStringLiteral("Файлы: typical.krp, many-errors.krp, falling.krp")})
-        QVERIFY2(text.contains(expected), qPrintable(text));
-    QVERIFY2(QRegularExpression(QStringLiteral("P0412_2026-12-01 +318 +5 +39.75 +1.49 +38 +42 +-0.095")).match(text).hasMatch(),
+    for (const QString &expected :
+         {QStringLiteral("Сравнение результатов по методике"), QStringLiteral("Испытуемый: код П-0633"),
+          QStringLiteral("Отчет составлен 31.12.2026"), QStringLiteral("Методика \"Счет по Крепелину\""),
+          QStringLiteral("Страница 1 из 1"), QStringLiteral("первым результатом, P0412_2026-12-01 от 01.12.2026"),
+          QStringLiteral("Файлы: typical.krp, many-errors.krp, falling.krp")})
+        QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
+    QVERIFY2(QRegularExpression(QStringLiteral("P0412_2026-12-01 +318 +5 +39,75 +1,49 +38 +42 +-0,095")).match(text).hasMatch(),
              qPrintable(text));
     QVERIFY2(QRegularExpression(QStringLiteral("P0633_2026-12-08 +96 \\(\u2212222\\) +10 \\(\\+5\\)")).match(text).hasMatch(),
              qPrintable(text));
+}
+
+void TestBatchCompare::toolPutsTheFieldsOnEveryPage()
+{
+    // A conclusion long enough to take the table to a second page.
+    QStringList conclusion;
+    for (int i = 1; i <= 70; ++i)
+        conclusion += QStringLiteral("строка заключения %1").arg(i);
+    const QString conclusionFile = writeBytes(dir_.filePath(QStringLiteral("заключение.txt")), conclusion.join(u'\n').toUtf8());
+    const QString out = dir_.filePath(QStringLiteral("long/compare.pdf"));
+    const ToolRun run = runExportTool({QStringLiteral("--compare"), out, QStringLiteral("--organisation"), QStringLiteral("ПНД № 3"),
+                                       QStringLiteral("--psychologist"), QStringLiteral("Иванова А. П."),
+                                       QStringLiteral("--conclusion-file"), conclusionFile,
+                                       sampleDataPath(QStringLiteral("typical")), sampleDataPath(QStringLiteral("falling"))},
+                                      {QStringLiteral("SOURCE_DATE_EPOCH=1798675200")});
+    QCOMPARE(run.exitCode, 0);
+    if (QStandardPaths::findExecutable(QStringLiteral("pdftotext")).isEmpty())
+        QSKIP("pdftotext is not installed (scripts/install-deps.sh installs it)");
+    const QString text = pdfText(out);
+    QVERIFY2(text.contains(QStringLiteral("Организация: ПНД № 3")) && text.contains(QStringLiteral("Психолог: Иванова А. П.")),
+             qPrintable(text));
+    const QStringList pages = text.split(u'\f', Qt::SkipEmptyParts);
+    QVERIFY2(pages.size() >= 2, qPrintable(text));
+    for (qsizetype page = 0; page < pages.size(); ++page) {
+        QVERIFY2(pages[page].trimmed().startsWith(QStringLiteral("Сравнение результатов по методике")), qPrintable(pages[page]));
+        QVERIFY(pages[page].contains(QStringLiteral("Отчет составлен 31.12.2026")));
+        QVERIFY2(pages[page].contains(QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size())), qPrintable(pages[page]));
+    }
+    QVERIFY(text.contains(QStringLiteral("строка заключения 70")));
+    QVERIFY(text.contains(QStringLiteral("Файлы: typical.krp, falling.krp")));
 }
 
 void TestBatchCompare::toolRefusesCounts_data()

@@ -446,7 +446,7 @@ private slots:
         const QString out = dir_.filePath(QStringLiteral("report"));
         QVERIFY(runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, sampleDataPath(QStringLiteral("typical"))}).exitCode == 0);
         const QString pdf = out + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf");
-        QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+1\n"))));
+        QVERIFY(programOutput(QStringLiteral("pdfinfo"), {pdf}).contains(QRegularExpression(QStringLiteral("Pages:\\s+2\n"))));
 
         const QStringList shown = programOutput(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}).split(u'\n');
         QStringList shownWords;
@@ -457,9 +457,10 @@ private slots:
             if (!words(line).isEmpty())
                 QVERIFY2(shownWords.contains(words(line)), qPrintable(line));
         }
-        QVERIFY(shownWords.contains(QStringLiteral("typical.krp Страница 1 из 1")));
+        QVERIFY(shownWords.contains(QStringLiteral("Методика \"Счет по Крепелину\" Страница 1 из 2")));
 
-        // The page as pixels: the chart's red bars and blue title lie in its upper part.
+        // The page as pixels: the chart's red bars and blue title lie in its upper half, below
+        // the psychologist's fields.
         const QString page = dir_.filePath(QStringLiteral("page"));
         programOutput(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("50"), QStringLiteral("-png"),
                                                   QStringLiteral("-singlefile"), pdf, page});
@@ -467,7 +468,7 @@ private slots:
         QVERIFY(!picture.isNull());
         int red = 0;
         int blue = 0;
-        for (int y = 0; y < picture.height() / 3; ++y) {
+        for (int y = 0; y < picture.height() / 2; ++y) {
             for (int x = 0; x < picture.width(); ++x) {
                 const QColor c = picture.pixelColor(x, y);
                 red += c.red() > 200 && c.green() < 60 && c.blue() < 60;

@@ -212,8 +212,8 @@ void TestWindowCompare::tableShowsTheFigures()
     QCOMPARE(table.columnCount(), 8);
     // Rows in date order: typical, many-errors, falling.
     const QList<QStringList> expected{
-        {QStringLiteral("P0412_2026-12-01"), QStringLiteral("318"), QStringLiteral("5"), QStringLiteral("39.75"),
-         QStringLiteral("1.49"), QStringLiteral("38"), QStringLiteral("42"), QStringLiteral("-0.0952")},
+        {QStringLiteral("P0412_2026-12-01"), QStringLiteral("318"), QStringLiteral("5"), QStringLiteral("39,75"),
+         QStringLiteral("1,49"), QStringLiteral("38"), QStringLiteral("42"), QStringLiteral("-0,0952")},
         {QStringLiteral("P0587_2026-12-03"), QStringLiteral("245 (\u221273)"), QStringLiteral("44 (+39)")},
         {QStringLiteral("P0633_2026-12-08"), QStringLiteral("96 (\u2212222)"), QStringLiteral("10 (+5)")},
     };

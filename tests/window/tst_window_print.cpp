@@ -119,7 +119,7 @@ private slots:
         const QString printed = printer.outputFileName();
         QCOMPARE(pdfInfo(printed, QStringLiteral("Page size")), pageSize);
         const int pages = pdfInfo(report, QStringLiteral("Pages")).toInt();
-        QVERIFY(addedLines == 0 ? pages == 1 : pages >= 3);
+        QVERIFY(addedLines == 0 ? pages == 2 : pages >= 3);
         QCOMPARE(pdfInfo(printed, QStringLiteral("Pages")).toInt(), pages);
         for (int page = 1; page <= pages; ++page)
             QCOMPARE(pdfText(printed, page, page), pdfText(report, page, page));

@@ -9,7 +9,10 @@
 // printer passes every page through Ghostscript, which, as Debian 12 ships it, loses the Unicode
 // of embedded fonts, so that poppler reads its Cyrillic as other letters. The printer's own file
 // still shows that the job went through and on which paper.
+#include "DocumentPdf.h"
 #include "Poppler.h"
+#include "ReportPdf.h"
+#include "ResultFiles.h"
 #include "SampleData.h"
 #include "SystemDialogs.h"
 #include "WindowFixture.h"
@@ -93,13 +96,15 @@ private slots:
     {
         QTest::addColumn<QString>("printer");
         QTest::addColumn<QString>("pageSize");   // as pdfinfo gives it
-        QTest::newRow("A4") << "tallyscope-a4" << "595 x 842 pts (A4)";
-        QTest::newRow("Letter") << "tallyscope-letter" << "612 x 792 pts (letter)";
+        QTest::addColumn<QPageSize::PageSizeId>("size");
+        QTest::newRow("A4") << "tallyscope-a4" << "595 x 842 pts (A4)" << QPageSize::A4;
+        QTest::newRow("Letter") << "tallyscope-letter" << "612 x 792 pts (letter)" << QPageSize::Letter;
     }
     void printedByKeyboard()
     {
         QFETCH(QString, printer);
         QFETCH(QString, pageSize);
+        QFETCH(QPageSize::PageSizeId, size);
         // The printer a new run's dialog starts with.
         QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), printer}) == 0);
         const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
@@ -113,11 +118,10 @@ private slots:
         const QString printed = filesIn(output_, QStringLiteral("*.pdf")).constFirst();
         const QString sent = filesIn(jobs_, QStringLiteral("d*")).constFirst();
 
-        // What "Save" → "Report" writes for the same result.
-        const QString report = dir_.filePath(printer + QStringLiteral(".pdf"));
-        window.dialogs.saveAnswers = {report};
-        window.mainWindow.action(MainCommand::SaveReport)->trigger();
-        QVERIFY(window.dialogs.failures.empty());
+        // What "Save" → "Report" writes for the same result, laid out for the printer's pages.
+        const QString report = writeBytes(dir_.filePath(printer + QStringLiteral(".pdf")),
+                                          documentPdf(reportDocument(window.mainWindow.shownReport()),
+                                                      documentPageLayout(QPageSize(size))));
 
         QCOMPARE(pdfInfo(printed, QStringLiteral("Page size")), pageSize);
         QCOMPARE(pdfInfo(printed, QStringLiteral("Pages")), pdfInfo(report, QStringLiteral("Pages")));
