@@ -391,6 +391,10 @@ private slots:
         QTest::newRow("separator") << QStringList{"--separator", "|", "x"} << "--separator ждет ; , или tab";
         QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"} << "--decimal ждет , или .";
         QTest::newRow("format") << QStringList{"--format", "ods", "x"} << "--format ждет csv или xlsx, а получено \"ods\"";
+        QTest::newRow("no conclusion file") << QStringList{"--conclusion-file", "нет такого.txt", "x"}
+                                            << "нет такого.txt\" не найден или это не файл";
+        QTest::newRow("a folder for a conclusion") << QStringList{"--conclusion-file", "/", "x"}
+                                                   << "файл заключения \"/\" не найден или это не файл";
         QTest::newRow("a control character in a value") << QStringList{"--format", "\x1b[2J", "x"} << "получено \"\\x1B[2J\"";
     }
     void wrongCommandLines()
@@ -425,7 +429,11 @@ private slots:
     {
         const ToolRun help = runExportTool({QStringLiteral("--help")});
         QCOMPARE(help.exitCode, 0);
-        QVERIFY(QString::fromUtf8(help.standardOutput).startsWith(QStringLiteral("Запуск: tallyscope-export [параметры] PATH...")));
+        const QString helpText = QString::fromUtf8(help.standardOutput);
+        QVERIFY(helpText.startsWith(QStringLiteral("Запуск: tallyscope-export [параметры] PATH...")));
+        for (const QString &option : {QStringLiteral("--organisation <TEXT>"), QStringLiteral("--psychologist <TEXT>"),
+                                      QStringLiteral("--conclusion-file <FILE>")})
+            QVERIFY2(helpText.contains(option), qPrintable(helpText));
         const ToolRun version = runExportTool({QStringLiteral("--version")});
         QCOMPARE(version.exitCode, 0);
         QVERIFY(version.standardOutput.startsWith("tallyscope-export "));
@@ -476,6 +484,33 @@ private slots:
             }
         }
         QVERIFY2(red > 20 && blue > 20, qPrintable(QStringLiteral("red %1, blue %2").arg(red).arg(blue)));
+    }
+
+    // The fields on the report as the line gives them; a conclusion saved on a Russian Windows
+    // (Windows-1251) is read as well as one in UTF-8.
+    void reportFieldsFromTheCommandLine_data()
+    {
+        QTest::addColumn<QByteArray>("conclusionBytes");
+        QTest::newRow("UTF-8") << QStringLiteral("Норма.\nПовторить через год.").toUtf8();
+        QTest::newRow("Windows-1251") << QByteArray("\xcd\xee\xf0\xec\xe0.\r\n\xcf\xee\xe2\xf2\xee\xf0\xe8\xf2\xfc "
+                                                    "\xf7\xe5\xf0\xe5\xe7 \xe3\xee\xe4.\r\n");
+    }
+    void reportFieldsFromTheCommandLine()
+    {
+        QFETCH(QByteArray, conclusionBytes);
+        const QString conclusion = writeBytes(dir_.filePath(QStringLiteral("заключение %1.txt").arg(QTest::currentDataTag())),
+                                              conclusionBytes);
+        const QString out = dir_.filePath(QStringLiteral("fields ") + QString::fromLatin1(QTest::currentDataTag()));
+        const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), out, QStringLiteral("--organisation"),
+                                           QStringLiteral("ПНД № 3"), QStringLiteral("--psychologist"), QStringLiteral("Иванова А. П."),
+                                           QStringLiteral("--conclusion-file"), conclusion, sampleDataPath(QStringLiteral("typical"))});
+        QCOMPARE(run.exitCode, 0);
+        QStringList lines;
+        for (const QString &line : pdfText(out + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"), 1, 1).split(u'\n'))
+            lines += line.simplified();
+        for (const QString &expected : {QStringLiteral("Организация: ПНД № 3"), QStringLiteral("Психолог: Иванова А. П."),
+                                        QStringLiteral("Норма."), QStringLiteral("Повторить через год.")})
+            QVERIFY2(lines.contains(expected), qPrintable(lines.join(u'\n')));
     }
 
     void longAnalysisTakesMorePages()
