@@ -415,6 +415,8 @@ bool MainWindow::analysisMayBeDropped()
 
 void MainWindow::saveReport()
 {
+    if (!reportFields_.ask(dialogs_, this))
+        return;
     const std::optional<QString> chosen = exports_.askPath(QStringLiteral("Запись отчета по методике Крепелина в pdf-файл"),
                                                            proposedExportName(ReportExportSuffix));
     if (!chosen)
@@ -424,11 +426,15 @@ void MainWindow::saveReport()
 
 void MainWindow::printReport()
 {
+    if (!reportFields_.ask(dialogs_, this))
+        return;
     exports_.print(reportPrinter(), reportDocument(shownReport()));
 }
 
 void MainWindow::previewReport()
 {
+    if (!reportFields_.ask(dialogs_, this))
+        return;
     exports_.preview(reportPrinter(), reportDocument(shownReport()));
 }
 
@@ -442,7 +448,7 @@ QPrinter &MainWindow::reportPrinter()
 
 ResultReport MainWindow::shownReport() const
 {
-    return ResultReport{chart_->content(), analysisText_->document()->toRawText(), shown_.exportStem, {}};
+    return ResultReport{chart_->content(), analysisText_->document()->toRawText(), shown_.exportStem, reportFields_.fields()};
 }
 
 void MainWindow::compare()

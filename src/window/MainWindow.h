@@ -8,6 +8,7 @@
 #include "DecodeBuffer.h"
 #include "DialogSettings.h"
 #include "ExportCommands.h"
+#include "ReportFieldsKeeper.h"
 #include "ReportPdf.h"
 #include "ResultChart.h"
 #include "ResultFolders.h"
@@ -90,16 +91,17 @@ public:
     // "Analysis": asks for a file and writes the analysis text as it stands, the user's edits
     // included, in Windows-1251 with CR LF line ends. Whether the text was written.
     bool saveAnalysis();
-    // "Report": asks for a file and writes the chart and the analysis text as it stands, the
-    // user's edits included, as a PDF document named after the file shown.
+    // "Report": asks for the report's fields (ReportFieldsKeeper), then for a file, and writes the
+    // chart and the analysis text as it stands, the user's edits included, as a PDF document
+    // named after the file shown. "Print" and "Preview" ask for the fields first likewise.
     void saveReport();
     // "Print" (Ctrl+P): the report of "Report" on paper, through the system's print dialog; the
     // printer and its page setup chosen there stay for the rest of the run.
     void printReport();
     // "Print" → "Preview": the pages as they would print, printable from there.
     void previewReport();
-    // The report of the result shown, with the analysis as it stands: what "Report" saves and
-    // "Print" prints.
+    // The report of the result shown, with the analysis as it stands and the fields last given:
+    // what "Report" saves and "Print" prints.
     ResultReport shownReport() const;
     // "Compare": asks for two to seven result files and shows them in a comparison window of
     // their own, in place of the one shown before; the result shown here stays as it is.
@@ -168,6 +170,7 @@ private:
 
     UserDialogs &dialogs_;
     ExportCommands exports_;
+    ReportFieldsKeeper reportFields_;   // asked for by "Report", "Print" and "Preview"
     std::array<QAction *, MainCommandCount> actions_{};
     QMenu *windowMenu_ = nullptr;
     QFrame *bevel_ = nullptr;

@@ -1,6 +1,7 @@
 #include "SystemDialogs.h"
 
 #include "ExportNames.h"
+#include "ReportFieldsDialog.h"
 #include "SaveMessages.h"
 
 #include <QFileDialog>
@@ -141,6 +142,14 @@ UnsavedChoice SystemDialogs::askSaveChanges(QWidget *parent, const QString &titl
     if (box.clickedButton() == discard)
         return UnsavedChoice::Discard;
     return UnsavedChoice::Cancel;
+}
+
+std::optional<ReportFieldsAnswer> SystemDialogs::askReportFields(QWidget *parent, const ReportFieldsAnswer &proposed)
+{
+    ReportFieldsDialog dialog(proposed, parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.answer();
 }
 
 bool SystemDialogs::choosePrinter(QWidget *parent, QPrinter &printer)

@@ -19,6 +19,7 @@ public:
     void showFailure(QWidget *parent, const QString &title, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;
     UnsavedChoice askSaveChanges(QWidget *parent, const QString &title, const QString &question) override;
+    std::optional<ReportFieldsAnswer> askReportFields(QWidget *parent, const ReportFieldsAnswer &proposed) override;
     bool choosePrinter(QWidget *parent, QPrinter &printer) override;
     void showPrintPreview(QWidget *parent, QPrinter &printer, const std::function<void(QPrinter &)> &paint) override;
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "DialogSettings.h"
+#include "ReportFields.h"
 
 #include <QString>
 #include <QStringList>
@@ -15,6 +16,12 @@ class QWidget;
 
 // The answers to the question before changes would be dropped.
 enum class UnsavedChoice { Save, Discard, Cancel };
+
+// The report's fields as asked for, and whether they are to be kept for later runs («Запомнить»).
+struct ReportFieldsAnswer {
+    ReportFields fields;
+    bool remember = false;
+};
 
 class UserDialogs {
 public:
@@ -41,6 +48,12 @@ public:
     virtual UnsavedChoice askSaveChanges(QWidget * /*parent*/, const QString & /*title*/, const QString & /*question*/)
     {
         return UnsavedChoice::Cancel;
+    }
+    // Asks for the report's fields, starting from `proposed`: the fields and the choice, or nothing
+    // when the user cancels. Where no one can be asked, the fields as proposed.
+    virtual std::optional<ReportFieldsAnswer> askReportFields(QWidget * /*parent*/, const ReportFieldsAnswer &proposed)
+    {
+        return proposed;
     }
     // The print dialog over `printer`: true when the user chose to print, the choices then set on
     // the printer; false, the printer untouched, when the user cancels. Where no one can be asked,

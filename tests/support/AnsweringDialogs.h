@@ -19,7 +19,8 @@
 // failure message told. A print dialog is answered by the next queued
 // answer, which may set the printer up and says whether to print (none: cancel); a preview is
 // counted, and with `previewPrint` set it is printed from, as its own print dialog would,
-// `previewPrint` setting the printer up and saying whether to print.
+// `previewPrint` setting the printer up and saying whether to print. The report's fields are
+// answered with the next queued answer, an empty one cancelling; with none queued, as proposed.
 class AnsweringDialogs : public UserDialogs {
 public:
     struct Failure {
@@ -43,6 +44,8 @@ public:
     int printShown = 0;
     int previewShown = 0;
     std::function<bool(QPrinter &)> previewPrint;
+    std::deque<std::optional<ReportFieldsAnswer>> fieldsAnswers;
+    std::vector<ReportFieldsAnswer> fieldsShown;   // what each fields dialog proposed
 
     std::optional<QString> openFile(QWidget *, const OpenDialogSettings &settings) override
     {
@@ -86,6 +89,15 @@ public:
         return answer;
     }
 
+    std::optional<ReportFieldsAnswer> askReportFields(QWidget *, const ReportFieldsAnswer &proposed) override
+    {
+        fieldsShown.push_back(proposed);
+        if (fieldsAnswers.empty())
+            return proposed;
+        const std::optional<ReportFieldsAnswer> answer = fieldsAnswers.front();
+        fieldsAnswers.pop_front();
+        return answer;
+    }
     bool choosePrinter(QWidget *, QPrinter &printer) override
     {
         ++printShown;

@@ -37,6 +37,8 @@ void printToFile(QPrinter &printer, const QString &path)
 
 } // namespace
 
+Q_DECLARE_METATYPE(MainCommand)
+
 class TestWindowPrint : public QObject {
     Q_OBJECT
 private slots:
@@ -161,6 +163,42 @@ private slots:
             QVERIFY(window.dialogs.failures.front().text.contains(QStringLiteral("preview.pdf")));
             QVERIFY(!QFile::exists(path));
         }
+    }
+
+    // "Print" and "Preview" ask for the report's fields first: cancelled, nothing is shown; given,
+    // the pages carry them, as "Report" saves them.
+    void fieldsAskedFirst_data()
+    {
+        QTest::addColumn<MainCommand>("command");
+        QTest::newRow("Print") << MainCommand::PrintReport;
+        QTest::newRow("Preview") << MainCommand::PrintPreview;
+    }
+    void fieldsAskedFirst()
+    {
+        QFETCH(MainCommand, command);
+        WindowFixture window;
+        window.load(sampleDataPath(QStringLiteral("typical")));
+        window.dialogs.fieldsAnswers = {std::nullopt};
+        window.mainWindow.action(command)->trigger();
+        QCOMPARE(window.dialogs.fieldsShown.size(), std::size_t(1));
+        QCOMPARE(window.dialogs.printShown + window.dialogs.previewShown, 0);
+        // Not even the print system was asked: it would have told that there is none here.
+        QVERIFY(window.dialogs.failures.empty());
+        if (command == MainCommand::PrintReport)
+            return;   // printed pages are compared on a print system of their own (tst_window_print_cups)
+
+        const ReportFields fields{QStringLiteral("ПНД № 3"), QStringLiteral("Иванова А. П."), QStringLiteral("Норма.")};
+        window.dialogs.fieldsAnswers = {ReportFieldsAnswer{fields, false}};
+        const QString path = dir_.filePath(QStringLiteral("fields %1.pdf").arg(QTest::currentDataTag()));
+        const auto printed = [&](QPrinter &printer) {
+            printToFile(printer, path);
+            return true;
+        };
+        window.dialogs.previewPrint = printed;
+        window.mainWindow.action(command)->trigger();
+        QCOMPARE(window.mainWindow.shownReport().fields, fields);
+        const QString text = pdfText(path, 1, 1);
+        QVERIFY2(text.contains(QStringLiteral("Организация: ПНД № 3")) && text.contains(QStringLiteral("Норма.")), qPrintable(text));
     }
 
     // The system's preview shows the report's pages, drawn by the same routine.
