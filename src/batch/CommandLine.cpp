@@ -90,7 +90,7 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
                                        QStringLiteral("разделитель столбцов таблицы CSV: ; (по умолчанию), , или tab"),
                                        QStringLiteral("S"));
     const QCommandLineOption decimalOption(QStringLiteral("decimal"),
-                                           QStringLiteral("десятичный разделитель в таблице CSV: , или . (по умолчанию %1, как в настройках системы)").arg(decimal),
+                                           QStringLiteral("десятичный разделитель в таблице CSV и в отчете сравнения: , или . (по умолчанию %1, как в настройках системы)").arg(decimal),
                                            QStringLiteral("D"));
     const QCommandLineOption overwrite(QStringLiteral("overwrite"),
                                        QStringLiteral("заменять существующие файлы (иначе они остаются, а файл результатов считается не обработанным)"));
@@ -109,6 +109,12 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
 
     if (!parser.parse(arguments))
         return usageError(parseFailureText(arguments, known));
+    // The parser keeps every value given and hands out the last: a second value would be dropped
+    // without a word.
+    for (const QCommandLineOption &option : known) {
+        if (!option.valueName().isEmpty() && parser.values(option).size() > 1)
+            return usageError(QStringLiteral("параметр --%1 указан несколько раз, а значение у него одно").arg(option.names().last()));
+    }
     if (parser.isSet(help)) {
         // The parser names the program from the application object, which does not exist yet, and
         // heads its parts in English.

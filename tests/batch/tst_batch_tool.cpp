@@ -5,6 +5,7 @@
 #include "SampleData.h"
 #include "GeneratedResults.h"
 #include "GifReader.h"
+#include "InstalledLocale.h"
 #include "ResultFiles.h"
 #include "Poppler.h"
 
@@ -374,6 +375,36 @@ private slots:
         }
     }
 
+    // The outputs are the same bytes under the users' locale as under C.UTF-8: the decimal
+    // separator of the CSV and of the comparison's table is the one --decimal gives.
+    void sameOutputsWhateverTheLocale()
+    {
+        if (!localeInstalled(QStringLiteral("ru_RU.UTF-8")))
+            QSKIP("ru_RU.UTF-8 is not installed (scripts/install-deps.sh test generates it)");
+        QMap<QString, QByteArray> first;
+        for (const QString &locale : {QStringLiteral("C.UTF-8"), QStringLiteral("ru_RU.UTF-8")}) {
+            const QString out = dir_.filePath(QStringLiteral("locale ") + locale);
+            const QStringList environment{QStringLiteral("LC_ALL=") + locale, QStringLiteral("SOURCE_DATE_EPOCH=1798675200")};
+            const QString data = QFileInfo(sampleDataPath(QStringLiteral("typical"))).absolutePath();
+            QCOMPARE(runExportTool({QStringLiteral("--pdf"), QStringLiteral("--decimal"), QStringLiteral(","), QStringLiteral("-o"), out, data},
+                                   environment)
+                         .exitCode,
+                     0);
+            QCOMPARE(runExportTool({QStringLiteral("--decimal"), QStringLiteral(","), QStringLiteral("--compare"),
+                                    out + QStringLiteral("/compare.pdf"), sampleDataPath(QStringLiteral("typical")),
+                                    sampleDataPath(QStringLiteral("comma"))},
+                                   environment)
+                         .exitCode,
+                     0);
+            const QMap<QString, QByteArray> files = filesBelow(out);
+            if (first.isEmpty())
+                first = files;
+            else
+                QVERIFY(files == first);
+        }
+        QVERIFY(first.size() > 5);
+    }
+
     // Each told in the program's own Russian words, never in the parser's English.
     void wrongCommandLines_data()
     {
@@ -390,6 +421,8 @@ private slots:
         QTest::newRow("separator") << QStringList{"--separator", "|", "x"} << "--separator ждет ; , или tab";
         QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"} << "--decimal ждет , или .";
         QTest::newRow("format") << QStringList{"--format", "ods", "x"} << "--format ждет csv или xlsx, а получено \"ods\"";
+        QTest::newRow("--summary twice") << QStringList{"--summary", "a.csv", "x", "--summary", "b.csv"} << "параметр --summary указан несколько раз, а значение у него одно";
+        QTest::newRow("-o and --output") << QStringList{"-o", "a", "--output=b", "x"} << "параметр --output указан несколько раз";
         QTest::newRow("a control character in a value") << QStringList{"--format", "\x1b[2J", "x"} << "получено \"\\x1B[2J\"";
     }
     void wrongCommandLines()
