@@ -26,6 +26,8 @@ test=(
   dbus at-spi2-core python3-pyatspi
   weston xwayland
   openbox metacity xfwm4 icewm fluxbox xdotool x11-utils wmctrl
+  # the desktop tests paste the names that hold Cyrillic letters
+  xclip
   imagemagick
   poppler-utils
   man-db desktop-file-utils appstream
@@ -41,7 +43,7 @@ ci=(
   libbenchmark-dev gifsicle
   g++-mingw-w64-x86-64-posix wine wine64
   # The Windows build and its checks under wine (scripts/windows-build.sh, windows-wine-check.sh).
-  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis xclip
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis
   dpkg-dev fakeroot lintian file rofi
 )
 

@@ -9,8 +9,8 @@ scripts/install-deps.sh build run test
 scripts/build.sh -DBUILD_TESTING=ON
 build_dir=${BUILD_DIR:-build}
 
-TMPDIR="$(realpath "$build_dir")/временные файлы тестов"
-mkdir -p "$TMPDIR"
-export TMPDIR
-run_tests=(ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@")
+# Only the tests' own: xvfb-run does not quote the names of its temporary files.
+tests_tmp="$(realpath "$build_dir")/временные файлы тестов"
+mkdir -p "$tests_tmp"
+run_tests=(env TMPDIR="$tests_tmp" ctest --test-dir "$build_dir" --output-on-failure --parallel "$(nproc)" "$@")
 scripts/with-display.sh "${run_tests[@]}"

@@ -110,7 +110,8 @@ private slots:
     {
         QFETCH(QString, sample);
         const QString out = dir_.filePath(QStringLiteral("numbers-") + sample);
-        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(sample)});
+        // The file's own decimal point, whatever the locale's.
+        const ToolRun run = runExportTool({QStringLiteral("--decimal"), QStringLiteral("."), QStringLiteral("-o"), out, sampleDataPath(sample)});
         QCOMPARE(run.exitCode, 0);
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 1);
@@ -550,7 +551,7 @@ private slots:
         if (shown) {
             // Rewritten in place, and left standing at the end with all files done.
             QVERIFY(told.contains(QStringLiteral("\r\033[K")));
-            QVERIFY(told.contains(QRegularExpression(QStringLiteral("Файлы: 2 из 2, [0-9.]+ в секунду, осталось 0:00\r?\n"))));
+            QVERIFY(told.contains(QRegularExpression(QStringLiteral("Файлы: 2 из 2, [0-9.,]+ в секунду, осталось 0:00\r?\n"))));
         }
     }
 
