@@ -13,6 +13,7 @@
 #include "SaveMessages.h"
 #include "SummaryTarget.h"
 #include "SummaryWriter.h"
+#include "ToolkitMessages.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -78,6 +79,7 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
+    keepToolkitDiagnosticsFromUser("tallyscope-export");
     // The report's fonts go into the document in the order of a hash table: with the one seed
     // for every run, the same result gives the same bytes whatever the run or the number of jobs.
     QHashSeed::setDeterministicGlobalSeed();

@@ -7,8 +7,13 @@
 #include <QRegularExpression>
 
 #include <cerrno>
-#ifndef Q_OS_WIN
+#include <cstdio>
+#include <fcntl.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
 #include <clocale>
+#include <unistd.h>
 #endif
 
 namespace {
@@ -77,6 +82,43 @@ private:
 #endif
 };
 
+// The library prints its failures on the error stream in English ("[ERROR] workbook_close():
+// Error creating '…'"), with any name in them raw, escape sequences and all; the error code it
+// returns says the same, and the run tells that in its own words. While one lives, what the
+// library prints goes nowhere: only around calls made while no other thread of the run speaks.
+class LibraryLinesDropped {
+public:
+    LibraryLinesDropped()
+        : saved_(dup(ErrorStream))
+    {
+        std::fflush(stderr);
+        const int nowhere = open(NullDevice, O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, ErrorStream);
+            close(nowhere);
+        }
+    }
+    ~LibraryLinesDropped()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, ErrorStream);
+            close(saved_);
+        }
+    }
+    LibraryLinesDropped(const LibraryLinesDropped &) = delete;
+    LibraryLinesDropped &operator=(const LibraryLinesDropped &) = delete;
+
+private:
+    static constexpr int ErrorStream = 2;
+#ifdef Q_OS_WIN
+    static constexpr const char *NullDevice = "NUL";
+#else
+    static constexpr const char *NullDevice = "/dev/null";
+#endif
+    int saved_;
+};
+
 } // namespace
 
 XlsxSummary::XlsxSummary(const QString &path)
@@ -92,6 +134,7 @@ XlsxSummary::XlsxSummary(const QString &path)
     }
     built_.close();
     const PlainNumbers plainNumbers;
+    const LibraryLinesDropped dropped;
     // Constant memory: each row goes to the library's temporary file once the next one starts,
     // so that a large study is never held whole; rows come in order, as this mode needs.
     lxw_workbook_options options{};
@@ -163,6 +206,7 @@ void XlsxSummary::add(const SummaryRow &row)
 std::optional<SaveError> XlsxSummary::commit()
 {
     const PlainNumbers plainNumbers;
+    const LibraryLinesDropped dropped;
     if (error_ == LXW_NO_ERROR) {
         // The filter's range and the widths are known only now; the library writes both at the end.
         keep(worksheet_autofilter(sheet_, 0, 0, row_ - 1, lxw_col_t(widths_.size() - 1)));

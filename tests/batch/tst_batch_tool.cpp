@@ -406,6 +406,17 @@ private slots:
         QVERIFY(first.size() > 5);
     }
 
+    // A run where XDG_RUNTIME_DIR is not set, as under cron or ssh: nothing but the program's own
+    // words on the error stream, and for a run that went well nothing at all.
+    void onlyOurWordsOnTheErrorStream()
+    {
+        const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), dir_.filePath(QStringLiteral("quiet run")),
+                                           sampleDataPath(QStringLiteral("typical"))},
+                                          {QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("QT_LOGGING_RULES=")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QByteArray());
+    }
+
     // Each told in the program's own Russian words, never in the parser's English.
     void wrongCommandLines_data()
     {

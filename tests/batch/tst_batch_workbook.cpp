@@ -6,6 +6,7 @@
 #include "InstalledLocale.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
+#include "SummaryXlsx.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -13,6 +14,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -235,6 +239,38 @@ private slots:
         QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("P0412_2026-12-01 Krepelin.txt"))));
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(QDir(out.path()).entryList({QStringLiteral(".tallyscope-*")}, QDir::Hidden | QDir::Files), QStringList());
+    }
+
+    // The library's own English lines ("[ERROR] workbook_close(): Error creating '…'"), with a
+    // hostile folder name raw in them, never reach the terminal: the failure comes back as the
+    // error that the run tells in its words. The folder goes away before the workbook is made.
+    void libraryLinesKeptFromTheTerminal()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("итоги \x1b]0;title\x07"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/Сводка.xlsx");
+        QTemporaryFile terminal;
+        QVERIFY(terminal.open());
+        std::optional<SaveError> failure;
+        {
+            XlsxSummary summary(target);
+            QVERIFY(!summary.open());
+            summary.add({QStringLiteral("a.krp"), std::nullopt, QStringLiteral("не прочитан"), QString()});
+            QVERIFY(QDir(folder).removeRecursively());
+            std::fflush(stderr);
+            const int saved = ::dup(2);
+            ::dup2(terminal.handle(), 2);
+            failure = summary.commit();
+            std::fflush(stderr);
+            ::dup2(saved, 2);
+            ::close(saved);
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->path, target);
+        QVERIFY(failure->systemError != 0);
+        terminal.seek(0);
+        QCOMPARE(terminal.readAll(), QByteArray());
     }
 
 private:
