@@ -14,7 +14,8 @@
 #include <variant>
 
 struct ResultFigures {
-    QString subjectLine;
+    QString subjectLine;         // its first ResultLines::MaxLineLength characters
+    bool subjectLineCut = false; // the file's line is longer
     QString exportStem;
     QString mean;                // as written, with "." for its decimal separator
     QString standardDeviation;   // likewise

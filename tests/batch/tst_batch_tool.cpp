@@ -406,6 +406,20 @@ private slots:
         QVERIFY(first.size() > 5);
     }
 
+    // A subject line longer than a line is kept is cut in the summary, and the note says so.
+    void longSubjectLineNoted()
+    {
+        const QString subject = QStringLiteral("Испытуемый: ") + QString(5000, u'ж');
+        const QString file = writeResultFile(dir_, QStringLiteral("long subject.krp"),
+                                             withLine(sampleLines(QStringLiteral("typical")), 1, subject));
+        const QString out = dir_.filePath(QStringLiteral("long subject"));
+        QCOMPARE(runExportTool({QStringLiteral("-o"), out, file}).exitCode, 0);
+        const QStringList row = summaryRows(out + QStringLiteral("/summary.csv")).value(0);
+        QCOMPARE(row.value(1), subject.left(4096));
+        QCOMPARE(row.value(StatusColumn), QString());
+        QCOMPARE(row.value(NoteColumn), QStringLiteral("строка испытуемого длиннее 4096 знаков, в таблице только первые 4096"));
+    }
+
     // A run where XDG_RUNTIME_DIR is not set, as under cron or ssh: nothing but the program's own
     // words on the error stream, and for a run that went well nothing at all.
     void onlyOurWordsOnTheErrorStream()
