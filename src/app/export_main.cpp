@@ -139,11 +139,18 @@ int main(int argc, char **argv)
         console.message(*problem);
         return BadUsage;
     }
-    for (const QString &folder : {options.outputFolder, QFileInfo(options.summaryPath).absolutePath()}) {
+    const QStringList writtenFolders{options.outputFolder, QFileInfo(options.summaryPath).absolutePath()};
+    for (const QString &folder : writtenFolders) {
         if (const std::optional<QString> problem = outputFolderProblem(folder)) {
             console.message(*problem);
             return BadUsage;
         }
+    }
+    // For the whole run: a second run into the same folders stops here.
+    HeldFolders held;
+    if (const std::optional<QString> problem = held.hold(writtenFolders)) {
+        console.message(*problem);
+        return BadUsage;
     }
 
 #ifdef Q_OS_WIN

@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 
 #include "MemoryBudget.h"
+#include "OutputGuard.h"
 #include "ResultExport.h"
 #include "SaveMessages.h"
 #include "TakenNames.h"
@@ -242,6 +243,7 @@ struct RunState {
         , interrupts(interrupts)
         , console(console)
         , summary(table)
+        , guard(files, options.outputFolder, options.summaryPath)
         , names(files)
         , writes(workers)
         , working(2 * workers)
@@ -257,6 +259,7 @@ struct RunState {
     SaveGate gate;
     const Saver save = [this](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
     MemoryBudget budget{MemoryBudget::DefaultBytes};
+    const OutputGuard guard;
     NameBook names;
     WriteQueue writes;
     std::mutex admission;   // files are admitted one at a time, in input order
@@ -314,7 +317,8 @@ SummaryRow writeFile(RunState &run, MadeFile &file)
         run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, row.note));
     }
     const WriteOutcome outcome = writeOutputs(file.outputs, outputPathsOf(run.options.outputFolder, file.name.namePart, run.options.pdf),
-                                              run.options.overwrite, run.save);
+                                              run.options.overwrite, run.save,
+                                              [&run](const QString &path) { return run.guard.problem(path); });
     for (const QString &failure : outcome.failures)
         run.console.message(failure);
     QStringList status = outcome.failures;

@@ -1,6 +1,7 @@
 #include "InputFiles.h"
 
 #include "ResultExport.h"
+#include "ResultFigures.h"
 
 #include <QDir>
 #include <QDirIterator>
@@ -63,12 +64,19 @@ public:
 
 private:
     // The summary a run wrote before into a folder it reads, which it writes again. Only a file
-    // named as a table is taken for one: anything else in its place stays an input, and the run
-    // refuses to write the summary over it.
+    // named as a table that is no result file is taken for one: anything else in its place stays
+    // an input, and the run refuses to write the summary over it.
     bool isEarlierSummary(const QString &resolvedFolder, QStringView name) const
     {
-        return (resolvedFolder + u'/' + name.toString()) == summary_
-               && (name.endsWith(u".csv", Qt::CaseInsensitive) || name.endsWith(u".xlsx", Qt::CaseInsensitive));
+        const QString path = resolvedFolder + u'/' + name.toString();
+        return path == summary_ && (name.endsWith(u".csv", Qt::CaseInsensitive) || name.endsWith(u".xlsx", Qt::CaseInsensitive))
+               && !isResultFile(path);
+    }
+
+    // A result file, whatever its name: read as the run would read it.
+    static bool isResultFile(const QString &path)
+    {
+        return std::holds_alternative<ReadResult>(readResult(path, '.'));
     }
 
     bool isOutput(const QString &resolvedFolder, QStringView name) const

@@ -20,5 +20,6 @@ public:
     virtual std::optional<SaveError> commit() = 0;
 };
 
-// The writer for options.summaryPath in options.summaryFormat.
+// The writer for options.summaryPath in options.summaryFormat; without options.overwrite it never
+// replaces a file, even one that came to stand there during the run.
 std::unique_ptr<SummaryWriter> summaryWriterFor(const ExportOptions &options);

@@ -137,12 +137,12 @@ void CompareWindow::savePdfClick()
 
 void CompareWindow::printClick()
 {
-    printDocument(this, dialogs_, printer_, compareDocument(report_));
+    printDocument(this, dialogs_, printer_, compareDocument(report_), KeptFiles{inputs_, KeptFileRole::Compared});
 }
 
 void CompareWindow::previewClick()
 {
-    previewDocument(this, dialogs_, printer_, compareDocument(report_));
+    previewDocument(this, dialogs_, printer_, compareDocument(report_), KeptFiles{inputs_, KeptFileRole::Compared});
 }
 
 void CompareWindow::saveGifClick()

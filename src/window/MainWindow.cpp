@@ -322,6 +322,7 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
     shown_.fileName = QFileInfo(path).fileName();
+    shown_.path = path;
     return std::nullopt;
 }
 
@@ -460,12 +461,12 @@ void TForm1::mmSaveReportClick()
 
 void TForm1::mmPrintClick()
 {
-    printDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+    printDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()), shownFile());
 }
 
 void TForm1::mmPrintPreviewClick()
 {
-    previewDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+    previewDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()), shownFile());
 }
 
 QPrinter &TForm1::reportPrinter()
@@ -550,8 +551,17 @@ QImage TForm1::chartPicture(const QRegion &closed) const
     return isOneColour(drawn) ? copy : drawn;
 }
 
+KeptFiles TForm1::shownFile() const
+{
+    return KeptFiles{{shown_.path}, KeptFileRole::Shown};
+}
+
 bool TForm1::writeExport(const QString &path, const QByteArray &bytes)
 {
+    if (const std::optional<QString> problem = keptFileProblem(path, shownFile())) {
+        dialogs_.showFailure(this, windowTitle(), *problem);
+        return false;
+    }
     const std::optional<SaveError> failure = saveFileSafely(path, bytes);
     if (failure)
         dialogs_.showFailure(this, windowTitle(), saveFailureText(*failure));

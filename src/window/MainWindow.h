@@ -10,6 +10,7 @@
 #include "ResultChart.h"
 #include "ResultFolders.h"
 #include "ResultRecord.h"
+#include "SaveMessages.h"
 #include "UserDialogs.h"
 
 #include <QImage>
@@ -164,7 +165,10 @@ private:
     // may read the screen or the copy came back blank; a null image when the screen could not be
     // copied.
     QImage chartPicture(const QRegion &closed) const;
-    // Writes the file whole or not at all; a failure is told to the user. Whether it was written.
+    // The result file shown, which no save writes into.
+    KeptFiles shownFile() const;
+    // Writes the file whole or not at all, never into the file shown; a failure is told to the
+    // user. Whether it was written.
     bool writeExport(const QString &path, const QByteArray &bytes);
     // "Analysis" as the user chose it: whether the text was written.
     bool saveAnalysis();
@@ -198,6 +202,8 @@ private:
         QString ExportStem;
         // The name of the result file shown, for the report's foot.
         QString fileName;
+        // Its path as opened: no save writes into that file.
+        QString path;
     } shown_;
     // A hash of the analysis text as it was loaded or last saved by "Analysis": a copy of a
     // large result's text would double what the window holds.
