@@ -1,8 +1,10 @@
 #include "ExportRun.h"
 
+#include "LocalFileNames.h"
 #include "MemoryBudget.h"
 #include "OutputGuard.h"
 #include "ResultExport.h"
+#include "ResultFileReading.h"
 #include "SaveMessages.h"
 #include "TakenNames.h"
 #include "Windows1251.h"
@@ -15,6 +17,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -302,7 +305,7 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     }
     const QString wantedName = outputNamePart(fromWindows1251(loaded->record.exportStem));
     run.names.post(index, wantedName);
-    MadeOutputs outputs = makeOutputs(loaded->record, QFileInfo(source).fileName(), run.options.pdf);
+    MadeOutputs outputs = makeOutputs(loaded->record, shownFileName(QFileInfo(source).fileName()), run.options.pdf);
     row.figures = loaded->figures;
     return MadeFile{index, std::move(row), std::move(outputs), wantedName, run.names.take(index), std::move(share)};
 }
@@ -352,8 +355,9 @@ void makeFiles(RunState &run)
         const int index = run.next++;
         if (index >= total)
             break;
-        auto share = std::make_unique<MemoryBudget::Share>(
-            run.budget, memoryEstimate(QFileInfo(run.files[index]).size(), run.options.pdf));
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(localPath(run.files[index]), sizeError);
+        auto share = std::make_unique<MemoryBudget::Share>(run.budget, memoryEstimate(sizeError ? 0 : qint64(size), run.options.pdf));
         admitting.unlock();
         if (std::optional<MadeFile> made = makeFile(run, index, std::move(share)))
             run.writes.put(std::move(*made));

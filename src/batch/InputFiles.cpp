@@ -1,27 +1,47 @@
 #include "InputFiles.h"
 
+#include "LocalFileNames.h"
 #include "ResultExport.h"
+#include "ResultFileReading.h"
 #include "ResultFigures.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
-// A folder's entries of one kind, sorted by name as QDir::Name sorts them. Only the paths are
-// kept: a study's folder may hold tens of thousands of files.
-QStringList entriesOf(const QDir &folder, QDir::Filters filters)
+// A folder's files (anything but a folder, links followed) and its subfolders (links to folders
+// left out: one may lead back to where it stands), each sorted by name as QDir::Name sorts them.
+// Names are taken in whatever bytes they lie on disk. Only the paths are kept: a study's folder may
+// hold tens of thousands of files.
+struct FolderEntries {
+    QStringList files;
+    QStringList folders;
+};
+
+FolderEntries entriesOf(const QString &folder)
 {
-    QStringList paths;
-    for (QDirIterator it(folder.path(), filters | QDir::Hidden | QDir::System); it.hasNext();)
-        paths += it.next();
-    std::sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
-        return QStringView(a).sliced(a.lastIndexOf(u'/') + 1) < QStringView(b).sliced(b.lastIndexOf(u'/') + 1);
-    });
-    return paths;
+    FolderEntries entries;
+    std::error_code error;
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    const QString prefix = cleaned.endsWith(u'/') ? cleaned : cleaned + u'/';
+    for (std::filesystem::directory_iterator it(localPath(folder), error), end; !error && it != end; it.increment(error)) {
+        const QString path = prefix + fileNameFromLocal(it->path().filename());
+        std::error_code statusError;
+        if (!it->is_directory(statusError))
+            entries.files += path;
+        else if (!it->is_symlink(statusError))
+            entries.folders += path;
+    }
+    for (QStringList *paths : {&entries.files, &entries.folders}) {
+        std::sort(paths->begin(), paths->end(), [](const QString &a, const QString &b) {
+            return QStringView(a).sliced(a.lastIndexOf(u'/') + 1) < QStringView(b).sliced(b.lastIndexOf(u'/') + 1);
+        });
+    }
+    return entries;
 }
 
 class FolderWalk {
@@ -43,22 +63,23 @@ public:
             files_.append(file);
     }
 
-    void add(const QDir &folder)
+    void add(const QString &folder)
     {
         // Entries are named after the folder as resolved once, not each one resolved on its own.
-        const QString resolved = resolvedPath(folder.path());
-        for (const QString &file : entriesOf(folder, QDir::Files)) {
+        const QString resolved = resolvedPath(folder);
+        const FolderEntries entries = entriesOf(folder);
+        for (const QString &file : entries.files) {
             const QStringView name = QStringView(file).sliced(file.lastIndexOf(u'/') + 1);
             if (!isOutput(resolved, name) && !isEarlierSummary(resolved, name))
                 files_.append(file);
         }
         if (!recursive_)
             return;
-        // Linked folders are left out: one may lead back to where it stands. So is the output
-        // folder: what this run and the ones before it wrote there is no input.
-        for (const QString &sub : entriesOf(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        // The output folder is left out: what this run and the ones before it wrote there is no
+        // input.
+        for (const QString &sub : entries.folders) {
             if (resolvedPath(sub) != outputFolder_)
-                add(QDir(sub));
+                add(sub);
         }
     }
 
@@ -94,9 +115,12 @@ private:
 
 QString resolvedPath(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    std::error_code error;
+    const std::filesystem::path local = localPath(path);
+    const std::filesystem::path canonical = std::filesystem::canonical(local, error);
+    if (!error)
+        return fileNameFromLocal(canonical);
+    return QDir::cleanPath(fileNameFromLocal(std::filesystem::absolute(local, error)));
 }
 
 InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTargets &targets)
@@ -104,13 +128,15 @@ InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTarge
     InputFiles inputs;
     FolderWalk walk(inputs.files, recursive, targets);
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
+        // Looked at in the bytes of its name, which the toolkit would not give back.
+        std::error_code error;
+        const std::filesystem::path local = localPath(path);
+        if (std::filesystem::is_directory(local, error)) {
             const qsizetype before = inputs.files.size();
-            walk.add(QDir(path));
+            walk.add(path);
             if (inputs.files.size() == before)
                 inputs.emptyFolders += path;
-        } else if (!info.exists() && !info.isSymLink()) {
+        } else if (!std::filesystem::exists(std::filesystem::symlink_status(local, error))) {
             inputs.missing += path;
         } else {
             walk.addFile(path);
