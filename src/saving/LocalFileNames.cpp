@@ -14,6 +14,7 @@ bool isForeignByteAt(const QString &name, qsizetype i)
     return code >= FirstForeign && code <= LastForeign && (i == 0 || !name[i - 1].isHighSurrogate());
 }
 
+#ifndef Q_OS_WIN
 // The length of the valid UTF-8 sequence at `at`, or 0 where the byte there begins none.
 qsizetype utf8SequenceAt(const QByteArray &bytes, qsizetype at)
 {
@@ -39,6 +40,7 @@ qsizetype utf8SequenceAt(const QByteArray &bytes, qsizetype at)
     }
     return 0;
 }
+#endif
 
 } // namespace
 

@@ -1,22 +1,18 @@
 #include "SafeSave.h"
 
-#include <QDir>
+#include <QFileInfo>
 
 #include <cerrno>
-#include <windows.h>
 
 int placeWithoutReplacing(QTemporaryFile &file, const QString &target)
 {
-    const QString from = QDir::toNativeSeparators(file.fileName());
-    const QString to = QDir::toNativeSeparators(target);
-    file.close();
-    // Without MOVEFILE_REPLACE_EXISTING the move fails where anything stands at the name.
-    if (!MoveFileExW(reinterpret_cast<const wchar_t *>(from.utf16()), reinterpret_cast<const wchar_t *>(to.utf16()),
-                     MOVEFILE_WRITE_THROUGH)) {
-        const DWORD error = GetLastError();
-        return error == ERROR_ALREADY_EXISTS || error == ERROR_FILE_EXISTS ? EEXIST : EIO;
+    // The toolkit's rename of its temporary file closes the handle it keeps even past close(),
+    // then moves the file with MoveFileEx without MOVEFILE_REPLACE_EXISTING, which fails where
+    // anything stands at the name, and never falls back to copying.
+    if (file.rename(target)) {
+        // It is the target now, which the temporary file must not remove as it goes.
+        file.setAutoRemove(false);
+        return 0;
     }
-    // It is the target now, which the temporary file must not remove as it goes.
-    file.setAutoRemove(false);
-    return 0;
+    return QFileInfo::exists(target) ? EEXIST : EIO;
 }
