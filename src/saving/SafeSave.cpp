@@ -68,6 +68,7 @@ std::optional<SaveError> SafeSaveStream::write(const QByteArray &bytes)
         if (n <= 0)
             return failure(errno);
         written += n;
+        written_ += n;
     }
     return std::nullopt;
 }
@@ -78,6 +79,10 @@ std::optional<SaveError> SafeSaveStream::commit()
         errno = 0;
         if (!placing_.flush())
             return failure(errno);
+        // The temporary file is buffered: a write that the system took only in part shows as a
+        // shorter file.
+        if (placing_.size() != written_)
+            return failure(ENOSPC);
         if (const int placed = placeWithoutReplacing(placing_, path_); placed != 0) {
             SaveError error = failure(placed == EEXIST ? 0 : placed);
             error.appeared = placed == EEXIST;

@@ -56,6 +56,7 @@ private:
     // The content of a save that keeps what it finds: a temporary file that the system removes
     // with the process where it can (unnamed), put at the path by placeWithoutReplacing.
     QTemporaryFile placing_;
+    qint64 written_ = 0;
 };
 
 // Gives the complete, closed-for-writing content of `file` the name `target` where nothing
