@@ -1,6 +1,7 @@
 #include "InputFiles.h"
 
 #include "LocalFileNames.h"
+#include "OutputFolder.h"
 #include "ResultExport.h"
 #include "ResultFileReading.h"
 #include "ResultFigures.h"
@@ -51,6 +52,7 @@ public:
         , recursive_(recursive)
         , outputFolder_(resolvedPath(targets.outputFolder))
         , summary_(resolvedPath(targets.summary))
+        , summaryFolder_(QFileInfo(summary_).absolutePath())
     {
     }
 
@@ -100,15 +102,19 @@ private:
         return std::holds_alternative<ReadResult>(readResult(path, '.'));
     }
 
+    // What the run writes in its folders: the outputs, and a temporary file that a killed run
+    // left there, which this one removes.
     bool isOutput(const QString &resolvedFolder, QStringView name) const
     {
-        return resolvedFolder == outputFolder_ && isOutputName(name);
+        return (resolvedFolder == outputFolder_ && isOutputName(name))
+               || ((resolvedFolder == outputFolder_ || resolvedFolder == summaryFolder_) && isLeftTemporaryName(name));
     }
 
     InputList &files_;
     bool recursive_;
     QString outputFolder_;
     QString summary_;
+    QString summaryFolder_;
 };
 
 } // namespace

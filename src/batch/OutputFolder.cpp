@@ -2,7 +2,9 @@
 
 #include "FileIdentity.h"
 #include "FolderLock.h"
+#include "SafeSave.h"
 #include "SaveMessages.h"
+#include "SummaryXlsx.h"
 
 #include <QDir>
 #include <QFile>
@@ -31,17 +33,20 @@ std::optional<QString> outputFolderProblem(const QString &folder)
     return std::nullopt;
 }
 
+bool isLeftTemporaryName(QStringView name)
+{
+    return name.startsWith(KeepingSavePrefix) || name.startsWith(WorkbookTemporaryPrefix);
+}
+
 namespace {
 
-// What a save or the workbook leaves in the folder when the process is killed before it ends:
-// a hidden file of ours, which the system does not remove where the file system gives temporary
-// files no unnamed form.
+// What a save or the workbook leaves in the folder when the process is killed before it ends.
 void removeLeftTemporaries(const QString &folder)
 {
-    const QStringList left = QDir(folder).entryList({QStringLiteral(".tallyscope-save-*"), QStringLiteral(".tallyscope-summary-*")},
-                                                    QDir::Files | QDir::Hidden | QDir::System);
-    for (const QString &name : left)
-        QFile::remove(QDir(folder).filePath(name));
+    for (const QString &name : QDir(folder).entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        if (isLeftTemporaryName(name))
+            QFile::remove(QDir(folder).filePath(name));
+    }
 }
 
 } // namespace

@@ -15,6 +15,10 @@ class FolderLock;
 // removed again). Why it cannot be used, or nothing when it can.
 std::optional<QString> outputFolderProblem(const QString &folder);
 
+// Whether a file of this name is a temporary file of a save or of the workbook, which a killed run
+// may leave where the file system gives temporary files no unnamed form.
+bool isLeftTemporaryName(QStringView name);
+
 // The folders a run writes into, held for its whole time so that no second run writes there at
 // once; the system frees them when the process ends, however it ends.
 class HeldFolders {

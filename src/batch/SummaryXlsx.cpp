@@ -60,7 +60,7 @@ QString workbookName(QTemporaryFile &file)
 XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     : path_(path)
     , existing_(existing)
-    , built_(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral(".tallyscope-summary-XXXXXX.xlsx")))
+    , built_(QDir(QFileInfo(path).absolutePath()).filePath(WorkbookTemporaryPrefix.toString() + QStringLiteral("XXXXXX.xlsx")))
     , tmpdir_(QFile::encodeName(QFileInfo(path).absolutePath()))
 {
     errno = 0;

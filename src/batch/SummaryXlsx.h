@@ -14,6 +14,10 @@
 #include <memory>
 #include <vector>
 
+// How the workbook's temporary file is named where it must have a name: hidden, in the target's
+// folder.
+inline constexpr QStringView WorkbookTemporaryPrefix = u".tallyscope-summary-";
+
 class XlsxSummary : public SummaryWriter {
 public:
     XlsxSummary(const QString &path, ExistingFile existing);

@@ -13,7 +13,7 @@ SafeSaveStream::SafeSaveStream(const QString &path, ExistingFile existing)
     : path_(path)
     , existing_(existing)
     , replacing_(path)
-    , placing_(QFileInfo(path).absoluteDir().filePath(QStringLiteral(".tallyscope-save-XXXXXX")))
+    , placing_(QFileInfo(path).absoluteDir().filePath(KeepingSavePrefix.toString() + QStringLiteral("XXXXXX")))
 {
     // Never fall back to writing the target in place, which would empty it before the content is
     // complete (the fallback is off by default; this keeps it off).

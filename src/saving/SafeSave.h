@@ -20,6 +20,10 @@ struct SaveError {
     bool appeared = false;
 };
 
+// How the temporary file of a save that keeps what it finds is named where it must have a name
+// (a file system without unnamed temporary files, Windows): a hidden name beside the target.
+inline constexpr QStringView KeepingSavePrefix = u".tallyscope-save-";
+
 // What a save does with a file that stands at its path when it is committed.
 enum class ExistingFile {
     Replace,   // the file is replaced (only a regular file; see saveFileSafely)
