@@ -103,7 +103,9 @@ CompanionOptions declareOptions(QCommandLineParser &parser, int cores, QChar dec
         {QStringLiteral("separator"), QStringLiteral("разделитель столбцов таблицы CSV: ; (по умолчанию), , или tab"),
          QStringLiteral("S")},
         {QStringLiteral("decimal"),
-         QStringLiteral("десятичный разделитель в таблице CSV и в отчете сравнения: , или . (по умолчанию %1, как в настройках системы)").arg(decimal),
+         QStringLiteral("десятичный разделитель в таблице CSV: , или . (по умолчанию %1, как в настройках системы) "
+                        "и в отчете сравнения (по умолчанию запятая, как в результатах)")
+             .arg(decimal),
          QStringLiteral("D")},
         {QStringLiteral("overwrite"),
          QStringLiteral("заменять существующие файлы (иначе они остаются, а файл результатов считается не обработанным)")},
@@ -218,6 +220,7 @@ std::variant<ExportOptions, CommandLineAnswer> checkedOptions(const QCommandLine
         if (value != u"," && value != u".")
             return usageError(QStringLiteral("--decimal ждет , или ., а получено \"%1\"").arg(value));
         options.decimal = value.front();
+        options.compareDecimal = value.front();
     }
 
     options.reportFields.organisation = parser.value(known.organisation);

@@ -25,7 +25,7 @@ bool runCompare(const ExportOptions &options, char decimalSeparator, Console &co
         console.message(QStringLiteral("\"%1\" уже есть и остается как есть (--overwrite заменяет).").arg(options.comparePath));
         return false;
     }
-    CompareReport report = compareReportOf(files.results);
+    CompareReport report = compareReportOf(files.results, options.compareDecimal);
     report.fields = options.reportFields;
     if (const std::optional<SaveError> failure = saveFileSafely(options.comparePath, comparePdf(report))) {
         console.message(saveFailureText(*failure));

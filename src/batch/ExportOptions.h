@@ -1,6 +1,7 @@
 // What one run of the command-line companion is asked to do, as its command line says it.
 #pragma once
 
+#include "CompareReport.h"
 #include "ReportFields.h"
 
 #include <QChar>
@@ -19,6 +20,7 @@ struct ExportOptions {
     SummaryFormat summaryFormat = SummaryFormat::Csv;
     QChar separator = u';';     // of the CSV's columns
     QChar decimal = u'.';       // of the CSV's numbers
+    QChar compareDecimal = CompareDecimalMark;   // of the comparison's numbers: the results' own unless --decimal is given
     bool overwrite = false;
     bool quiet = false;
     QString comparePath;        // the comparison report of the files instead of their outputs; empty for none

@@ -90,14 +90,14 @@ std::vector<PageBlock> compareBody(const CompareReport &report, const PageRoom &
 
 } // namespace
 
-CompareReport compareReportOf(const std::vector<ComparedResult> &results)
+CompareReport compareReportOf(const std::vector<ComparedResult> &results, QChar decimal)
 {
     CompareReport report;
     report.heading = compareHeadingLines(results);
     report.changesFrom = compareChangesFrom(results);
     report.chart = compareContentOf(results);
     report.tableHeader = compareTableHeader();
-    report.tableRows = compareTableRows(results, CompareDecimalMark);
+    report.tableRows = compareTableRows(results, decimal);
     for (const ComparedResult &result : results)
         report.sources += result.source;
     return report;

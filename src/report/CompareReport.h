@@ -22,8 +22,8 @@
 // The comparison chart's size in the comparison window, in saved pictures and, scaled, on the page.
 inline constexpr QSize CompareChartSize = ChartSize;
 
-// The decimal mark of the comparison's numbers on every screen and page, whatever the locale: the
-// comma the results' own Russian analysis writes its numbers with.
+// The decimal mark of the comparison's numbers on screen and on its pages, whatever the locale:
+// the comma the results' own Russian analysis writes its numbers with.
 inline constexpr QChar CompareDecimalMark = u',';
 
 struct CompareReport {
@@ -36,9 +36,8 @@ struct CompareReport {
     ReportFields fields;   // for the document alone
 };
 
-// The report of `results`, their mean, standard deviation and slope written with
-// CompareDecimalMark.
-CompareReport compareReportOf(const std::vector<ComparedResult> &results);
+// The report of `results`, their mean, standard deviation and slope written with `decimal`.
+CompareReport compareReportOf(const std::vector<ComparedResult> &results, QChar decimal);
 
 // The report as a document for any paged device, titled with its heading, its subject the files
 // it was made of.

@@ -58,7 +58,7 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const Comp
     : QWidget(parent, Qt::Window)
     , exports_(dialogs, *this)
     , printer_(printer)
-    , report_(compareReportOf(files.results))
+    , report_(compareReportOf(files.results, CompareDecimalMark))
     , inputs_(files.paths)
     , resultsFolder_(resultsFolder)
 {

@@ -109,18 +109,24 @@ void TestBatchCompare::changesFromTheFirst()
 
 void TestBatchCompare::toolWritesTheReport_data()
 {
-    // The page writes its numbers as the results do, whatever the locale.
+    // The page writes its numbers as the results do, whatever the locale, unless --decimal says otherwise.
     QTest::addColumn<QString>("locale");
-    QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8");
-    QTest::newRow("ru_RU.UTF-8") << QStringLiteral("ru_RU.UTF-8");
+    QTest::addColumn<QStringList>("decimalOption");
+    QTest::addColumn<QString>("mark");
+    QTest::newRow("C.UTF-8") << QStringLiteral("C.UTF-8") << QStringList{} << QStringLiteral(",");
+    QTest::newRow("ru_RU.UTF-8") << QStringLiteral("ru_RU.UTF-8") << QStringList{} << QStringLiteral(",");
+    QTest::newRow("--decimal . under ru_RU.UTF-8") << QStringLiteral("ru_RU.UTF-8") << QStringList{QStringLiteral("--decimal"), QStringLiteral(".")}
+                                                   << QStringLiteral(".");
 }
 
 void TestBatchCompare::toolWritesTheReport()
 {
     QFETCH(QString, locale);
+    QFETCH(QStringList, decimalOption);
+    QFETCH(QString, mark);
     const QString out = dir_.filePath(QStringLiteral("written/compare.pdf"));
     QFile::remove(out);
-    const ToolRun run = runExportTool({QStringLiteral("--compare"), out, sampleDataPath(QStringLiteral("falling")),
+    const ToolRun run = runExportTool(decimalOption + QStringList{QStringLiteral("--compare"), out, sampleDataPath(QStringLiteral("falling")),
                                        sampleDataPath(QStringLiteral("typical")), sampleDataPath(QStringLiteral("many-errors"))},
                                       {QStringLiteral("LC_ALL=") + locale, QStringLiteral("SOURCE_DATE_EPOCH=1798675200")});
     QCOMPARE(run.exitCode, 0);
@@ -136,7 +142,9 @@ void TestBatchCompare::toolWritesTheReport()
           QStringLiteral("Страница 1 из 1"), QStringLiteral("первым результатом, P0412_2026-12-01 от 01.12.2026"),
           QStringLiteral("Файлы: typical.krp, many-errors.krp, falling.krp")})
         QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
-    QVERIFY2(QRegularExpression(QStringLiteral("P0412_2026-12-01 +318 +5 +39,75 +1,49 +38 +42 +-0,095")).match(text).hasMatch(),
+    QVERIFY2(QRegularExpression(QStringLiteral("P0412_2026-12-01 +318 +5 +39#75 +1#49 +38 +42 +-0#095").replace(u'#', QRegularExpression::escape(mark)))
+                 .match(text)
+                 .hasMatch(),
              qPrintable(text));
     QVERIFY2(QRegularExpression(QStringLiteral("P0633_2026-12-08 +96 \\(\u2212222\\) +10 \\(\\+5\\)")).match(text).hasMatch(),
              qPrintable(text));
