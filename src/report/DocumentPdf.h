@@ -20,6 +20,6 @@ QPageLayout documentPageLayout(const QPageSize &size = QPageSize(QPageSize::A4))
 QDateTime documentMoment();
 
 // The document on pages of `layout`, its title and subject in the file's information. The
-// creation date is documentMoment(); the identifier is a digest of the rest of the file. Needs a QGuiApplication; may be called from
-// any thread.
+// creation date is documentMoment(); the identifier is a digest of the rest of the file. Needs a
+// QGuiApplication; may be called from any thread.
 QByteArray documentPdf(const PagedDocument &document, const QPageLayout &layout = documentPageLayout());

@@ -103,7 +103,6 @@ std::vector<PageBlock> fieldBlocks(const ReportFields &fields, const PageRoom &r
         blocks.push_back(std::move(block));
 
     blocks.push_back(textBlock(QStringLiteral("Заключение:"), bold, room));
-    const QStringList lines = ownLinesOf(fields.conclusion);
     if (fields.conclusion.trimmed().isEmpty()) {
         for (int i = 0; i < BlankConclusionLines; ++i) {
             blocks.push_back({ruleHeight, [=](QPainter &painter, qreal top) {
@@ -112,7 +111,7 @@ std::vector<PageBlock> fieldBlocks(const ReportFields &fields, const PageRoom &r
                               }});
         }
     } else {
-        for (const QString &line : lines) {
+        for (const QString &line : ownLinesOf(fields.conclusion)) {
             for (const QString &piece : wrappedToWidth(withTabsExpanded(line), font, room.width, room.device))
                 blocks.push_back(textBlock(piece, font, room));
         }
