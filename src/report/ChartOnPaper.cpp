@@ -16,6 +16,7 @@ namespace {
 // A paper chart is this much as high as it is wide: a little more than on screen, since the
 // page is narrower than the window.
 constexpr qreal HeightToWidth = 0.42;
+constexpr qreal MostOfPage = 0.45;
 constexpr qreal KeyPoints = 9;
 constexpr qreal SwatchMillimetres = 10;
 
@@ -43,10 +44,14 @@ qreal paperScale(const PageRoom &room)
     return ChartPaperPoints * room.perPoint() / paperFonts().label.pixelSize();
 }
 
+// The chart across the room's width, as high as HeightToWidth makes it, but never more than
+// MostOfPage of the page's body (a landscape page), so that it stays on the first page with the
+// fields above it.
 QSize paperSize(const PageRoom &room)
 {
-    const int width = int(room.width / paperScale(room));
-    return QSize(width, int(width * HeightToWidth));
+    const qreal scale = paperScale(room);
+    const int width = int(room.width / scale);
+    return QSize(width, int(std::min(width * HeightToWidth, MostOfPage * room.height / scale)));
 }
 
 // One entry's swatch, `width` long and centred on `middle`, drawn as the chart draws the series,

@@ -3,6 +3,7 @@
 // key at a printable size, the interval table, and analysis lines that are wrapped, never cut or
 // shrunk.
 #include "ChartOnPaper.h"
+#include "DocumentPdf.h"
 #include "Poppler.h"
 #include "ReportPdf.h"
 #include "ResultFiles.h"
@@ -224,6 +225,18 @@ private slots:
             }
         }
         QVERIFY2(longestRun < 5, qPrintable(QString::number(longestRun)));
+    }
+
+    // On a landscape page the chart is lower than the page is wide, so that it stays on the first
+    // page below the fields.
+    void chartOnTheFirstLandscapePage()
+    {
+        QPageLayout landscape = documentPageLayout();
+        landscape.setOrientation(QPageLayout::Landscape);
+        const QString pdf = written(QStringLiteral("landscape.pdf"),
+                                    documentPdf(reportDocument(reportWith(QStringLiteral("текст\n"))), landscape));
+        QVERIFY(pdfText(pdf, 1, 1).contains(QStringLiteral("Обозначения:")));
+        QVERIFY(wordBox(pdf, QStringLiteral("секундные")).height() >= ChartPaperPoints);
     }
 
 private:
