@@ -5,9 +5,11 @@
 #include "CommandLine.h"
 #include "CompareRun.h"
 #include "Console.h"
+#include "ConsoleStream.h"
 #include "DecimalSeparator.h"
 #include "ExportRun.h"
 #include "InputFiles.h"
+#include "LocalPath.h"
 #include "OutputFolder.h"
 #include "SafeSave.h"
 #include "SaveMessages.h"
@@ -15,6 +17,7 @@
 #include "SummaryWriter.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHashSeed>
@@ -25,6 +28,7 @@
 #include <csignal>
 #include <malloc.h>
 #include <cstdio>
+#include <string>
 #include <thread>
 #include <unistd.h>
 
@@ -68,11 +72,28 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
-void print(std::FILE *stream, const QString &text)
+#ifdef Q_OS_WIN
+// The bundled fonts' folder, for the offscreen platform's font database: without it, the database
+// looks in the folder where Qt was built and says so on the console.
+void pointFontDatabaseAtBundledFonts()
 {
-    std::fputs(consoleBytes(text).constData(), stream);
-    std::fflush(stream);
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        return;
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), DWORD(program.size()));
+        if (length == 0)
+            return;
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    const QString folder = QFileInfo(QString::fromStdWString(program)).absolutePath() + QStringLiteral("/fonts");
+    qputenv("QT_QPA_FONTDIR", QFile::encodeName(folder));
 }
+#endif
 
 } // namespace
 
@@ -81,28 +102,22 @@ int main(int argc, char **argv)
     // The report's fonts go into the document in the order of a hash table: with the one seed
     // for every run, the same result gives the same bytes whatever the run or the number of jobs.
     QHashSeed::setDeterministicGlobalSeed();
-#ifdef Q_OS_WIN
-    // The console shows what consoleBytes gives, and draws the progress line's control sequences.
-    SetConsoleOutputCP(CP_UTF8);
-    for (const DWORD stream : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
-        const HANDLE handle = GetStdHandle(stream);
-        DWORD mode = 0;
-        if (GetConsoleMode(handle, &mode))
-            SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-    }
-#endif
+    const ConsoleControlSequences progressLine;
     QCoreApplication::setApplicationName(QStringLiteral("tallyscope-export"));
     QCoreApplication::setApplicationVersion(QStringLiteral(TALLYSCOPE_VERSION));
     const auto parsed = parseCommandLine(argumentsOf(argc, argv), int(std::max(1u, std::thread::hardware_concurrency())),
                                          QLocale().decimalPoint().front(), QDir::currentPath());
     if (const auto *answer = std::get_if<CommandLineAnswer>(&parsed)) {
-        print(answer->usage ? stderr : stdout, answer->text);
+        writeText(answer->usage ? stderr : stdout, answer->text);
         return answer->usage ? BadUsage : AllWritten;
     }
     const ExportOptions &options = std::get<ExportOptions>(parsed);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    pointFontDatabaseAtBundledFonts();
+#endif
     // Each file's picture takes about 1.5 MB. Left to itself, the allocator hands such blocks back
     // to the system after every file and the next file faults them in again page by page, which
     // costs a quarter of the time and makes the threads queue for the process's memory map; kept,
@@ -132,7 +147,7 @@ int main(int argc, char **argv)
     malloc_trim(0);
 #endif
     for (const QString &path : inputs.missing)
-        console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(path));
+        console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(shownPath(path)));
     if (!inputs.missing.isEmpty())
         return BadUsage;
     if (const std::optional<QString> problem = summaryTargetProblem(options, inputs.files)) {
@@ -167,7 +182,7 @@ int main(int argc, char **argv)
         return BadUsage;
     }
     for (const QString &folder : inputs.emptyFolders)
-        console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(folder));
+        console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(shownPath(folder)));
 
     const RunResult run = runExport(options, inputs.files, decimalSeparatorOf(QLocale()), *table, interrupts, console);
 

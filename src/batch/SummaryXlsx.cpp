@@ -1,5 +1,7 @@
 #include "SummaryXlsx.h"
 
+#include "LocalPath.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -47,6 +49,7 @@ bool isFileError(lxw_error error)
 XlsxSummary::XlsxSummary(const QString &path)
     : path_(path)
     , built_(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral(".tallyscope-summary-XXXXXX.xlsx")))
+    // The library opens its temporary files through the narrow C runtime, in the ANSI code page.
     , tmpdir_(QFile::encodeName(QFileInfo(path).absolutePath()))
 {
     errno = 0;
@@ -61,7 +64,7 @@ XlsxSummary::XlsxSummary(const QString &path)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
-    workbook_.reset(workbook_new_opt(QFile::encodeName(built_.fileName()).constData(), &options));
+    workbook_.reset(workbook_new_opt(libraryPathBytes(built_.fileName()).constData(), &options));
     if (!workbook_) {
         error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
         return;

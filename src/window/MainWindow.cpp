@@ -183,9 +183,9 @@ TForm1::~TForm1() = default;
 void TForm1::FormCreate()
 {
 #ifdef Q_OS_WIN
-    // The system menu itself has the entry there (nativeEvent); the menu bar's window menu stays
-    // for keyboards.
-    appendSystemMenuEntry(*this, QStringLiteral("О программе"), AboutCommandId);
+    // The system menu itself has the entry there (nativeEvent), with its access letter as the
+    // system's own entries have theirs; the menu bar's window menu stays for keyboards.
+    appendSystemMenuEntry(*this, QStringLiteral("&О программе"), AboutCommandId);
 #endif
     meAnalysis->clear();
     savedAnalysis_ = analysisFingerprint(*meAnalysis->document());
