@@ -9,6 +9,9 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#ifndef Q_OS_WIN
+#include <clocale>
+#endif
 
 namespace {
 
@@ -44,6 +47,38 @@ bool isFileError(lxw_error error)
     }
 }
 
+// The library writes numbers with printf, whose decimal mark is the C library's LC_NUMERIC, which
+// the application object takes from the user's environment ("," in ru_RU): while one lives, its
+// thread writes numbers in the "C" notation that the workbook's format needs, and nothing else of
+// that thread's locale or of other threads' changes. Windows' C runtime keeps the "C" locale
+// unless a program sets another, and neither ours nor Qt does.
+class PlainNumbers {
+public:
+#ifdef Q_OS_WIN
+    PlainNumbers() {} // the "C" numbers already
+#else
+    PlainNumbers()
+        : previous_(uselocale(plainNumbers()))
+    {
+    }
+    ~PlainNumbers() { uselocale(previous_); }
+#endif
+    PlainNumbers(const PlainNumbers &) = delete;
+    PlainNumbers &operator=(const PlainNumbers &) = delete;
+
+private:
+#ifndef Q_OS_WIN
+    // The process's locale with "C" numbers, made once and kept to the end.
+    static locale_t plainNumbers()
+    {
+        static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE));
+        return locale;
+    }
+
+    locale_t previous_;
+#endif
+};
+
 } // namespace
 
 XlsxSummary::XlsxSummary(const QString &path)
@@ -59,6 +94,7 @@ XlsxSummary::XlsxSummary(const QString &path)
         return;
     }
     built_.close();
+    const PlainNumbers plainNumbers;
     // Constant memory: each row goes to the library's temporary file once the next one starts,
     // so that a large study is never held whole; rows come in order, as this mode needs.
     lxw_workbook_options options{};
@@ -103,6 +139,7 @@ void XlsxSummary::add(const SummaryRow &row)
 {
     if (error_ != LXW_NO_ERROR)
         return;
+    const PlainNumbers plainNumbers;
     // The first row holds the headings.
     if (row_ >= LXW_ROW_MAX) {
         error_ = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
@@ -128,6 +165,7 @@ void XlsxSummary::add(const SummaryRow &row)
 
 std::optional<SaveError> XlsxSummary::commit()
 {
+    const PlainNumbers plainNumbers;
     if (error_ == LXW_NO_ERROR) {
         // The filter's range and the widths are known only now; the library writes both at the end.
         keep(worksheet_autofilter(sheet_, 0, 0, row_ - 1, lxw_col_t(widths_.size() - 1)));

@@ -3,6 +3,7 @@
 // formula-like subject line a plain string, the header frozen with an autofilter, columns as wide
 // as their contents; and which form a name or --format chooses.
 #include "ExportTool.h"
+#include "InstalledLocale.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
 
@@ -153,6 +154,40 @@ private slots:
         // Nothing of the workbook's making is left beside it.
         QCOMPARE(QDir(dir_.filePath(QStringLiteral("out"))).entryList({QStringLiteral(".tallyscope-*")}, QDir::Hidden | QDir::Files),
                  QStringList());
+    }
+
+    // The workbook's numbers are in its format's notation whatever the user's locale: under one
+    // with a decimal comma, a library that formats with printf would write "45,25", which
+    // spreadsheets read as 45 and openpyxl refuses.
+    void sameNumbersUnderEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C.UTF-8") << "C.UTF-8";
+        QTest::newRow("ru_RU.UTF-8") << "ru_RU.UTF-8";
+    }
+    void sameNumbersUnderEveryLocale()
+    {
+        QFETCH(QString, locale);
+        if (!localeInstalled(locale))
+            QSKIP("the locale is not installed (scripts/install-deps.sh test generates ru_RU.UTF-8)");
+        QTemporaryDir out;
+        const QString summary = out.filePath(QStringLiteral("Сводка.xlsx"));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out.path(), QStringLiteral("--summary"), summary,
+                                           sampleDataPath(QStringLiteral("comma"))},
+                                          {QStringLiteral("LC_ALL=") + locale});
+        QCOMPARE(run.exitCode, 0);
+        const Workbook book = readWorkbook(summary);
+        if (book.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
+        QVERIFY2(!book.sheet.isEmpty(), "openpyxl could not read the workbook");
+        const QJsonArray first = row(book, 1);
+        QCOMPARE(type(first, 3), QStringLiteral("n"));
+        QCOMPARE(first.at(3).toArray().at(0).toDouble(), 45.25);
+        QCOMPARE(first.at(4).toArray().at(0).toDouble(), 1.67);
+        QCOMPARE(first.at(26).toArray().at(0).toDouble(), -0.3095);
+        // A width "30,7" would be read as no width at all.
+        const QJsonArray widths = book.sheet.value(QStringLiteral("widths")).toArray();
+        QVERIFY(widths.at(1).toDouble() > sampleLines(QStringLiteral("comma"))[1].size());
     }
 
     // The name's extension chooses the form unless --format says otherwise; without --summary
