@@ -280,6 +280,7 @@ await "the viewer's window did not come up" 60 shown "$main_title"
 main=$(window_named "$main_title")
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 sleep 1
+shot windows-start.png
 key alt+space
 shot windows-system-menu.png
 # The system menu's last entry.
@@ -304,6 +305,12 @@ key Return
 await "the open dialog stayed" 10 gone "$open_title"
 sleep 2
 shot windows-chart.png
+if [ -n "$screenshots" ]; then
+  # The open "Save" menu, its entry on the menu bar drawn open.
+  key alt+s
+  shot windows-save-menu.png
+  key Escape Escape
+fi
 
 # "Analysis", under the proposed name in Documents\Tallyscope\Results.
 analysis_title='Запись результатов анализа методики Крепелина в txt.файл'

@@ -52,6 +52,8 @@ Function ${UN}TallyscopeSameBytes
   Pop $4
   Pop $3
   Pop $2
+  ; The caller's $1 and $0 back, the answer on the stack.
+  Exch
   Pop $1
   Exch $0
 FunctionEnd

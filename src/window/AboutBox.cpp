@@ -24,9 +24,24 @@ constexpr int ToolTipDuration = 2500;
 
 } // namespace
 
+namespace {
+
+Qt::WindowFlags aboutWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+#ifdef Q_OS_WIN
+    // Without a system menu, a dialog's title bar shows no icon of its own on Windows (wine shows
+    // its default one); with it, the window's icon is there, as on the main window.
+    flags |= Qt::WindowSystemMenuHint;
+#endif
+    return flags;
+}
+
+} // namespace
+
 TAboutBox::TAboutBox(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, aboutWindowFlags())
 {
     setWindowTitle(QStringLiteral("О программе"));
     setWindowIcon(QIcon(QPixmap::fromImage(aboutIconImage())));
