@@ -17,7 +17,6 @@
 #include "SummaryWriter.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QHashSeed>
@@ -28,12 +27,15 @@
 #include <csignal>
 #include <malloc.h>
 #include <cstdio>
-#include <string>
 #include <thread>
 #include <unistd.h>
 
 #ifdef Q_OS_WIN
 #include "BundledFonts.h"
+
+#include <QFile>
+
+#include <string>
 
 #include <windows.h>
 #include <shellapi.h>
