@@ -10,8 +10,9 @@
 # - the installer installs silently (/S) for the user: programs, Russian Start-menu entries, the
 #   uninstall entry with its size and location, the samples in Documents\Tallyscope\Data and an
 #   empty Results beside them; installing again keeps a sample the user changed;
-# - the installed viewer, driven by keys: Alt+Space opens the system menu, whose last entry
-#   "О программе" opens the About window, whose OK enables "Data"; "Data" opens the sample with
+# - the installed viewer, driven by keys, on a screen lower than its work panel: Alt+Space opens
+#   the system menu, whose last entry "О программе" opens the About window, whose OK enables
+#   "Data" and leaves the empty window empty; "Data" opens the sample with
 #   the Cyrillic name; "Analysis" writes the Linux bytes; "Chart" writes a GIF equal to the
 #   screen's pixels over the chart and to the companion's GIF of the same result; "Report" writes
 #   pages that render as the companion's;
@@ -78,7 +79,8 @@ export XDG_RUNTIME_DIR=$work/runtime
 printf 'XDG_DOCUMENTS_DIR="$HOME/Мои документы"\n' >"$HOME/.config/user-dirs.dirs"
 
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+# A laptop's screen, lower than the viewer's work panel.
+Xvfb -displayfd 3 -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
@@ -291,6 +293,11 @@ key Return
 await "OK left the About window open" 10 gone "О программе"
 sleep 1
 shot windows-empty.png
+# Nothing in the empty window below the menu bar and its line, though the hidden work panel has
+# been drawn off the screen by now and is larger than the window.
+import -window root "$work/empty.png"
+[ "$(convert "$work/empty.png" -crop 1366x700+0+60 +repage -format %k info:)" = 1 ] \
+  || { [ -n "$screenshots" ] && cp "$work/empty.png" "$screenshots/"; fail "something is drawn in the empty window before a result"; }
 
 # "Data", the sample with the Cyrillic name typed into the open dialog.
 open_title='Данные по методике "Счет по Крепелину"'

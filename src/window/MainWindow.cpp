@@ -342,8 +342,12 @@ void TForm1::prepareForFirstResult()
     const int rows = std::max(1, int(StripBytes / (4 * width * ratio * ratio)));
     QImage strip(QSize(width, rows) * ratio, QImage::Format_ARGB32_Premultiplied);
     strip.setDevicePixelRatio(ratio);
+    // Without its scroll bar: the Windows style would leave the bar's two arrows on the screen, alone
+    // in the empty window, where the panel is larger than the window (a 1366 x 768 screen).
+    meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int top = 0; top < paWork->height(); top += rows)
         paWork->render(&strip, QPoint(), QRegion(0, top, width, rows));
+    meAnalysis->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void TForm1::applyResult(ResultRecord record)
