@@ -6,7 +6,8 @@
 # - the companion, run from a Cyrillic folder into missing Cyrillic folders (-o, --compare), writes
 #   the Linux build's analysis texts, GIFs, PDFs and summary table byte for byte, makes no other
 #   folder, says the same as on Linux both to a file and through the console (read back from a
-#   terminal), where no line of Qt's appears, and fills the summary workbook alike;
+#   terminal), where no line of Qt's appears and whose code page it leaves as it was, and fills
+#   the summary workbook alike;
 # - the installer installs silently (/S) for the user: programs, Russian Start-menu entries, the
 #   uninstall entry with its size and location, the samples in Documents\Tallyscope\Data and an
 #   empty Results beside them; installing again keeps a sample the user changed;
@@ -192,6 +193,20 @@ grep -q 'Q[A-Z][A-Za-z]*:\|Qt\b\|font directory' "$work/windows.console" && { gr
 cmp -s "$work/linux.console" "$work/windows.console" \
   || { diff "$work/linux.console" "$work/windows.console" | head; fail "the companion's console text differs from Linux's"; }
 echo "windows-wine-check: the console shows the Linux build's $(wc -l <"$work/linux.console") lines, in Russian, no line of Qt's"
+# The console's output code page after a run is the one before it: a small program of the
+# check's own shows it around a run, from a batch file (which cmd reads in the OEM code page).
+printf '#include <stdio.h>\n#include <windows.h>\nint main(void) { printf("%%u\\n", GetConsoleOutputCP()); return 0; }\n' \
+  >"$work/code-page.c"
+x86_64-w64-mingw32-gcc-posix -o "$work/code-page.exe" "$work/code-page.c"
+code_page_program=$(winepath -w "$work/code-page.exe" 2>/dev/null)
+printf '@"%s"\r\n@"%s" --help >nul\r\n@"%s"\r\n' "$code_page_program" \
+  "$(winepath -w "$windows_build/tallyscope-export.exe" 2>/dev/null)" "$code_page_program" \
+  | iconv -f UTF-8 -t CP866 >"$work/кодовая страница.bat"
+code_pages=$(SHELL=/bin/bash script -qec "wine cmd /c '$(winepath -w "$work/кодовая страница.bat" 2>/dev/null)'" /dev/null </dev/null \
+  | sed -e 's/\x1b\[?25[lh]//g' -e 's/\r//g' | grep -a -x '[0-9][0-9]*' || true)
+[ "$(wc -l <<<"$code_pages")" = 2 ] && [ "$(sort -u <<<"$code_pages" | wc -l)" = 1 ] \
+  || { echo "$code_pages"; fail "the companion left the console another output code page"; }
+echo "windows-wine-check: the console's output code page stays $(head -n 1 <<<"$code_pages")"
 
 # The summary as a workbook: the same cells (the file itself holds the time it was written), read
 # by Debian's openpyxl.
