@@ -1,5 +1,7 @@
 #include "SummaryXlsx.h"
 
+#include "LocalFileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -153,7 +155,7 @@ XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
-    workbook_.reset(workbook_new_opt(QFile::encodeName(workbookName(built_)).constData(), &options));
+    workbook_.reset(workbook_new_opt(libraryPathBytes(workbookName(built_)).constData(), &options));
     if (!workbook_) {
         error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
         return;

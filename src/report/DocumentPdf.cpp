@@ -101,6 +101,16 @@ void setIdentifierFromContent(QByteArray &pdf)
 
 } // namespace
 
+QFont documentFace(const QString &family, QFont::StyleHint hint, qreal points, bool bold)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
+
 QPageLayout documentPageLayout(const QPageSize &size)
 {
     return QPageLayout(size, QPageLayout::Portrait,

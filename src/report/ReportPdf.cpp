@@ -18,18 +18,6 @@ constexpr qreal TextPoints = 9;
 constexpr qreal HeadingPoints = 10;
 constexpr qreal FootPoints = 8;
 
-QFont faceOf(const QString &family, QFont::StyleHint hint, qreal points, bool bold = false)
-{
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // As the chart's fonts (ChartFonts.h): light hinting on every system, so that the text is
-    // placed the same on Windows too.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    return font;
-}
-
 // One piece of a page's body, in the order of the report.
 struct Block {
     enum Kind { Chart, Text, Gap } kind = Text;
@@ -87,9 +75,9 @@ void paintReport(QPainter &painter, QPagedPaintDevice &device, const ResultRepor
     const qreal height = device.height();
     const qreal gap = GapMillimetres * device.logicalDpiY() / 25.4;
 
-    const QFont headingFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, HeadingPoints, true);
-    const QFont textFace = faceOf(QStringLiteral("Liberation Mono"), QFont::TypeWriter, TextPoints);
-    const QFont footFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, FootPoints);
+    const QFont headingFace = documentFace(QStringLiteral("Liberation Sans"), QFont::SansSerif, HeadingPoints, true);
+    const QFont textFace = documentFace(QStringLiteral("Liberation Mono"), QFont::TypeWriter, TextPoints);
+    const QFont footFace = documentFace(QStringLiteral("Liberation Sans"), QFont::SansSerif, FootPoints);
     const QFontMetricsF headingMetrics(headingFace, &device);
     const QFontMetricsF textMetrics(textFace, &device);
     const QFontMetricsF footMetrics(footFace, &device);

@@ -1,5 +1,6 @@
 #include "LocalFileNames.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -109,8 +110,9 @@ bool hasForeignBytes(const QString &name)
 #endif
 }
 
-QString shownFileName(const QString &name)
+QString shownFileName(const QString &path)
 {
+    const QString name = QDir::toNativeSeparators(path);
     if (!hasForeignBytes(name))
         return name;
     QString shown;
@@ -122,4 +124,22 @@ QString shownFileName(const QString &name)
             shown += name[i];
     }
     return shown;
+}
+
+std::filesystem::path localPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(localFileName(path).toStdString());
+#endif
+}
+
+QByteArray libraryPathBytes(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return localFileName(path);
+#endif
 }

@@ -19,5 +19,14 @@ QByteArray localFileName(const QString &name);
 QString fileNameFromLocal(const std::filesystem::path &path);
 // Whether `name` holds bytes that are not valid in the system's encoding.
 bool hasForeignBytes(const QString &name);
-// The name as a user is shown it: each foreign byte written out as "\xC0", the rest as it is.
+// The name or path as a user is shown it: in the system's notation ("\" between the names on
+// Windows), each foreign byte written out as "\xC0", the rest as it is.
 QString shownFileName(const QString &name);
+
+// The path as the file system takes it: on Windows its UTF-16 name (narrowed to the ANSI code
+// page, a name outside it would reach another file or none, and a folder made through it would
+// be a second one beside the named), elsewhere the bytes that localFileName gives.
+std::filesystem::path localPath(const QString &path);
+// The path in UTF-8, as libxlsxwriter takes its file names on Windows; elsewhere the bytes that
+// localFileName gives.
+QByteArray libraryPathBytes(const QString &path);

@@ -40,7 +40,7 @@ std::optional<SaveError> SafeSaveStream::open()
     // The temporary file would be renamed over whatever stands at the path: a FIFO or a device
     // node would be replaced by a regular file. Links are followed, as the save follows them.
     std::error_code statusError;
-    const auto status = std::filesystem::status(std::filesystem::path(localFileName(path_).toStdString()), statusError);
+    const auto status = std::filesystem::status(localPath(path_), statusError);
     if (std::filesystem::is_directory(status))
         return failure(EISDIR);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
