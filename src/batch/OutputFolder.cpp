@@ -20,7 +20,7 @@ std::optional<QString> outputFolderProblem(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("\"%1\" не папка, записывать в нее нельзя.").arg(shownFileName(folder));
+        return QStringLiteral("\"%1\" не папка, записывать в нее нельзя.").arg(shownPath(folder));
     // The system's reason is kept, so that the user is told why in the program's words.
     std::error_code created;
     std::filesystem::create_directories(localPath(folder), created);

@@ -15,7 +15,7 @@ namespace {
 
 QString refused(const QString &path, const QString &why)
 {
-    return QStringLiteral("Сводную таблицу нельзя записать в \"%1\": %2.").arg(shownFileName(path), why);
+    return QStringLiteral("Сводную таблицу нельзя записать в \"%1\": %2.").arg(shownPath(path), why);
 }
 
 } // namespace
@@ -46,6 +46,6 @@ std::optional<QString> summaryTargetProblem(const ExportOptions &options, const 
     if (!options.overwrite)
         return QStringLiteral("Сводная таблица \"%1\" уже существует и оставлена как есть. Заменить ее: --overwrite; "
                               "записать таблицу в другой файл: --summary FILE.")
-            .arg(shownFileName(path));
+            .arg(shownPath(path));
     return std::nullopt;
 }

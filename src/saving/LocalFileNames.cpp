@@ -110,9 +110,8 @@ bool hasForeignBytes(const QString &name)
 #endif
 }
 
-QString shownFileName(const QString &path)
+QString shownFileName(const QString &name)
 {
-    const QString name = QDir::toNativeSeparators(path);
     if (!hasForeignBytes(name))
         return name;
     QString shown;
@@ -124,6 +123,11 @@ QString shownFileName(const QString &path)
             shown += name[i];
     }
     return shown;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(shownFileName(path));
 }
 
 std::filesystem::path localPath(const QString &path)

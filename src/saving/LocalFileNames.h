@@ -19,9 +19,11 @@ QByteArray localFileName(const QString &name);
 QString fileNameFromLocal(const std::filesystem::path &path);
 // Whether `name` holds bytes that are not valid in the system's encoding.
 bool hasForeignBytes(const QString &name);
-// The name or path as a user is shown it: in the system's notation ("\" between the names on
-// Windows), each foreign byte written out as "\xC0", the rest as it is.
+// The name as a user is shown it: each foreign byte written out as "\xC0", the rest as it is.
 QString shownFileName(const QString &name);
+// The path as a message shows it: as shownFileName shows it, in the system's notation, with "\"
+// between the names on Windows.
+QString shownPath(const QString &path);
 
 // The path as the file system takes it: on Windows its UTF-16 name (narrowed to the ANSI code
 // page, a name outside it would reach another file or none, and a folder made through it would

@@ -10,7 +10,7 @@ namespace {
 
 QString fileNamed(const QString &path)
 {
-    return QStringLiteral("Файл \"%1\"").arg(shownFileName(path));
+    return QStringLiteral("Файл \"%1\"").arg(shownPath(path));
 }
 
 QString shownFound(const std::string &found)
