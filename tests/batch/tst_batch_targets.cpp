@@ -72,7 +72,7 @@ QString studyOf(const QTemporaryDir &root, int files)
     return in;
 }
 
-enum class Target { LinkToInput, LinkToOtherOutput, HardLinkToInput, LinkToSummary, ResultFileAtSummary };
+enum class Target { LinkToInput, LinkToOtherOutput, HardLinkToInput, LinkToSummary, ResultFileAtSummary, OtherResultFileAtSummary };
 
 } // namespace
 
@@ -104,6 +104,7 @@ private slots:
             QTest::addRow("a hard link at an output's name to an input%s", how) << Target::HardLinkToInput << overwrite << 1;
             QTest::addRow("a link at an output's name to the summary%s", how) << Target::LinkToSummary << overwrite << 1;
             QTest::addRow("a result file at the summary's place%s", how) << Target::ResultFileAtSummary << overwrite << 2;
+            QTest::addRow("a result file not read at the summary's place%s", how) << Target::OtherResultFileAtSummary << overwrite << 2;
         }
     }
     // The file the name leads to keeps its bytes, the refusal names both files, and everything
@@ -156,6 +157,13 @@ private slots:
                                       "которые читает этот запуск.")
                            .arg(summary);
             break;
+        case Target::OtherResultFileAtSummary:
+            summary = writeBytes(root.filePath(QStringLiteral("summary.csv")), contentOf(sampleDataPath(QStringLiteral("many-errors"))));
+            kept = summary;
+            expected = QStringLiteral("Сводную таблицу нельзя записать в \"%1\": это файл результатов, он остается как есть "
+                                      "и с --overwrite.")
+                           .arg(summary);
+            break;
         }
         const QByteArray before = bytesAt(encoded(kept));
         QStringList arguments{QStringLiteral("-o"), out, QStringLiteral("--summary"), summary, in};
@@ -169,7 +177,8 @@ private slots:
             QCOMPARE(bytesAt(encoded(kept)), contentOf(reference_ + u'/' + FallingText));
         else if (target != Target::LinkToSummary)
             QCOMPARE(bytesAt(encoded(kept)), before);
-        QCOMPARE(QFileInfo(refusedName).isSymLink(), target != Target::HardLinkToInput && target != Target::ResultFileAtSummary);
+        QCOMPARE(QFileInfo(refusedName).isSymLink(), target == Target::LinkToInput || target == Target::LinkToOtherOutput
+                                                          || target == Target::LinkToSummary);
         if (exitCode == 2) {
             QCOMPARE(namesIn(out), {});
             return;
