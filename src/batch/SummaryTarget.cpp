@@ -2,6 +2,7 @@
 
 #include "InputFiles.h"
 #include "FileIdentity.h"
+#include "LocalFileNames.h"
 #include "ResultExport.h"
 
 #include "ResultFigures.h"
@@ -38,7 +39,8 @@ std::optional<QString> summaryTargetProblem(const ExportOptions &options, const 
     if (const std::optional<FileIdentity> identity = fileIdentity(path)) {
         for (qsizetype i = 0; i < inputs.size(); ++i) {
             if (fileIdentity(inputs[i]) == identity)
-                return refused(path, QStringLiteral("это один из файлов результатов, которые читает этот запуск"));
+                return refused(path, QStringLiteral("это один из файлов результатов, которые читает этот запуск (\"%1\")")
+                                         .arg(shownFileName(inputs[i])));
         }
     }
     if (std::filesystem::is_directory(status))

@@ -72,7 +72,8 @@ QString studyOf(const QTemporaryDir &root, int files)
     return in;
 }
 
-enum class Target { LinkToInput, LinkToOtherOutput, HardLinkToInput, LinkToSummary, ResultFileAtSummary, OtherResultFileAtSummary };
+enum class Target { LinkToInput, LinkToOtherOutput, HardLinkToInput, LinkToSummary, ResultFileAtSummary, OtherResultFileAtSummary,
+                    LinkAtSummaryToInput };
 
 } // namespace
 
@@ -105,6 +106,7 @@ private slots:
             QTest::addRow("a link at an output's name to the summary%s", how) << Target::LinkToSummary << overwrite << 1;
             QTest::addRow("a result file at the summary's place%s", how) << Target::ResultFileAtSummary << overwrite << 2;
             QTest::addRow("a result file not read at the summary's place%s", how) << Target::OtherResultFileAtSummary << overwrite << 2;
+            QTest::addRow("a link at the summary's place to an input%s", how) << Target::LinkAtSummaryToInput << overwrite << 2;
         }
     }
     // The file the name leads to keeps its bytes, the refusal names both files, and everything
@@ -154,8 +156,16 @@ private slots:
             summary = writeBytes(in + QStringLiteral("/summary.csv"), contentOf(sampleDataPath(QStringLiteral("many-errors"))));
             kept = summary;
             expected = QStringLiteral("Сводную таблицу нельзя записать в \"%1\": это один из файлов результатов, "
-                                      "которые читает этот запуск.")
+                                      "которые читает этот запуск (\"%1\").")
                            .arg(summary);
+            break;
+        case Target::LinkAtSummaryToInput:
+            summary = root.filePath(QStringLiteral("summary.csv"));
+            QCOMPARE(::symlink(encoded(typical).constData(), encoded(summary).constData()), 0);
+            kept = typical;
+            expected = QStringLiteral("Сводную таблицу нельзя записать в \"%1\": это один из файлов результатов, "
+                                      "которые читает этот запуск (\"%2\").")
+                           .arg(summary, typical);
             break;
         case Target::OtherResultFileAtSummary:
             summary = writeBytes(root.filePath(QStringLiteral("summary.csv")), contentOf(sampleDataPath(QStringLiteral("many-errors"))));
