@@ -305,8 +305,8 @@ private slots:
         const auto quoted = [](const QString &argument) { return QStringLiteral("'%1'").arg(argument); };
         QString octal;
         for (const char byte : name)
-            octal += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
-        const QString windowsNamed = QStringLiteral("\"$(printf '%1/%2')\"").arg(in, octal);
+            octal += QStringLiteral("\\0%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+        const QString windowsNamed = QStringLiteral("\"$(printf '%s/%b' %1 '%2')\"").arg(quoted(in), octal);
         const QString paths = named ? QStringList{quoted(in + QStringLiteral("/falling.krp")), windowsNamed,
                                                   quoted(in + QStringLiteral("/typical.krp"))}.join(u' ')
                                     : quoted(in);
