@@ -5,6 +5,7 @@
 #include "LocalFileNames.h"
 #include "ResultExport.h"
 
+#include "FailureWords.h"
 #include "ResultFigures.h"
 #include "ResultFileReading.h"
 
@@ -44,9 +45,9 @@ std::optional<QString> summaryTargetProblem(const ExportOptions &options, const 
         }
     }
     if (std::filesystem::is_directory(status))
-        return refused(path, QStringLiteral("это папка, а не обычный файл"));
+        return refused(path, folderInPlaceText());
     if (!std::filesystem::is_regular_file(status))
-        return refused(path, QStringLiteral("на его месте канал, устройство или сокет, а не обычный файл"));
+        return refused(path, notRegularFileText());
     // A result file that the run does not read is no less the user's.
     if (std::holds_alternative<ReadResult>(readResult(path, '.')))
         return refused(path, QStringLiteral("это файл результатов, он остается как есть и с --overwrite"));

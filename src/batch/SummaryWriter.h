@@ -2,11 +2,9 @@
 // table replaces its target when committed, whole or not at all.
 #pragma once
 
-#include "ExportOptions.h"
 #include "SafeSave.h"
 #include "SummaryTable.h"
 
-#include <memory>
 #include <optional>
 
 class SummaryWriter {
@@ -19,7 +17,3 @@ public:
     // Writes the table of the rows added through the safe save; nothing is written on failure.
     virtual std::optional<SaveError> commit() = 0;
 };
-
-// The writer for options.summaryPath in options.summaryFormat; without options.overwrite it never
-// replaces a file, even one that came to stand there during the run.
-std::unique_ptr<SummaryWriter> summaryWriterFor(const ExportOptions &options);

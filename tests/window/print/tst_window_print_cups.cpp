@@ -42,8 +42,8 @@ bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, const QString &k
 {
     if (!window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty())
         return false;
-    window.form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window.form))
+    window.mainWindow.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.mainWindow))
         return false;
     bool typed = false;
     QTimer poll;
@@ -116,7 +116,7 @@ private slots:
         // What "Save" → "Report" writes for the same result.
         const QString report = dir_.filePath(printer + QStringLiteral(".pdf"));
         window.dialogs.saveAnswers = {report};
-        window.form.mmSaveReport->trigger();
+        window.mainWindow.action(MainCommand::SaveReport)->trigger();
         QVERIFY(window.dialogs.failures.empty());
 
         QCOMPARE(pdfInfo(printed, QStringLiteral("Page size")), pageSize);
@@ -160,8 +160,8 @@ private slots:
                                            secondFile = printer.outputFileName();
                                            return false;
                                        }};
-        window.form.mmPrintReport->trigger();
-        window.form.mmPrintReport->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
         QVERIFY(window.dialogs.failures.empty());
         QCOMPARE(window.dialogs.printShown, 2);
         QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), QStringLiteral("792 x 612 pts (letter)"));
@@ -175,7 +175,7 @@ private slots:
             second = printer.pageLayout();
             return false;
         }};
-        next.form.mmPrintReport->trigger();
+        next.mainWindow.action(MainCommand::PrintReport)->trigger();
         QCOMPARE(second.pageSize().id(), QPageSize::A4);
         QCOMPARE(second.orientation(), QPageLayout::Portrait);
     }
@@ -192,7 +192,7 @@ private slots:
             printer.setPrinterName(QStringLiteral("tallyscope-a4"));
             return true;
         }};
-        window.form.mmPrintReport->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
         QVERIFY2(window.dialogs.failures.front().text.startsWith(QStringLiteral("Задание печати не принято принтером \"tallyscope-a4\" (")),
                  qPrintable(window.dialogs.failures.front().text));
@@ -206,7 +206,7 @@ private slots:
             QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), printer}) == 0);
         WindowFixture window;
         window.load(sampleDataPath(QStringLiteral("typical")));
-        window.form.mmPrintReport->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
         QCOMPARE(window.dialogs.printShown, 0);
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
         QVERIFY2(window.dialogs.failures.front().text.startsWith(QStringLiteral("Печать невозможна: в системе не установлен ни один принтер.")),
