@@ -69,7 +69,8 @@ QString fileNameFromLocal(const QByteArray &bytes)
 QString fileNameFromLocal(const std::filesystem::path &path)
 {
 #ifdef Q_OS_WIN
-    return QString::fromStdWString(path.wstring());
+    // With "/" as every path the toolkit gives, so that the two compare.
+    return QDir::fromNativeSeparators(QString::fromStdWString(path.wstring()));
 #else
     return fileNameFromLocal(QByteArray::fromStdString(path.native()));
 #endif
