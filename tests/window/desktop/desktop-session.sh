@@ -96,6 +96,7 @@ through_menu() {
 
 # Types a full path into the focused file dialog's name box and presses Enter. The name box's
 # completer may take the first Enter to close its list; Enter goes again only to a dialog still shown.
+clipboard_holds() { [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]; }
 active_is() { xdotool getactivewindow getwindowname 2>/dev/null | grep -q -- "$1"; }
 enter_path() {
   local path=$1 title=$2
@@ -108,6 +109,7 @@ enter_path() {
   # program has read the key: such a name is pasted, as the users paste a path they copied.
   if LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F]' <<<"$path"; then
     printf %s "$path" | xclip -selection clipboard >/dev/null 2>&1
+    await "the clipboard holds $path" clipboard_holds "$path"
     xdotool key ctrl+v
   else
     xdotool type --delay 0 "$path"
