@@ -119,6 +119,14 @@ private:
     int saved_;
 };
 
+// The library writes the rows to its temporary file with stdio and does not look at what the
+// writes return: a disk that fills up would leave a workbook with rows missing and no error.
+// Only a failed write sets these.
+bool isWriteFailure(int systemError)
+{
+    return systemError == ENOSPC || systemError == EFBIG || systemError == EIO || systemError == EDQUOT;
+}
+
 } // namespace
 
 XlsxSummary::XlsxSummary(const QString &path)
@@ -180,6 +188,7 @@ void XlsxSummary::add(const SummaryRow &row)
     if (error_ != LXW_NO_ERROR)
         return;
     const PlainNumbers plainNumbers;
+    errno = 0;
     // The first row holds the headings.
     if (row_ >= LXW_ROW_MAX) {
         error_ = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
@@ -201,6 +210,10 @@ void XlsxSummary::add(const SummaryRow &row)
         }
     }
     ++row_;
+    if (error_ == LXW_NO_ERROR && isWriteFailure(errno)) {
+        error_ = LXW_ERROR_CREATING_TMPFILE;
+        systemError_ = errno;
+    }
 }
 
 std::optional<SaveError> XlsxSummary::commit()
@@ -220,6 +233,9 @@ std::optional<SaveError> XlsxSummary::commit()
         if (error_ == LXW_NO_ERROR && closed != LXW_NO_ERROR) {
             error_ = closed;
             systemError_ = isFileError(closed) ? errno : 0;
+        } else if (error_ == LXW_NO_ERROR && isWriteFailure(errno)) {
+            error_ = LXW_ERROR_ZIP_FILE_OPERATION;
+            systemError_ = errno;
         }
     }
     if (error_ == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)
