@@ -124,7 +124,11 @@ private:
 // Only a failed write sets these.
 bool isWriteFailure(int systemError)
 {
-    return systemError == ENOSPC || systemError == EFBIG || systemError == EIO || systemError == EDQUOT;
+#ifdef EDQUOT
+    if (systemError == EDQUOT)
+        return true;
+#endif
+    return systemError == ENOSPC || systemError == EFBIG || systemError == EIO;
 }
 
 } // namespace
