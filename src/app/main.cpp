@@ -21,7 +21,7 @@ int main(int argc, char **argv)
     SystemDialogs dialogs;
     TallyscopeApplication application(argc, argv, dialogs);
     prepareApplication(application);
-    const StartArguments arguments = startArguments(QCoreApplication::arguments());
+    const StartArguments arguments = startArguments(programArguments(argc, argv));
     if (!arguments.error.isEmpty()) {
         std::fprintf(stderr, "tallyscope: %s\nusage: tallyscope [FILE]\n", qPrintable(arguments.error));
         return 2;

@@ -2,26 +2,6 @@
 
 #include <QLocale>
 
-QString terminalText(const QString &text)
-{
-    const auto hex = [](char16_t code, int digits) {
-        return QString::number(uint(code), 16).toUpper().rightJustified(digits, u'0');
-    };
-    QString shown;
-    shown.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t code = c.unicode();
-        const bool directionMark = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
-        if (c.category() == QChar::Other_Control)
-            shown += QStringLiteral("\\x") + hex(code, 2);
-        else if (directionMark)
-            shown += QStringLiteral("\\u") + hex(code, 4);
-        else
-            shown += c;
-    }
-    return shown;
-}
-
 QString progressText(int done, int total, std::chrono::milliseconds elapsed)
 {
     const double seconds = double(elapsed.count()) / 1000.0;

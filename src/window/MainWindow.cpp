@@ -12,6 +12,7 @@
 #include "ExportNames.h"
 #include "ExportProposal.h"
 #include "GifWriter.h"
+#include "LocalFileNames.h"
 #include "Pictures.h"
 #include "PointerButtons.h"
 #include "PopularityPalette.h"
@@ -26,6 +27,7 @@
 #include "SettledScreenCopy.h"
 #include "ShownResult.h"
 #include "TallyscopeStyle.h"
+#include "TerminalText.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
@@ -321,7 +323,7 @@ std::optional<QString> TForm1::showResultFile(const QString &path)
     if (const auto *failure = std::get_if<QString>(&read))
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
-    shown_.fileName = QFileInfo(path).fileName();
+    shown_.fileName = terminalText(QFileInfo(path).fileName());
     return std::nullopt;
 }
 
@@ -653,7 +655,7 @@ QString TForm1::droppableFile(const QDropEvent &event) const
     const QList<QUrl> urls = event.mimeData()->urls();
     if (!mmOpen->isEnabled() || urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-    return urls.front().toLocalFile();
+    return localFileOfUrl(urls.front());
 }
 
 void TForm1::dragEnterEvent(QDragEnterEvent *event)

@@ -196,7 +196,7 @@ private:
         std::unique_ptr<::DecodeBuffer> DecodeBuffer = std::make_unique<::DecodeBuffer>();
         QString SubjectLine;
         QString ExportStem;
-        // The name of the result file shown, for the report's foot.
+        // The name of the result file shown, for the report's foot, as terminalText shows it.
         QString fileName;
     } shown_;
     // A hash of the analysis text as it was loaded or last saved by "Analysis": a copy of a

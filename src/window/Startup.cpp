@@ -5,6 +5,7 @@
 
 #include <QFont>
 #endif
+#include "LocalFileNames.h"
 #include "Pictures.h"
 #include "SaveMessages.h"
 #include "TallyscopeStyle.h"
@@ -12,13 +13,15 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 void prepareApplication(QApplication &application)
 {
@@ -81,5 +84,24 @@ StartArguments startArguments(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return {.file = {}, .error = QStringLiteral("можно указать только один файл результатов")};
-    return {.file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath(), .error = {}};
+    if (files.isEmpty())
+        return {};
+    // Made absolute by the file system's own path: the current folder's name may be in any bytes.
+    std::error_code failure;
+    const std::filesystem::path absolute = std::filesystem::absolute(localPath(files.front()), failure);
+    return {.file = QDir::cleanPath(failure ? files.front() : pathFromLocal(absolute)), .error = {}};
+}
+
+QStringList programArguments(int argc, char **argv)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments();
+#else
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fileNameFromBytes(argv[i]);
+    return arguments;
+#endif
 }
