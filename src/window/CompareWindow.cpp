@@ -25,6 +25,8 @@ namespace {
 const QString WindowTitle = QStringLiteral("Сравнение результатов");
 const QString PdfFilter = QStringLiteral("PDF Files (*.pdf) (*.pdf)");
 const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
+// The comparison's report, as "Save as PDF" proposes it and "Print to file" too.
+const QString PdfSuffix = QStringLiteral(" Krepelin compare.pdf");
 
 QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
 {
@@ -118,10 +120,14 @@ void CompareWindow::showSelection()
     pointLabel->setText(chart->selectedText());
 }
 
+QString CompareWindow::proposedStem() const
+{
+    return report_.chart.results.empty() ? QString() : report_.chart.results.front().name;
+}
+
 QString CompareWindow::proposedName(const QString &suffix)
 {
-    const QString stem = report_.chart.results.empty() ? QString() : report_.chart.results.front().name;
-    return proposedExportPath(dialogs_, this, WindowTitle, resultsFolder_, stem, suffix);
+    return proposedExportPath(dialogs_, this, WindowTitle, resultsFolder_, proposedStem(), suffix);
 }
 
 void CompareWindow::savePdfClick()
@@ -129,7 +135,7 @@ void CompareWindow::savePdfClick()
     saveDialog_.filter = PdfFilter;
     const std::optional<QString> chosen = askExportPath(dialogs_, this, saveDialog_,
                                                         QStringLiteral("Запись сравнения результатов в pdf-файл"),
-                                                        proposedName(QStringLiteral(" Krepelin compare.pdf")), true);
+                                                        proposedName(PdfSuffix), true);
     if (!chosen)
         return;
     writeExport(*chosen, comparePdf(report_));
@@ -137,12 +143,14 @@ void CompareWindow::savePdfClick()
 
 void CompareWindow::printClick()
 {
-    printDocument(this, dialogs_, printer_, compareDocument(report_));
+    printDocument(this, dialogs_, printer_, compareDocument(report_),
+                  exportPathUnasked(resultsFolder_, proposedStem(), PdfSuffix));
 }
 
 void CompareWindow::previewClick()
 {
-    previewDocument(this, dialogs_, printer_, compareDocument(report_));
+    previewDocument(this, dialogs_, printer_, compareDocument(report_),
+                    exportPathUnasked(resultsFolder_, proposedStem(), PdfSuffix));
 }
 
 void CompareWindow::saveGifClick()

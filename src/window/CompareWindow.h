@@ -45,6 +45,8 @@ public:
 
 private:
     void showSelection();
+    // The stem the comparison's exports are named after: the first result's.
+    QString proposedStem() const;
     QString proposedName(const QString &suffix);
     void writeExport(const QString &path, const QByteArray &bytes);
 

@@ -66,6 +66,8 @@ namespace {
 
 // One entry, described as "GIF Files (*.gif)", that lists the names ending in ".GIF".
 const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
+// The report, as "Save" → "Report" proposes it and "Print to file" too.
+const QString ReportSuffix = QStringLiteral(" Krepelin.pdf");
 
 const QString WindowMenuToolTip =
     QStringLiteral("Меню окна, в нём \"О программе\": F10, Alt или Alt+Пробел; Enter или стрелка вниз открывают");
@@ -454,7 +456,7 @@ void TForm1::mmSaveReportClick()
 {
     const std::optional<QString> chosen = askExportPath(dialogs_, this, SaveDialog,
                                                         QStringLiteral("Запись отчета по методике Крепелина в pdf-файл"),
-                                                        proposedExportName(QStringLiteral(" Krepelin.pdf")), false);
+                                                        proposedExportName(ReportSuffix), false);
     if (!chosen)
         return;
     writeExport(*chosen, reportPdf(shownReport()));
@@ -462,12 +464,14 @@ void TForm1::mmSaveReportClick()
 
 void TForm1::mmPrintClick()
 {
-    printDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+    printDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()),
+                  exportPathUnasked(folders_.results.results, shown_.ExportStem, ReportSuffix));
 }
 
 void TForm1::mmPrintPreviewClick()
 {
-    previewDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()));
+    previewDocument(this, dialogs_, reportPrinter(), reportDocument(shownReport()),
+                    exportPathUnasked(folders_.results.results, shown_.ExportStem, ReportSuffix));
 }
 
 QPrinter &TForm1::reportPrinter()

@@ -1,10 +1,12 @@
 #include "Printing.h"
 
 #include "DocumentPdf.h"
+#include "LatinTransliteration.h"
 #include "PrintSystem.h"
 #include "SafeSave.h"
 #include "SaveMessages.h"
 
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
@@ -30,7 +32,30 @@ QString jobAbortedText(const QString &printer)
         .arg(printer);
 }
 
+// Before a print dialog or preview: the job named after `file`, and "Print to file" proposing it.
+// Qt's dialog takes the printer's file name for its field; a name that ends in ".pdf" also makes
+// the printer print to a file, so the printer chosen last is chosen again.
+void prepareFor(QPrinter &printer, const QString &file)
+{
+    printer.setDocName(printJobName(file));
+    if (printer.outputFormat() == QPrinter::PdfFormat) {
+        printer.setOutputFileName(file);
+        return;
+    }
+    const QString chosen = printer.printerName();
+    printer.setOutputFileName(file);
+    printer.setPrinterName(chosen);
+}
+
 } // namespace
+
+QString printJobName(const QString &file)
+{
+    QString name = QFileInfo(file).fileName();
+    if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name.chop(4);
+    return latinTransliteration(name);
+}
 
 std::unique_ptr<QPrinter> newDocumentPrinter()
 {
@@ -51,7 +76,6 @@ bool paintOnto(QPrinter &printer, const PagedDocument &document)
 
 std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
 {
-    printer.setDocName(document.title);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         // The file is written as every file of the program: whole or not at all.
         if (const std::optional<SaveError> failure
@@ -59,6 +83,9 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
             return saveFailureText(*failure);
         return std::nullopt;
     }
+    // The file name proposed for "Print to file" stays with the printer, whose print engine would
+    // write the pages there instead of handing them to the print system.
+    printer.setOutputFileName(QString());
     const QString name = printer.printerName();
     if (!paintOnto(printer, document))
         return printerNotReadyText(name);
@@ -70,20 +97,24 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
     return std::nullopt;
 }
 
-void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document)
+void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
+                   const QString &proposedFile)
 {
     if (const std::optional<QString> unavailable = printSystemUnavailable()) {
         dialogs.showFailure(parent, titleFor(parent), *unavailable);
         return;
     }
+    prepareFor(printer, proposedFile);
     if (!dialogs.choosePrinter(parent, printer))
         return;
     if (const std::optional<QString> failure = printTo(printer, document))
         dialogs.showFailure(parent, titleFor(parent), *failure);
 }
 
-void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document)
+void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
+                     const QString &proposedFile)
 {
+    prepareFor(printer, proposedFile);
     dialogs.showPrintPreview(parent, printer, [&](QPrinter &target) {
         // The preview draws its pages through a picture engine of its own; anything else is the
         // preview's "print", which goes the way of every print.

@@ -1,6 +1,7 @@
 // File names in any bytes: read into the program's text and back to the same bytes, and shown
-// with the bytes the system cannot read written out.
+// with the bytes the system cannot read written out; names in Latin letters for print jobs.
 #include "AnyNameFolder.h"
+#include "LatinTransliteration.h"
 #include "LocalFileNames.h"
 #include "TerminalText.h"
 
@@ -50,6 +51,25 @@ private slots:
     {
         QFETCH(QString, text);
         QTEST(terminalText(text), "shown");
+    }
+
+    // What a print job is named, which spoolers make a file name of ASCII letters.
+    void transliterated_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("latin");
+        QTest::newRow("ASCII as it is") << "P0412_2026-12-01 Krepelin (2)" << "P0412_2026-12-01 Krepelin (2)";
+        QTest::newRow("Russian") << "Иванова Юлия Щукина 2026 Krepelin" << "Ivanova Iuliia Shchukina 2026 Krepelin";
+        QTest::newRow("capitals") << "ЖУК Жук" << "ZHUK Zhuk";
+        QTest::newRow("hard and soft signs, ё, й") << "Подъезд Ольга Семён Йошкар" << "Podieezd Olga Semen Ioshkar";
+        QTest::newRow("accents") << "Zoë Müller café" << "Zoe Muller cafe";
+        QTest::newRow("no Latin reading") << "№ 5 — 漢" << "No 5 _ _";
+        QTest::newRow("control characters") << "a\tb\x1B" << "a_b_";
+    }
+    void transliterated()
+    {
+        QFETCH(QString, text);
+        QTEST(latinTransliteration(text), "latin");
     }
 };
 

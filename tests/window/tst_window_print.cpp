@@ -3,6 +3,7 @@
 // from the preview, the system's preview itself, and the message where there is no printer.
 #include "DocumentPdf.h"
 #include "Poppler.h"
+#include "PrintSystem.h"
 #include "Printing.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
@@ -84,7 +85,9 @@ private slots:
         QCOMPARE(window.dialogs.printShown, 0);
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
         QCOMPARE(window.dialogs.failures.front().title, window.form.windowTitle());
-        QVERIFY(window.dialogs.failures.front().text.startsWith(QStringLiteral("Печать невозможна: служба печати (CUPS) недоступна (")));
+        // In the program's words: CUPS's own would say "Bad file descriptor" or "Connection refused".
+        QCOMPARE(window.dialogs.failures.front().text,
+                 QStringLiteral("Печать невозможна: служба печати не запущена или не отвечает (CUPS).") + SaveInstead);
     }
 
     void pagesOnPrinter_data()
