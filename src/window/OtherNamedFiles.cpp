@@ -24,7 +24,11 @@ OtherNamedFiles::OtherNamedFiles(QAbstractItemView::SelectionMode mode, QWidget 
     column->addWidget(caption_);
     column->addWidget(files_);
     connect(files_, &QListWidget::itemSelectionChanged, this, &OtherNamedFiles::choiceChanged);
-    connect(files_, &QListWidget::itemActivated, this, &OtherNamedFiles::fileActivated);
+    // Enter on the current file takes it, chosen or not.
+    connect(files_, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+        item->setSelected(true);
+        emit fileActivated();
+    });
     hide();
 }
 

@@ -191,7 +191,11 @@ void TestSystemDialogs::windows1251Named()
         return [&, keys, done = false](QWidget *modal) mutable {
             auto *dialog = qobject_cast<QFileDialog *>(modal);
             auto *others = dialog ? dialog->findChild<QListWidget *>(QStringLiteral("otherNamedFiles")) : nullptr;
-            if (!others || done)
+            if (dialog && done) {
+                dialog->reject();   // still open after the keys
+                return;
+            }
+            if (!others)
                 return;
             done = true;
             listed.clear();
@@ -206,10 +210,10 @@ void TestSystemDialogs::windows1251Named()
     };
     const std::optional<QString> one = driven(
         [&] { return dialogs.openFile(nullptr, OpenDialogSettings{QStringLiteral("Открыть"), {}, dir.path()}); },
-        choose({QKeyCombination(Qt::Key_End), QKeyCombination(Qt::Key_Return)}));
+        choose({QKeyCombination(Qt::Key_Return)}));   // the current file, not yet chosen
     QCOMPARE(listed, (QStringList{QStringLiteral("\\xC0.krp    (в Windows-1251: А.krp)"),
                                   Windows1251FileNameShown + QStringLiteral("    (в Windows-1251: Результат.krp)")}));
-    QCOMPARE(one, std::optional(named));
+    QCOMPARE(one, std::optional(second));
 
     std::optional<QStringList> several;
     driven(
