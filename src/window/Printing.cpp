@@ -34,17 +34,18 @@ QString jobAbortedText(const QString &printer)
 
 // Before a print dialog or preview: the job named after `file`, and "Print to file" proposing it.
 // Qt's dialog takes the printer's file name for its field; a name that ends in ".pdf" also makes
-// the printer print to a file, so the printer chosen last is chosen again.
+// the printer print to a file, so the printer chosen last is chosen again. The Windows dialog is
+// the system's, which asks for a file itself: there a file name would print to it unasked.
 void prepareFor(QPrinter &printer, const QString &file)
 {
     printer.setDocName(printJobName(file));
-    if (printer.outputFormat() == QPrinter::PdfFormat) {
-        printer.setOutputFileName(file);
-        return;
-    }
+#ifndef Q_OS_WIN
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
     const QString chosen = printer.printerName();
     printer.setOutputFileName(file);
-    printer.setPrinterName(chosen);
+    if (!toFile)
+        printer.setPrinterName(chosen);
+#endif
 }
 
 } // namespace
@@ -83,9 +84,11 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
             return saveFailureText(*failure);
         return std::nullopt;
     }
+#ifndef Q_OS_WIN
     // The file name proposed for "Print to file" stays with the printer, whose print engine would
     // write the pages there instead of handing them to the print system.
     printer.setOutputFileName(QString());
+#endif
     const QString name = printer.printerName();
     if (!paintOnto(printer, document))
         return printerNotReadyText(name);
