@@ -148,7 +148,11 @@ private slots:
         window.load(sampleDataPath(QStringLiteral("typical")));
         const QString path = dir_.filePath(target);
         QPageLayout layout;
+        QString proposed;
+        QString jobName;
         window.dialogs.previewPrint = [&](QPrinter &printer) {
+            proposed = printer.outputFileName();
+            jobName = printer.docName();
             printToFile(printer, path);
             printer.setPageSize(QPageSize(QPageSize::Letter));
             layout = printer.pageLayout();
@@ -156,6 +160,9 @@ private slots:
         };
         window.form.mmPrintPreview->trigger();
         QCOMPARE(window.dialogs.previewShown, 1);
+        // "Print to file" proposes what "Save" → "Report" proposes, and the job is named after it.
+        QCOMPARE(proposed, window.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"));
+        QCOMPARE(jobName, QStringLiteral("P0412_2026-12-01 Krepelin"));
         if (written) {
             QVERIFY(window.dialogs.failures.empty());
             QCOMPARE(contentOf(path), documentPdf(reportDocument(window.form.shownReport()), layout));
