@@ -6,6 +6,7 @@
 #include "Startup.h"
 #include "TallyscopeApplication.h"
 #include "WindowMetrics.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -78,8 +79,8 @@ int runStartupCase(const std::string &name, int argc, char **argv)
     prepareApplication(app);
     timer.start();
     ViewerWindows windows(dialogs);
-    TForm1 &form = windows.form;
-    if (!showUntilPainted(form))
+    MainWindow &mainWindow = windows.mainWindow;
+    if (!showUntilPainted(mainWindow))
         return 1;
     printSeconds(timer);
     if (name == startupCaseName(StartupCase::MainWindow))
@@ -87,9 +88,9 @@ int runStartupCase(const std::string &name, int argc, char **argv)
     if (name != startupCaseName(StartupCase::MainWindowLoaded))
         return 2;
 
-    PaintCounter chartPaints(*form.Chart5sec);
+    PaintCounter chartPaints(*chartOf(mainWindow));
     dialogs.openAnswers.push_back(sampleDataPath(QStringLiteral("typical")));
-    form.mmOpenClick();
+    mainWindow.open();
     if (!dialogs.failures.empty()) {
         std::fprintf(stderr, "%s\n", qPrintable(dialogs.failures.front().text));
         return 1;

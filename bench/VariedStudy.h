@@ -5,6 +5,7 @@
 #pragma once
 
 #include "ResultFiles.h"
+#include "ResultShape.h"
 
 #include <QDir>
 #include <QStringList>
@@ -46,13 +47,13 @@ inline QStringList variedResult(int index)
     for (const int s : solutions)
         squares += (s - mean) * (s - mean);
     const double deviation = std::sqrt(squares / 7);
-    lines[2] = QStringLiteral("V%1_2026-12-%2").arg(index, 6, 10, QLatin1Char('0')).arg(1 + index % 28, 2, 10, QLatin1Char('0'));
-    lines[8] = QString::number(mean, 'f', 2);
-    lines[9] = QString::number(deviation, 'f', 2);
-    lines[10] = QString::number(int(sum));
-    lines[11] = QString::number(errorSum);
-    for (int k = 0; k < 8; ++k)
-        lines[14 + k] = QStringLiteral("%1%2%3").arg(k + 1, 3).arg(solutions[k], 7).arg(errors[k], 7);
+    lines[ExportStemLineIndex] = QStringLiteral("V%1_2026-12-%2").arg(index, 6, 10, QLatin1Char('0')).arg(1 + index % 28, 2, 10, QLatin1Char('0'));
+    lines[MeanLineIndex] = QString::number(mean, 'f', 2);
+    lines[DeviationLineIndex] = QString::number(deviation, 'f', 2);
+    lines[SolvedTotalLineIndex] = QString::number(int(sum));
+    lines[ErrorTotalLineIndex] = QString::number(errorSum);
+    for (int k = 0; k < IntervalCount; ++k)
+        lines[FirstIntervalRowLineIndex + k] = QStringLiteral("%1%2%3").arg(k + 1, 3).arg(solutions[k], 7).arg(errors[k], 7);
     int detail = 0;
     for (int k = 0; k < 8; ++k) {
         for (int e = 0; e < errors[k]; ++e, ++detail) {

@@ -21,6 +21,7 @@
 #include "Startup.h"
 #include "TallyscopeApplication.h"
 #include "WindowMetrics.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QElapsedTimer>
@@ -148,16 +149,16 @@ int runViewer(const std::string &path, int argc, char **argv)
     TallyscopeApplication app(argc, argv, dialogs);
     prepareApplication(app);
     ViewerWindows windows(dialogs);
-    TForm1 &form = windows.form;
-    if (!showUntilPainted(form))
+    MainWindow &mainWindow = windows.mainWindow;
+    if (!showUntilPainted(mainWindow))
         return 1;
     // As a user must before "Data" is available: the About window opened and confirmed with OK.
     PaintCounter aboutPaints(windows.about);
-    emit form.aboutAsked();
+    emit mainWindow.aboutAsked();
     if (!QTest::qWaitFor([&] { return aboutPaints.count > 0; }))
         return 1;
-    windows.about.OKButton->click();
-    if (!form.mmOpen->isEnabled())
+    okButtonOf(windows.about)->click();
+    if (!mainWindow.action(MainCommand::Data)->isEnabled())
         return 1;
     // The user's choice of a file follows long after the About window has gone from the screen:
     // half a second, for reading the About window and finding "Data".
@@ -165,16 +166,16 @@ int runViewer(const std::string &path, int argc, char **argv)
 
     const long baseline = residentKib();
     resetPeak();
-    PaintCounter textPaints(*form.meAnalysis->viewport());
+    PaintCounter textPaints(*analysisTextOf(mainWindow)->viewport());
     dialogs.openAnswers.push_back(QString::fromStdString(path));
     QElapsedTimer timer;
     timer.start();
-    form.mmOpenClick();
+    mainWindow.open();
     const bool refused = !dialogs.failures.empty();
     if (!refused && !QTest::qWaitFor([&] { return textPaints.count > 0; }, 600'000))
         return 1;
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
-    printRun(seconds, peakKib() - baseline, peakKib(), refused ? 0 : form.meAnalysis->blockCount(), refused);
+    printRun(seconds, peakKib() - baseline, peakKib(), refused ? 0 : analysisTextOf(mainWindow)->blockCount(), refused);
     return 0;
 }
 

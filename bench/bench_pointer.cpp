@@ -56,18 +56,18 @@ Sweep sweep(ResultChart &chart, const std::vector<QPoint> &path)
 // Puts the pointer on empty plotting area, so that the bottom-axis title is the interval title.
 void restAbovePlot(ResultChart &chart)
 {
-    const QRect plot = chart.PlotRect();
+    const QRect plot = chart.plotRect();
     sweep(chart, {QPoint(plot.center().x(), plot.top() + 1)});
 }
 
 // Moves that stay within the hit area of the tallest bar, wandering over all its pixels.
 std::vector<QPoint> withinTallestBar(const ResultChart &chart)
 {
-    const auto &bars = chart.content().series[Series5secNpl];
+    const auto &bars = chart.content().series[Series::Errors];
     const auto tallest = std::max_element(bars.begin(), bars.end(), [](const auto &a, const auto &b) { return a.y < b.y; });
     QRect area = chart.layout().barOf(*tallest);
     // The row of 0 is the bottom frame line, which the pointer test leaves out.
-    area.setBottom(std::min(area.bottom(), chart.PlotRect().bottom() - 1));
+    area.setBottom(std::min(area.bottom(), chart.plotRect().bottom() - 1));
     std::vector<QPoint> path;
     for (int i = 0; i < Moves; ++i)
         path.emplace_back(area.left() + i % area.width(), area.top() + (i / area.width()) % area.height());
@@ -78,7 +78,7 @@ std::vector<QPoint> withinTallestBar(const ResultChart &chart)
 // which every bar higher than 0 covers.
 std::vector<QPoint> acrossAllBars(const ResultChart &chart)
 {
-    const QRect plot = chart.PlotRect();
+    const QRect plot = chart.plotRect();
     std::vector<QPoint> path;
     for (int i = 0; i < Moves; ++i)
         path.emplace_back(plot.left() + int(qint64(i) * (plot.width() - 1) / Moves), plot.bottom() - 1);
@@ -95,7 +95,7 @@ ResultChart *typicalShown(WindowFixture &window, benchmark::State &state)
         state.SkipWithError(qPrintable(failure));
         return nullptr;
     }
-    return window.form.Chart5sec;
+    return chartOf(window.mainWindow);
 }
 
 void BM_Moves(benchmark::State &state, Path path)

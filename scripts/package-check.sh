@@ -29,9 +29,10 @@ if dpkg-query -W -f='${Status}' tallyscope 2>/dev/null | grep -q 'install ok ins
   exit 1
 fi
 
+source scripts/desktop-kit.sh
 work=$(mktemp -d)
+pids=()
 installed=0
-xvfb_pid=
 viewer_pid=
 launcher_pid=
 cleanup() {
@@ -39,7 +40,7 @@ cleanup() {
   set +e
   [ -n "$viewer_pid" ] && kill "$viewer_pid" 2>/dev/null && wait "$viewer_pid" 2>/dev/null
   [ -n "$launcher_pid" ] && kill "$launcher_pid" 2>/dev/null && wait "$launcher_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null && wait "$xvfb_pid" 2>/dev/null
+  stop_processes
   [ "$installed" = 1 ] && dpkg -r tallyscope >/dev/null
   rm -rf "$work"
 }
@@ -61,28 +62,17 @@ check() {   # DESCRIPTION COMMAND...: one checked step
   fi
 }
 
-# COMMAND... polled every 0.2 s until it succeeds or 20 s have passed.
-wait_for() {
-  local tries=100
-  until "$@" >/dev/null 2>&1; do
-    tries=$((tries - 1))
-    [ "$tries" -gt 0 ] || return 1
-    sleep 0.2
-  done
-}
+# COMMAND... polled until it succeeds or 20 s have passed.
+wait_for() { wait_until 20 "$@"; }
 
-# The private screen: the display number Xvfb chose is written to fd 3.
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
-xvfb_pid=$!
-wait_for test -s "$work/display"
-export DISPLAY=:$(cat "$work/display")
+# The private screen.
+start_xvfb || { echo "package-check: Xvfb did not start"; exit 1; }
 
 # A fresh user whose documents folder is ~/Documents; the viewer runs on X like a desktop's.
 export HOME=$work/home
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME XDG_RUNTIME_DIR XDG_SESSION_TYPE WAYLAND_DISPLAY QT_QPA_PLATFORM
 mkdir -p "$HOME"
 
-window_named() { xdotool search --onlyvisible --name "^$1\$" | head -n 1; }
 # Gives the keyboard to the window with the id WINDOW and lets it settle there.
 focus_window() {
   xdotool windowfocus --sync "$1"
@@ -92,15 +82,15 @@ focus_window() {
 keys_to() {
   local name=$1 window
   shift
-  wait_for window_named "$name" || return 1
-  window=$(window_named "$name")
+  wait_for window_titled "$name" || return 1
+  window=$(window_titled "$name")
   focus_window "$window"
   xdotool key --delay 80 "$@"
 }
 type_to() {   # NAME TEXT: types TEXT into the window named NAME and presses Return
   local window
-  wait_for window_named "$1" || return 1
-  window=$(window_named "$1")
+  wait_for window_titled "$1" || return 1
+  window=$(window_titled "$1")
   focus_window "$window"
   xdotool key --delay 40 ctrl+a
   xdotool type --delay 40 "$2"
@@ -126,8 +116,8 @@ answer_question() {
 start_viewer() {   # PROGRAM: starts it and confirms the About window, which enables "Data"
   "$1" >"$work/viewer.log" 2>&1 &
   viewer_pid=$!
-  wait_for window_named "$main_caption" || return 1
-  main_window=$(window_named "$main_caption")
+  wait_for window_titled "$main_caption" || return 1
+  main_window=$(window_titled "$main_caption")
   # Alt+Space opens the window menu; Up reaches its last entry, "О программе".
   keys_to "$main_caption" alt+space Up Return || return 1
   keys_to "О программе" Return || return 1
@@ -146,7 +136,7 @@ open_result() {   # NAME: "Data", the name typed into the open dialog
 save_export() {
   local key=$1 title=$2
   keys_to "$main_caption" alt+s "$key" || return 1
-  wait_for window_named "$title" || return 1
+  wait_for window_titled "$title" || return 1
   keys_to "$title" Return
 }
 gif_file() { [ "$(head -c 6 "$1")" = GIF87a ]; }

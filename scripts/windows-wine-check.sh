@@ -23,12 +23,12 @@ windows_build=$PWD/${WINDOWS_BUILD_DIR:-build-windows}
 setup=$(ls "$windows_build"/tallyscope-*-windows-setup.exe)
 screenshots=${SCREENSHOTS:+$(realpath "$SCREENSHOTS")}
 
+source scripts/desktop-kit.sh
 work=$(mktemp -d)
 pids=()
 cleanup() {
   wineserver -k 2>/dev/null || true
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_processes
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -45,11 +45,7 @@ skip() {
 await() {
   local what=$1 seconds=$2
   shift 2
-  for _ in $(seq $((seconds * 10))); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "$what"
+  wait_until "$seconds" "$@" || fail "$what"
 }
 
 # Wine links the prefix's Documents to the home folder: a home of its own keeps both here. No
@@ -58,22 +54,14 @@ export HOME=$work/home WINEPREFIX=$work/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 mkdir -p "$HOME"
 
-exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-pids+=($!)
-exec 3>&-
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || skip "Xvfb did not start here"
-export DISPLAY=:$(cat "$work/display")
+start_xvfb || skip "Xvfb did not start here"
 if ! command -v wine >/dev/null || ! wine cmd /c echo started 2>/dev/null | grep -q started; then
   skip "wine cannot start on this machine, so the Windows build was not run"
 fi
 # Openbox as Debian configures it, but for Alt+Space, which it takes for its own window menu:
 # on Windows the key opens the program's system menu.
 sed '/<keybind key="A-space">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-openbox --sm-disable --config-file "$work/rc.xml" >"$work/openbox.log" 2>&1 &
-pids+=($!)
-await "openbox did not start" 10 sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+start_openbox --config-file "$work/rc.xml" || fail "openbox did not start"
 
 # The companion over the samples, against the Linux build; both PDFs dated the same moment.
 export SOURCE_DATE_EPOCH=1798675200
@@ -135,10 +123,7 @@ await "the installer copied no samples to Documents\\Tallyscope\\Data" 10 test -
 [ -d "$documents/Results" ] || fail "the installer made no Documents\\Tallyscope\\Results"
 echo "windows-wine-check: installed silently into $(basename "$(dirname "$programs")")/Tallyscope with a Start-menu entry; samples in Documents"
 
-# The installed viewer, by keys.
-window_named() { xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | head -n 1; }
-shown() { test -n "$(window_named "$1")"; }
-gone() { test -z "$(window_named "$1")"; }
+# The installed viewer, by keys; its windows by their whole titles.
 key() {
   xdotool key --clearmodifiers "$@"
   sleep 0.3
@@ -150,39 +135,39 @@ shot() {
 main_title='ОРСА - Методика "Кольца Ландольта"'
 (cd "$programs" && wine ./tallyscope.exe >>"$work/wine.log" 2>&1) &
 pids+=($!)
-await "the viewer's window did not come up" 60 shown "$main_title"
-main=$(window_named "$main_title")
+await "the viewer's window did not come up" 60 shown "^$main_title\$"
+main=$(window_titled "$main_title")
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 sleep 1
 key alt+space
 shot windows-system-menu.png
 # The system menu's last entry.
 key Up Return
-await "Alt+Space, Up, Enter opened no About window" 10 shown "О программе"
+await "Alt+Space, Up, Enter opened no About window" 10 shown "^О программе\$"
 shot windows-about.png
 key Return
-await "OK left the About window open" 10 gone "О программе"
+await "OK left the About window open" 10 gone "^О программе\$"
 
 # "Data", the sample with the Cyrillic name typed into the open dialog.
 open_title='Данные по методике "Счет по Крепелину"'
 key alt+d
-await "Alt+D opened no file dialog" 10 shown "$open_title"
+await "Alt+D opened no file dialog" 10 shown "^$open_title\$"
 # Wine maps the keys by the keyboard it found at its start, so a Cyrillic letter typed by xdotool
 # arrives as another: the name is pasted (wine hands the X clipboard to the program).
 printf '%s' "Результат 1.krp" | xclip -selection clipboard -i
 key ctrl+v
 shot windows-open-dialog.png
 key Return
-await "the open dialog stayed" 10 gone "$open_title"
+await "the open dialog stayed" 10 gone "^$open_title\$"
 sleep 2
 shot windows-chart.png
 
 # "Analysis", under the proposed name in Documents\Tallyscope\Results.
 analysis_title='Запись результатов анализа методики Крепелина в txt.файл'
 key alt+s a
-await "Save, Analysis opened no dialog" 10 shown "$analysis_title"
+await "Save, Analysis opened no dialog" 10 shown "^$analysis_title\$"
 key Return
-await "the analysis dialog stayed" 10 gone "$analysis_title"
+await "the analysis dialog stayed" 10 gone "^$analysis_title\$"
 (cd "$work/study" && "$linux_build/tallyscope-export" --quiet -o ../one "Результат 1.krp" >/dev/null 2>&1) || true
 expected=$(ls "$work"/one/*.txt)
 await "Analysis wrote no $(basename "$expected")" 10 test -s "$documents/Results/$(basename "$expected")"
@@ -191,9 +176,9 @@ cmp -s "$expected" "$documents/Results/$(basename "$expected")" || fail "the sav
 # "Chart": a GIF equal to the screen over the chart, read back from the X server at once.
 chart_title='Запись графика динамики решений по 30 sec в gif-файл'
 key alt+s c
-await "Save, Chart opened no dialog" 10 shown "$chart_title"
+await "Save, Chart opened no dialog" 10 shown "^$chart_title\$"
 key Return
-await "the chart dialog stayed" 10 gone "$chart_title"
+await "the chart dialog stayed" 10 gone "^$chart_title\$"
 gif="$documents/Results/$(basename "${expected%.txt}").gif"
 await "Chart wrote no $(basename "$gif")" 10 test -s "$gif"
 sleep 1
@@ -250,7 +235,7 @@ sys.exit(1)
 PYTHON
 
 key alt+F4
-await "the viewer did not close" 10 gone "$main_title"
+await "the viewer did not close" 10 gone "^$main_title\$"
 
 # The uninstaller, silently: the program and its entry go, the user's results stay.
 # NSIS's uninstaller runs on from a copy of itself in the temporary folder.

@@ -27,8 +27,9 @@
 
 namespace {
 
-constexpr std::string_view SeriesNames[SeriesCount] = {"Series5secNpl", "Series5sec", "Series5secAv",
-                                                       "Series5sec2Dp", "Series5sec2Dm"};
+// The headings of the series in the dump, in chart order; scripts that compare dumps read them.
+constexpr std::array<std::string_view, SeriesCount> SeriesNames = {"Series5secNpl", "Series5sec", "Series5secAv",
+                                                                  "Series5sec2Dp", "Series5sec2Dm"};
 
 // The bytes in double quotes: printable ASCII as it is, except quote and backslash, which are
 // escaped, and every other byte as \xHH.
@@ -89,8 +90,8 @@ std::string recordText(const ResultRecord &record)
     std::string out = "analysis " + std::to_string(analysis.count()) + '\n';
     for (int i = 0; i < analysis.count(); ++i)
         out += "  " + escaped(analysis.line(i)) + '\n';
-    for (int series = 0; series < SeriesCount; ++series) {
-        out += std::string(SeriesNames[series]) + '\n';
+    for (const Series series : AllSeries) {
+        out += std::string(SeriesNames[std::size_t(series)]) + '\n';
         for (const ChartPoint &point : record.series[series])
             out += "  " + number(point.x) + ' ' + number(point.y) + ' ' + escaped(point.label) + ' '
                    + colour(point.colour) + '\n';

@@ -3,19 +3,14 @@
 // before any application object exists; drawing needs no screen, so the application is a
 // QGuiApplication on the offscreen platform unless another one is asked for.
 #include "CommandLine.h"
-#include "CompareRun.h"
+#include "CompanionRun.h"
 #include "Console.h"
 #include "DecimalSeparator.h"
-#include "ExportRun.h"
-#include "InputFiles.h"
-#include "OutputFolder.h"
-#include "SafeSave.h"
+#include "ProgramIdentity.h"
 #include "SaveMessages.h"
-#include "SummaryTarget.h"
-#include "SummaryWriter.h"
+#include "ToolkitMessages.h"
 
 #include <QDir>
-#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHashSeed>
 #include <QLocale>
@@ -37,8 +32,6 @@
 
 namespace {
 
-enum ExitStatus { AllWritten = 0, SomeNotWritten = 1, BadUsage = 2, Interrupted = InterruptedStatus };
-
 // Ctrl+C pressed so far: the first lets the files under way finish, the second stops at once.
 std::atomic<int> interrupts = 0;
 static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may only touch a lock-free counter");
@@ -46,6 +39,22 @@ static_assert(std::atomic<int>::is_always_lock_free, "the signal handler may onl
 extern "C" void requestStop(int)
 {
     ++interrupts;
+}
+
+// From here on Ctrl+C is counted by requestStop instead of ending the process.
+void armInterrupts()
+{
+#ifdef Q_OS_WIN
+    // The C runtime calls the handler on a thread of its own; no write is interrupted.
+    std::signal(SIGINT, requestStop);
+#else
+    struct sigaction onInterrupt = {};
+    onInterrupt.sa_handler = requestStop;
+    // A write under way when Ctrl+C comes goes on instead of failing.
+    onInterrupt.sa_flags = SA_RESTART;
+    sigemptyset(&onInterrupt.sa_mask);
+    sigaction(SIGINT, &onInterrupt, nullptr);
+#endif
 }
 
 QStringList argumentsOf(int argc, char **argv)
@@ -78,6 +87,7 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
+    keepToolkitDiagnosticsFromUser(CompanionName);
     // The report's fonts go into the document in the order of a hash table: with the one seed
     // for every run, the same result gives the same bytes whatever the run or the number of jobs.
     QHashSeed::setDeterministicGlobalSeed();
@@ -91,8 +101,8 @@ int main(int argc, char **argv)
             SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
     }
 #endif
-    QCoreApplication::setApplicationName(QStringLiteral("tallyscope-export"));
-    QCoreApplication::setApplicationVersion(QStringLiteral(TALLYSCOPE_VERSION));
+    QCoreApplication::setApplicationName(QString::fromLatin1(CompanionName));
+    QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     const auto parsed = parseCommandLine(argumentsOf(argc, argv), int(std::max(1u, std::thread::hardware_concurrency())),
                                          QLocale().decimalPoint().front(), QDir::currentPath());
     if (const auto *answer = std::get_if<CommandLineAnswer>(&parsed)) {
@@ -118,69 +128,5 @@ int main(int argc, char **argv)
 #endif
 
     Console console(stderr, !options.quiet && isatty(STDERR_FILENO));
-    if (!options.comparePath.isEmpty()) {
-        if (const std::optional<QString> problem = outputFolderProblem(QFileInfo(options.comparePath).absolutePath())) {
-            console.message(*problem);
-            return BadUsage;
-        }
-        return runCompare(options, decimalSeparatorOf(QLocale()), console) ? AllWritten : SomeNotWritten;
-    }
-    const InputFiles inputs = inputFilesOf(options.paths, options.recursive, {options.outputFolder, options.summaryPath});
-#ifndef Q_OS_WIN
-    // The listing's passing copies of a large study's paths lie below the trim threshold set above,
-    // and would stay with the process to its end.
-    malloc_trim(0);
-#endif
-    for (const QString &path : inputs.missing)
-        console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(path));
-    if (!inputs.missing.isEmpty())
-        return BadUsage;
-    if (const std::optional<QString> problem = summaryTargetProblem(options, inputs.files)) {
-        console.message(*problem);
-        return BadUsage;
-    }
-    for (const QString &folder : {options.outputFolder, QFileInfo(options.summaryPath).absolutePath()}) {
-        if (const std::optional<QString> problem = outputFolderProblem(folder)) {
-            console.message(*problem);
-            return BadUsage;
-        }
-    }
-
-#ifdef Q_OS_WIN
-    // The C runtime calls the handler on a thread of its own; no write is interrupted.
-    std::signal(SIGINT, requestStop);
-#else
-    struct sigaction onInterrupt = {};
-    onInterrupt.sa_handler = requestStop;
-    // From before the summary's temporary file is made, so that Ctrl+C never leaves it behind. A
-    // write under way when Ctrl+C comes goes on instead of failing.
-    onInterrupt.sa_flags = SA_RESTART;
-    sigemptyset(&onInterrupt.sa_mask);
-    sigaction(SIGINT, &onInterrupt, nullptr);
-#endif
-
-    // Opened before the first file, so that a table that cannot be written stops the run before
-    // any work, and given the rows as the files are done.
-    const std::unique_ptr<SummaryWriter> table = summaryWriterFor(options);
-    if (const std::optional<SaveError> failure = table->open()) {
-        console.message(saveFailureText(*failure));
-        return BadUsage;
-    }
-    for (const QString &folder : inputs.emptyFolders)
-        console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(folder));
-
-    const RunResult run = runExport(options, inputs.files, decimalSeparatorOf(QLocale()), *table, interrupts, console);
-
-    int status = run.failed > 0 || !inputs.emptyFolders.isEmpty() ? SomeNotWritten : AllWritten;
-    if (const std::optional<SaveError> failure = table->commit()) {
-        console.message(saveFailureText(*failure));
-        status = SomeNotWritten;
-    }
-    if (run.stopped) {
-        console.message(QStringLiteral("прервано: обработано %1 из %2 файлов, таблица записана для них")
-                            .arg(run.rows)
-                            .arg(inputs.files.size()));
-        return Interrupted;
-    }
-    return status;
+    return runCompanion(options, decimalSeparatorOf(QLocale()), interrupts, armInterrupts, console);
 }

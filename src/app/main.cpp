@@ -5,6 +5,7 @@
 #include "Startup.h"
 #include "SystemDialogs.h"
 #include "TallyscopeApplication.h"
+#include "ToolkitMessages.h"
 
 #include <QHashSeed>
 
@@ -12,6 +13,7 @@
 
 int main(int argc, char **argv)
 {
+    keepToolkitDiagnosticsFromUser("tallyscope");
     // As in tallyscope-export: the same report bytes for the same result in every run.
     QHashSeed::setDeterministicGlobalSeed();
 #ifdef Q_OS_WIN

@@ -16,30 +16,21 @@
 
 #include <functional>
 
-namespace {
-
-// The three suffixes are of one length, so one name part fits all three.
-const QString AnalysisSuffix = QStringLiteral(" Krepelin.txt");
-const QString ChartSuffix = QStringLiteral(" Krepelin.gif");
-const QString ReportSuffix = QStringLiteral(" Krepelin.pdf");
-
-} // namespace
-
 QString outputNamePart(const QString &exportStem, const QString &tag)
 {
-    return exportFileName(exportStem, tag + AnalysisSuffix).chopped(AnalysisSuffix.size());
+    return exportFileName(exportStem, tag + AnalysisExportSuffix).chopped(AnalysisExportSuffix.size());
 }
 
 OutputPaths outputPathsOf(const QString &folder, const QString &namePart, bool report)
 {
     const QDir dir(folder);
-    return OutputPaths{dir.filePath(namePart + AnalysisSuffix), dir.filePath(namePart + ChartSuffix),
-                       report ? dir.filePath(namePart + ReportSuffix) : QString()};
+    return OutputPaths{dir.filePath(namePart + AnalysisExportSuffix), dir.filePath(namePart + ChartExportSuffix),
+                       report ? dir.filePath(namePart + ReportExportSuffix) : QString()};
 }
 
 bool isOutputName(QStringView fileName)
 {
-    return fileName.endsWith(AnalysisSuffix) || fileName.endsWith(ChartSuffix) || fileName.endsWith(ReportSuffix);
+    return fileName.endsWith(AnalysisExportSuffix) || fileName.endsWith(ChartExportSuffix) || fileName.endsWith(ReportExportSuffix);
 }
 
 namespace {

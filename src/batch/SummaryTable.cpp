@@ -42,9 +42,9 @@ const std::vector<SummaryColumn> &summaryColumns()
         std::vector<SummaryColumn> table{
             {QStringLiteral("Файл"), [](const SummaryRow &row) { return textCell(row.source); }},
             {QStringLiteral("Испытуемый"), figure([](const ResultFigures &f) { return textCell(f.subjectLine); })},
-            {QStringLiteral("Основа имени"), figure([](const ResultFigures &f) { return textCell(f.exportStem); })},
-            {QStringLiteral("Среднее"), figure([](const ResultFigures &f) { return writtenNumberCell(f.mean); })},
-            {QStringLiteral("Стандартное отклонение"),
+            {FigureTitle::ExportStem, figure([](const ResultFigures &f) { return textCell(f.exportStem); })},
+            {FigureTitle::Mean, figure([](const ResultFigures &f) { return writtenNumberCell(f.mean); })},
+            {FigureTitle::StandardDeviation,
              figure([](const ResultFigures &f) { return writtenNumberCell(f.standardDeviation); })},
         };
         for (int k = 0; k < IntervalCount; ++k)
@@ -56,15 +56,15 @@ const std::vector<SummaryColumn> &summaryColumns()
         const auto total = [](long long ResultTotals::*part) {
             return figure([part](const ResultFigures &f) { return numberCell(totalsOf(f).*part); });
         };
-        table.push_back({QStringLiteral("Всего решено"), total(&ResultTotals::solved)});
-        table.push_back({QStringLiteral("Всего ошибок"), total(&ResultTotals::errors)});
-        table.push_back({QStringLiteral("Наименьшее решено"), total(&ResultTotals::least)});
-        table.push_back({QStringLiteral("Наибольшее решено"), total(&ResultTotals::most)});
+        table.push_back({FigureTitle::TotalSolved, total(&ResultTotals::solved)});
+        table.push_back({FigureTitle::TotalErrors, total(&ResultTotals::errors)});
+        table.push_back({FigureTitle::LeastSolved, total(&ResultTotals::least)});
+        table.push_back({FigureTitle::MostSolved, total(&ResultTotals::most)});
         table.push_back({QStringLiteral("Размах"), figure([](const ResultFigures &f) {
                              const ResultTotals totals = totalsOf(f);
                              return numberCell(totals.most - totals.least);
                          })});
-        table.push_back({QStringLiteral("Наклон решений"), figure([](const ResultFigures &f) {
+        table.push_back({FigureTitle::Slope, figure([](const ResultFigures &f) {
                              const QString slope = slopeText(solutionsSlope(f.solutions));
                              return SummaryCell{SummaryCell::Kind::Number, slope, slope.toDouble()};
                          })});

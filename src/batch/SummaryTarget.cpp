@@ -3,6 +3,7 @@
 #include "InputFiles.h"
 #include "ResultExport.h"
 
+#include "FailureWords.h"
 #include "ResultFileReading.h"
 
 #include <QFileInfo>
@@ -36,9 +37,9 @@ std::optional<QString> summaryTargetProblem(const ExportOptions &options, const 
             return refused(path, QStringLiteral("это один из файлов результатов, которые читает этот запуск"));
     }
     if (std::filesystem::is_directory(status))
-        return refused(path, QStringLiteral("это папка, а не обычный файл"));
+        return refused(path, folderInPlaceText());
     if (!std::filesystem::is_regular_file(status))
-        return refused(path, QStringLiteral("на его месте канал, устройство или сокет, а не обычный файл"));
+        return refused(path, notRegularFileText());
     if (!options.overwrite)
         return QStringLiteral("Сводная таблица \"%1\" уже существует и оставлена как есть. Заменить ее: --overwrite; "
                               "записать таблицу в другой файл: --summary FILE.")

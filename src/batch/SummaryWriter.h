@@ -2,11 +2,9 @@
 // table replaces its target when committed, whole or not at all.
 #pragma once
 
-#include "ExportOptions.h"
 #include "SafeSave.h"
 #include "SummaryTable.h"
 
-#include <memory>
 #include <optional>
 
 class SummaryWriter {
@@ -19,6 +17,3 @@ public:
     // Writes the table of the rows added through the safe save; nothing is written on failure.
     virtual std::optional<SaveError> commit() = 0;
 };
-
-// The writer for options.summaryPath in options.summaryFormat.
-std::unique_ptr<SummaryWriter> summaryWriterFor(const ExportOptions &options);

@@ -26,7 +26,7 @@ struct SeriesPoint {
 };
 
 struct ChartContent {
-    std::array<std::vector<SeriesPoint>, SeriesCount> series;
+    PerSeries<std::vector<SeriesPoint>> series;
     QStringList titleLines;
     QStringList footLines;
     QString bottomAxisTitle;

@@ -29,7 +29,7 @@ int barAt(const ChartLayout &layout, const std::vector<SeriesPoint> &bars, QPoin
     return hit == bars.end() ? -1 : int(hit - bars.begin());
 }
 
-int lineAt(const ChartLayout &layout, SeriesIndex series, const std::vector<SeriesPoint> &points, QPoint pixel)
+int lineAt(const ChartLayout &layout, Series series, const std::vector<SeriesPoint> &points, QPoint pixel)
 {
     // Lines are drawn inside the frame only; what is cut away there cannot be pressed.
     if (!layout.plotRect.adjusted(1, 1, -1, -1).contains(pixel))
@@ -49,8 +49,8 @@ int lineAt(const ChartLayout &layout, SeriesIndex series, const std::vector<Seri
 
 std::optional<SeriesHit> seriesAt(const ChartLayout &layout, const ChartContent &content, QPoint pixel)
 {
-    for (int s = SeriesCount - 1; s >= 0; --s) {
-        const auto series = SeriesIndex(s);
+    for (auto s = AllSeries.rbegin(); s != AllSeries.rend(); ++s) {
+        const Series series = *s;
         const auto &points = content.series[series];
         const int index = SeriesStyle::of(series).bars ? barAt(layout, points, pixel)
                                                        : lineAt(layout, series, points, pixel);

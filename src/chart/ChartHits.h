@@ -7,7 +7,7 @@
 #include <optional>
 
 struct SeriesHit {
-    SeriesIndex series;
+    Series series;
     int index;
     friend bool operator==(const SeriesHit &, const SeriesHit &) = default;
 };
@@ -17,7 +17,7 @@ int barAt(const ChartLayout &layout, const std::vector<SeriesPoint> &bars, QPoin
 
 // The lowest index of a line series hit at `pixel` inside the plot: a shown marker within 4 pixels
 // of its centre, or a segment, which reports the index of its first point; -1 for none.
-int lineAt(const ChartLayout &layout, SeriesIndex series, const std::vector<SeriesPoint> &points, QPoint pixel);
+int lineAt(const ChartLayout &layout, Series series, const std::vector<SeriesPoint> &points, QPoint pixel);
 
 // Whether the pointer at `pixel` is over the plot for the bottom-axis title: the left and top
 // frame lines of `plot` count as inside, the right and bottom ones as outside.

@@ -113,7 +113,7 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
     const int plotRight = size.width() - sideMargin - rightReserve - 1;
     layout.plotRect = QRect(QPoint(plotLeft, top), QPoint(plotRight, plotBottom));
 
-    const auto bars = double(content.series[Series5secNpl].size());
+    const auto bars = double(content.series[Series::Errors].size());
     const int barWidth = int(std::lround(0.4 * layout.plotRect.width() / (bars + 1)));
     layout.barWidth = barWidth - barWidth % 2;
 

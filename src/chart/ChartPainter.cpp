@@ -140,8 +140,7 @@ void paintSeries(QPainter &painter, const ChartContent &content, const ChartLayo
 {
     const SavedPainter saved(painter);
     painter.setClipRect(layout.plotRect.adjusted(1, 1, -1, -1), Qt::IntersectClip);
-    for (int s = 0; s < SeriesCount; ++s) {
-        const auto series = SeriesIndex(s);
+    for (const Series series : AllSeries) {
         const SeriesStyle style = SeriesStyle::of(series);
         if (style.bars)
             paintBars(painter, content.series[series], style, layout);
@@ -174,7 +173,7 @@ void paintChart(QPainter &painter, const ChartContent &content, const CentredLin
     paintPlotArea(painter, layout);
     paintAxes(painter, content, bottomTitle, layout, fonts);
     paintSeries(painter, content, layout);
-    const auto &bars = content.series[Series5secNpl];
+    const auto &bars = content.series[Series::Errors];
     if (markedBar >= 0 && markedBar < int(bars.size()))
         paintIntervalMark(painter, bars[markedBar], layout, fonts, palette);
 }

@@ -14,11 +14,11 @@ ChartContent frameOf(const CompareContent &content)
     for (int k = 0; k < IntervalCount; ++k) {
         const double x = k + 1;
         // Bars of no height set the intervals in from the plot's edges as the result chart does.
-        frame.series[Series5secNpl].push_back(SeriesPoint{x, 0, {}, NoPointColour});
+        frame.series[Series::Errors].push_back(SeriesPoint{x, 0, {}, NoPointColour});
         for (const ComparedSeries &result : content.results)
-            frame.series[Series5sec].push_back(SeriesPoint{x, result.solutions[std::size_t(k)], {}, NoPointColour});
+            frame.series[Series::Solved].push_back(SeriesPoint{x, result.solutions[std::size_t(k)], {}, NoPointColour});
         if (content.band)
-            frame.series[Series5sec2Dp].push_back(SeriesPoint{x, content.band->high, {}, NoPointColour});
+            frame.series[Series::MeanPlus2Sd].push_back(SeriesPoint{x, content.band->high, {}, NoPointColour});
     }
     return frame;
 }

@@ -107,8 +107,8 @@ void paintCompare(QPainter &painter, const CompareContent &content, const Compar
     // The frame without the points it was laid out from; its bars of no height show nothing, but
     // mark the selected interval's number on the bottom axis as the result chart does.
     ChartContent frame = frameOf(content);
-    frame.series[Series5sec].clear();
-    frame.series[Series5sec2Dp].clear();
+    frame.series[Series::Solved].clear();
+    frame.series[Series::MeanPlus2Sd].clear();
     paintChart(painter, frame, layout.frame, fonts, palette, marked ? marked->interval : NoMarkedBar);
     painter.setRenderHint(QPainter::Antialiasing, false);
     {

@@ -1,6 +1,7 @@
 #include "ComparedPoint.h"
 
 #include "AxisScale.h"
+#include "IntervalText.h"
 
 #include <algorithm>
 
@@ -30,26 +31,27 @@ std::optional<ComparedPoint> pointSelectedByKey(int key, Qt::KeyboardModifiers m
 
 namespace {
 
-// The point's interval told in `format`, which takes the interval's number, solutions and errors.
-QString intervalText(const CompareContent &content, ComparedPoint point, const QString &format)
+// The point's interval told by `words`, which take the interval's number, solutions and errors.
+template <class Words>
+QString intervalText(const CompareContent &content, ComparedPoint point, Words words)
 {
     if (point.result < 0 || point.result >= int(content.results.size()) || point.interval < 0
         || point.interval >= IntervalCount)
         return {};
     const ComparedSeries &series = content.results[std::size_t(point.result)];
     const auto k = std::size_t(point.interval);
-    return format.arg(point.interval + 1).arg(axisLabelText(series.solutions[k]), axisLabelText(series.errors[k]));
+    return words(point.interval + 1, axisLabelText(series.solutions[k]), axisLabelText(series.errors[k]));
 }
 
 } // namespace
 
 QString comparedIntervalName(const CompareContent &content, ComparedPoint point)
 {
-    return intervalText(content, point, QStringLiteral("Интервал %1: решено %2, ошибок %3"));
+    return intervalText(content, point, intervalCountsText);
 }
 
 QString comparedPointText(const CompareContent &content, ComparedPoint point)
 {
-    const QString interval = intervalText(content, point, QStringLiteral(", интервал %1: решено %2, ошибок %3"));
-    return interval.isEmpty() ? interval : content.results[std::size_t(point.result)].name + interval;
+    const QString interval = intervalText(content, point, intervalCountsInSentence);
+    return interval.isEmpty() ? interval : content.results[std::size_t(point.result)].name + QStringLiteral(", ") + interval;
 }

@@ -14,13 +14,13 @@ struct SeriesStyle {
     Qt::PenStyle line = Qt::SolidLine;
     bool markers = false;        // a square over each point
 
-    static SeriesStyle of(SeriesIndex series)
+    static SeriesStyle of(Series series)
     {
         switch (series) {
-        case Series5secNpl: return {true, Qt::red, Qt::NoPen, false};
-        case Series5sec:
+        case Series::Errors: return {true, Qt::red, Qt::NoPen, false};
+        case Series::Solved:
             return {false, QColor(SolutionsColour.red, SolutionsColour.green, SolutionsColour.blue), Qt::SolidLine, true};
-        case Series5secAv: return {false, Qt::blue, Qt::SolidLine, false};
+        case Series::Mean: return {false, Qt::blue, Qt::SolidLine, false};
         default: return {false, QColor(64, 0, 64), Qt::DashDotLine, false};   // both 2 SD lines
         }
     }

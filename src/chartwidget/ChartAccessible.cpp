@@ -1,12 +1,13 @@
 #include "ChartAccessible.h"
 
 #include "ChartHits.h"
+#include "IntervalText.h"
 #include "ResultChart.h"
 
 namespace {
 
 // A count as the chart's axes write it; nothing for a point that is not there.
-QString countOf(const ResultChart &chart, SeriesIndex series, int index)
+QString countOf(const ResultChart &chart, Series series, int index)
 {
     const auto &points = chart.content().series[series];
     return index < int(points.size()) ? axisLabelText(points[index].y) : QString();
@@ -15,18 +16,16 @@ QString countOf(const ResultChart &chart, SeriesIndex series, int index)
 // The name of the interval of bar `index` (0 to 7) of the chart: its number, solutions and errors.
 QString intervalName(const ResultChart &chart, int index)
 {
-    return QStringLiteral("Интервал %1: решено %2, ошибок %3")
-        .arg(index + 1)
-        .arg(countOf(chart, Series5sec, index), countOf(chart, Series5secNpl, index));
+    return intervalCountsText(index + 1, countOf(chart, Series::Solved, index), countOf(chart, Series::Errors, index));
 }
 
 // The details of the interval's errors, or "ошибок нет" when it has none.
 QString intervalDescription(const ResultChart &chart, int index)
 {
-    const QString details = chart.PointLabel(Series5secNpl, index);
+    const QString details = chart.pointLabel(Series::Errors, index);
     if (!details.isEmpty())
         return details;
-    const auto &bars = chart.content().series[Series5secNpl];
+    const auto &bars = chart.content().series[Series::Errors];
     return index < int(bars.size()) && bars[index].y == 0 ? QStringLiteral("ошибок нет") : QString();
 }
 
@@ -64,7 +63,7 @@ public:
         if (!isValid())
             return {};
         const ResultChart &chart = *chart_->chart();
-        const QRect bar = chart.layout().barOf(chart.content().series[Series5secNpl][index_]);
+        const QRect bar = chart.layout().barOf(chart.content().series[Series::Errors][index_]);
         return QRect(chart.mapToGlobal(bar.topLeft()), bar.size());
     }
 
@@ -84,12 +83,6 @@ private:
     ChartAccessible *chart_;
     int index_;
 };
-
-QAccessibleInterface *chartAccessibleFor(const QString &, QObject *object)
-{
-    auto *chart = qobject_cast<ResultChart *>(object);
-    return chart ? new ChartAccessible(chart) : nullptr;
-}
 
 } // namespace
 
@@ -122,7 +115,7 @@ QString ChartAccessible::text(QAccessible::Text t) const
 
 int ChartAccessible::childCount() const
 {
-    return int(chart()->content().series[Series5secNpl].size());
+    return int(chart()->content().series[Series::Errors].size());
 }
 
 QAccessibleInterface *ChartAccessible::child(int index) const
@@ -149,7 +142,7 @@ int ChartAccessible::indexOfChild(const QAccessibleInterface *child) const
 QAccessibleInterface *ChartAccessible::childAt(int x, int y) const
 {
     const ResultChart &chart = *this->chart();
-    return child(barAt(chart.layout(), chart.content().series[Series5secNpl], chart.mapFromGlobal(QPoint(x, y))));
+    return child(barAt(chart.layout(), chart.content().series[Series::Errors], chart.mapFromGlobal(QPoint(x, y))));
 }
 
 QAccessibleInterface *ChartAccessible::focusChild() const
@@ -157,13 +150,4 @@ QAccessibleInterface *ChartAccessible::focusChild() const
     if (QAccessibleInterface *marked = child(chart()->markedBar()); marked && chart()->hasFocus())
         return marked;
     return QAccessibleWidget::focusChild();
-}
-
-void installChartAccessibility()
-{
-    static const bool installed = [] {
-        QAccessible::installFactory(chartAccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
 }

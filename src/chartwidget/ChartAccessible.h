@@ -29,6 +29,3 @@ private:
     // The registered interfaces of the children asked for so far, by interval; 0 for none yet.
     mutable std::vector<QAccessible::Id> childIds_;
 };
-
-// Makes every ResultChart speak through a ChartAccessible; once for the run, whoever calls it.
-void installChartAccessibility();

@@ -217,35 +217,9 @@ private:
     ChildIds results_;
 };
 
-QAccessibleInterface *compareAccessibleFor(const QString &, QObject *object)
-{
-    auto *chart = qobject_cast<CompareChart *>(object);
-    return chart ? new ChartInterface(chart) : nullptr;
-}
-
 } // namespace
 
-void installCompareAccessibility()
+QAccessibleInterface *compareChartAccessible(CompareChart *chart)
 {
-    static const bool installed = [] {
-        QAccessible::installFactory(compareAccessibleFor);
-        return true;
-    }();
-    Q_UNUSED(installed);
-}
-
-void tellSelection(CompareChart *chart)
-{
-    const std::optional<ComparedPoint> selected = chart->selected();
-    if (!selected || !QAccessible::isActive())
-        return;
-    QAccessibleEvent described(chart, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&described);
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(chart);
-    QAccessibleInterface *result = interface ? interface->child(selected->result) : nullptr;
-    QAccessibleInterface *interval = result ? result->child(selected->interval) : nullptr;
-    if (!interval)
-        return;
-    QAccessibleEvent focus(interval, QAccessible::Focus);
-    QAccessible::updateAccessibility(&focus);
+    return new ChartInterface(chart);
 }

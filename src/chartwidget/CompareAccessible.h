@@ -6,10 +6,7 @@
 #pragma once
 
 class CompareChart;
+class QAccessibleInterface;
 
-// Makes every CompareChart speak through its interface; once for the run, whoever calls it.
-void installCompareAccessibility();
-
-// Tells assistive technology that the selected point of `chart` has the focus and the chart's
-// description changed.
-void tellSelection(CompareChart *chart);
+// The interface of `chart`, for the charts' accessibility factory.
+QAccessibleInterface *compareChartAccessible(CompareChart *chart);

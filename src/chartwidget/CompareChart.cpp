@@ -1,7 +1,6 @@
 #include "CompareChart.h"
 
 #include "ChartContent.h"
-#include "CompareAccessible.h"
 #include "ComparePainter.h"
 
 #include <QAccessible>
@@ -13,7 +12,6 @@ CompareChart::CompareChart(QWidget *parent)
 {
     setFixedSize(ChartSize);
     setFocusPolicy(Qt::StrongFocus);
-    installCompareAccessibility();
     layout_ = layOutCompare(content_, size(), fonts_);
 }
 
@@ -51,7 +49,7 @@ void CompareChart::keyPressEvent(QKeyEvent *event)
     update();
     if (moved)
         emit selectionChanged(*selected_);
-    tellSelection(this);
+    tellSelection();
 }
 
 void CompareChart::focusInEvent(QFocusEvent *event)
@@ -64,4 +62,20 @@ void CompareChart::focusOutEvent(QFocusEvent *event)
 {
     update();
     QWidget::focusOutEvent(event);
+}
+
+void CompareChart::tellSelection()
+{
+    if (!selected_ || !QAccessible::isActive())
+        return;
+    QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+    // The interval is a child of the result's child, which the chart's own event cannot name.
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(this);
+    QAccessibleInterface *result = interface ? interface->child(selected_->result) : nullptr;
+    QAccessibleInterface *interval = result ? result->child(selected_->interval) : nullptr;
+    if (!interval)
+        return;
+    QAccessibleEvent focus(interval, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }

@@ -38,6 +38,10 @@ protected:
     void focusOutEvent(QFocusEvent *event) override;
 
 private:
+    // Tells assistive technology that the selected point has the focus and the chart's
+    // description changed.
+    void tellSelection();
+
     CompareContent content_;
     ChartFonts fonts_ = ChartFonts::standard();
     CompareLayout layout_;

@@ -1,6 +1,5 @@
 #include "ResultChart.h"
 
-#include "ChartAccessible.h"
 #include "ChartHits.h"
 #include "IntervalKeys.h"
 
@@ -11,6 +10,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <utility>
 
 ResultChart::ResultChart(QWidget *parent)
     : QWidget(parent)
@@ -19,47 +19,21 @@ ResultChart::ResultChart(QWidget *parent)
     content_.leftAxisTitle = LeftAxisTitle;
     setMouseTracking(true);
     setFocusPolicy(Qt::StrongFocus);
-    installChartAccessibility();
 }
 
-void ResultChart::ClearPoints(SeriesIndex series)
+void ResultChart::setContent(ChartContent content)
 {
-    content_.series[series].clear();
-    if (series == Series5secNpl) {
-        selectedBar_ = -1;
-        marked_ = false;
-    }
+    content_ = std::move(content);
+    selectedBar_ = -1;
+    marked_ = false;
     titleLines_.clear();
     update();
 }
 
-int ResultChart::AddPoint(SeriesIndex series, double x, double y, const QString &label, PointColour colour)
-{
-    auto &points = content_.series[series];
-    const auto at = std::upper_bound(points.begin(), points.end(), x,
-                                     [](double value, const SeriesPoint &p) { return value < p.x; });
-    const auto index = at - points.begin();
-    points.insert(at, SeriesPoint{x, y, label, colour});
-    update();
-    return int(index);
-}
-
-QString ResultChart::PointLabel(SeriesIndex series, int index) const
+QString ResultChart::pointLabel(Series series, int index) const
 {
     const auto &points = content_.series[series];
     return index >= 0 && index < int(points.size()) ? points[index].label : QString();
-}
-
-void ResultChart::setTitleLines(const QStringList &lines)
-{
-    content_.titleLines = lines;
-    update();
-}
-
-void ResultChart::setFootLines(const QStringList &lines)
-{
-    content_.footLines = lines;
-    update();
 }
 
 void ResultChart::setBottomAxisTitle(const QString &text)
@@ -70,9 +44,9 @@ void ResultChart::setBottomAxisTitle(const QString &text)
     update();
 }
 
-int ResultChart::BarUnderPointer() const
+int ResultChart::barUnderPointer() const
 {
-    return barAt(layout_, content_.series[Series5secNpl], mapFromGlobal(QCursor::pos()));
+    return barAt(layout_, content_.series[Series::Errors], mapFromGlobal(QCursor::pos()));
 }
 
 void ResultChart::paintEvent(QPaintEvent *)
@@ -98,7 +72,7 @@ void ResultChart::mousePressEvent(QMouseEvent *event)
     const QPoint at = event->position().toPoint();
     if (const auto hit = seriesAt(layout_, content_, at)) {
         unmark();
-        emit OnClickSeries(hit->series, hit->index, event->button(), event->modifiers(), at.x(), at.y());
+        emit pressed(hit->series, hit->index, event->button(), event->modifiers(), at.x(), at.y());
     }
 }
 
@@ -114,13 +88,13 @@ void ResultChart::mouseMoveEvent(QMouseEvent *event)
     // Over the plot the pointer's rules decide the bottom-axis title again.
     if (pointerInsidePlot(layout_.plotRect, at))
         unmark();
-    emit OnMouseMove(event->modifiers(), at.x(), at.y());
+    emit pointerMoved(event->modifiers(), at.x(), at.y());
 }
 
 void ResultChart::keyPressEvent(QKeyEvent *event)
 {
     const std::optional<int> bar = barSelectedByKey(event->key(), event->modifiers(), selectedBar_,
-                                                    int(content_.series[Series5secNpl].size()));
+                                                    int(content_.series[Series::Errors].size()));
     if (!bar) {
         QWidget::keyPressEvent(event);
         return;
@@ -133,7 +107,7 @@ void ResultChart::keyPressEvent(QKeyEvent *event)
     selectedBar_ = *bar;
     marked_ = true;
     update(markRect(selectedBar_));
-    emit OnSelectInterval(selectedBar_);
+    emit intervalSelected(selectedBar_);
     QAccessibleEvent focus(this, QAccessible::Focus);
     focus.setChild(selectedBar_);
     QAccessible::updateAccessibility(&focus);
@@ -159,6 +133,6 @@ void ResultChart::unmark()
 
 QRect ResultChart::markRect(int bar) const
 {
-    const auto &bars = content_.series[Series5secNpl];
+    const auto &bars = content_.series[Series::Errors];
     return bar >= 0 && bar < int(bars.size()) ? intervalMarkOf(layout_, bars[bar], fonts_) : QRect();
 }

@@ -1,4 +1,4 @@
-// The result chart Chart5sec: a fixed-size widget that paints its content by the layout of its
+// The result chart: a fixed-size widget that paints its content by the layout of its
 // last drawing and answers the pointer from that same layout. With the focus it answers the keys
 // too: Left, Right, Home and End select an interval, which is marked on the chart until the
 // pointer moves over the plot or the focus moves to another widget. A chart that no key has
@@ -20,23 +20,21 @@ public:
 
     const ChartContent &content() const { return content_; }
 
-    void ClearPoints(SeriesIndex series);
-    // Places the point after every point whose x is less than or equal to its own; gives its index.
-    int AddPoint(SeriesIndex series, double x, double y, const QString &label, PointColour colour);
-    QString PointLabel(SeriesIndex series, int index) const;
+    // Shows `content` in place of everything shown before: no interval stays selected or marked.
+    void setContent(ChartContent content);
+    // The label of point `index` of `series`; empty where there is no such point.
+    QString pointLabel(Series series, int index) const;
 
-    void setTitleLines(const QStringList &lines);
-    void setFootLines(const QStringList &lines);
     QString bottomAxisTitle() const { return content_.bottomAxisTitle; }
     // Redraws only when the text differs from the current one.
     void setBottomAxisTitle(const QString &text);
 
     // The layout of the last drawing; the pointer is answered from it alone.
     const ChartLayout &layout() const { return layout_; }
-    QRect PlotRect() const { return layout_.plotRect; }
-    // The lowest index of the Series5secNpl bars under the pointer where it is now (not where the
+    QRect plotRect() const { return layout_.plotRect; }
+    // The lowest index of the Series::Errors bars under the pointer where it is now (not where the
     // event being handled found it); -1 for none.
-    int BarUnderPointer() const;
+    int barUnderPointer() const;
 
     // The bar of the interval the keys selected last; -1 before the first key and after the bars
     // were cleared.
@@ -48,13 +46,13 @@ public:
 
 signals:
     // A press hit `series` at point `valueIndex`.
-    void OnClickSeries(SeriesIndex series, int valueIndex, Qt::MouseButton button,
+    void pressed(Series series, int valueIndex, Qt::MouseButton button,
                        Qt::KeyboardModifiers shift, int x, int y);
     // The pointer moved to (x, y) in the chart's client pixels.
-    void OnMouseMove(Qt::KeyboardModifiers shift, int x, int y);
+    void pointerMoved(Qt::KeyboardModifiers shift, int x, int y);
     // A key selected the interval of bar `index`: moved the selection there, or marked it again
     // after the pointer or another widget had taken the mark away.
-    void OnSelectInterval(int index);
+    void intervalSelected(int index);
 
 protected:
     void paintEvent(QPaintEvent *event) override;

@@ -99,9 +99,9 @@ CompareContent compareContentOf(const std::vector<ComparedResult> &results)
 
 QStringList compareTableHeader()
 {
-    return {QStringLiteral("Основа имени"),      QStringLiteral("Всего решено"),      QStringLiteral("Всего ошибок"),
-            QStringLiteral("Среднее"),           QStringLiteral("Стандартное отклонение"),
-            QStringLiteral("Наименьшее решено"), QStringLiteral("Наибольшее решено"), QStringLiteral("Наклон решений")};
+    return {FigureTitle::ExportStem, FigureTitle::TotalSolved,       FigureTitle::TotalErrors,
+            FigureTitle::Mean,       FigureTitle::StandardDeviation, FigureTitle::LeastSolved,
+            FigureTitle::MostSolved, FigureTitle::Slope};
 }
 
 std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &results, QChar decimal)

@@ -1,5 +1,7 @@
 #include "DocumentPdf.h"
 
+#include "ProgramIdentity.h"
+
 #include <QBuffer>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -115,7 +117,7 @@ QByteArray documentPdf(const PagedDocument &document, const QPageLayout &layout)
         writer.setPageLayout(layout);
         writer.setTitle(document.title);
         // The same for the viewer and the companion, so that both write the same bytes.
-        writer.setCreator(QStringLiteral("ORSA.Tallyscope"));
+        writer.setCreator(QString::fromLatin1(ProgramName));
         // Without metadata of its own, Qt's would carry a second date and a random identifier.
         writer.setDocumentXmpMetadata(QByteArrayLiteral(
             "<?xpacket begin='' id='W5M0MpCehiHzreSzNTczkc9d'?>"

@@ -49,8 +49,8 @@ std::vector<Block> intervalTable(const ChartContent &chart, const QFont &face, q
     const QString header = columns(QStringLiteral("Интервал"), QStringLiteral("Решено"), QStringLiteral("Ошибок"));
     const qreal detailsWidth = width - QFontMetricsF(face, device).horizontalAdvance(header);
     std::vector<Block> rows{{Block::Text, header + QStringLiteral("Ошибки"), lineHeight}};
-    const auto &errors = chart.series[Series5secNpl];
-    const auto &solved = chart.series[Series5sec];
+    const auto &errors = chart.series[Series::Errors];
+    const auto &solved = chart.series[Series::Solved];
     for (std::size_t i = 0; i < std::max(errors.size(), solved.size()); ++i) {
         const QString number = QString::number(i < errors.size() ? errors[i].x : solved[i].x);
         const QString prefix = columns(number, i < solved.size() ? QString::number(solved[i].y) : QString(),

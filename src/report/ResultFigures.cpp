@@ -19,12 +19,13 @@ ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, ch
     };
     ResultFigures figures;
     figures.subjectLine = fromWindows1251(record.subjectLine);
+    figures.subjectLineCut = lines.isCut(SubjectLineIndex);
     figures.exportStem = fromWindows1251(record.exportStem);
     figures.mean = asWritten(MeanLineIndex);
     figures.standardDeviation = asWritten(DeviationLineIndex);
     for (int k = 0; k < IntervalCount; ++k) {
-        figures.solutions[k] = static_cast<long long>(record.series[Series5sec].at(k).y);
-        figures.errors[k] = static_cast<long long>(record.series[Series5secNpl].at(k).y);
+        figures.solutions[k] = static_cast<long long>(record.series[Series::Solved].at(k).y);
+        figures.errors[k] = static_cast<long long>(record.series[Series::Errors].at(k).y);
     }
     return figures;
 }
@@ -38,11 +39,19 @@ ResultTotals totalsOf(const ResultFigures &figures)
 
 double solutionsSlope(const std::array<long long, IntervalCount> &solutions)
 {
-    // Over k = 1 to 8 the mean of k is 4.5 and the sum of (k - 4.5)^2 is 42.
+    // The sum of (k - k̄)(sk - s̄) is that of (k - k̄) sk, since the (k - k̄) add up to 0. Both
+    // constants are exact in binary (4.5 and 42 for eight intervals).
+    constexpr double MeanInterval = (IntervalCount + 1) / 2.0;
+    constexpr double SquaresAboutMean = [] {
+        double squares = 0;
+        for (int k = 1; k <= IntervalCount; ++k)
+            squares += (k - MeanInterval) * (k - MeanInterval);
+        return squares;
+    }();
     double sum = 0;
     for (int k = 1; k <= IntervalCount; ++k)
-        sum += (k - 4.5) * double(solutions[k - 1]);
-    return sum / 42.0;
+        sum += (k - MeanInterval) * double(solutions[k - 1]);
+    return sum / SquaresAboutMean;
 }
 
 QString slopeText(double slope)

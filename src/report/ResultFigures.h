@@ -13,8 +13,22 @@
 #include <array>
 #include <variant>
 
+// The names of the figures as the tables that show them (the summary table, the comparison's)
+// head their columns.
+namespace FigureTitle {
+inline const QString ExportStem = QStringLiteral("Основа имени");
+inline const QString Mean = QStringLiteral("Среднее");
+inline const QString StandardDeviation = QStringLiteral("Стандартное отклонение");
+inline const QString TotalSolved = QStringLiteral("Всего решено");
+inline const QString TotalErrors = QStringLiteral("Всего ошибок");
+inline const QString LeastSolved = QStringLiteral("Наименьшее решено");
+inline const QString MostSolved = QStringLiteral("Наибольшее решено");
+inline const QString Slope = QStringLiteral("Наклон решений");
+} // namespace FigureTitle
+
 struct ResultFigures {
-    QString subjectLine;
+    QString subjectLine;         // its first ResultLines::MaxLineLength characters
+    bool subjectLineCut = false; // the file's line is longer
     QString exportStem;
     QString mean;                // as written, with "." for its decimal separator
     QString standardDeviation;   // likewise
@@ -34,7 +48,7 @@ struct ResultTotals {
 
 ResultTotals totalsOf(const ResultFigures &figures);
 
-// The least-squares slope of the solutions over the interval numbers 1 to 8.
+// The least-squares slope of the solutions over the interval numbers 1 to IntervalCount.
 double solutionsSlope(const std::array<long long, IntervalCount> &solutions);
 // The slope as the tables give it, with "." for its decimal separator: four decimals, trailing
 // zeros dropped, but never exactly three, so that no import that takes "," or "." for a thousands

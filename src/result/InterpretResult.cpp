@@ -113,17 +113,17 @@ std::variant<ResultRecord, InterpretError> interpretResult(const ResultLines &li
         if (!solutions)
             return InterpretError{rowIndex + 1, std::string(solutionsField),
                                   InterpretError::Expected::SolutionsInteger};
-        record.series[Series5sec].push_back(point(k, *solutions, {}, SolutionsColour));
-        record.series[Series5secAv].push_back(point(k, record.mean));
-        record.series[Series5sec2Dp].push_back(point(k, record.mean + 2 * record.standardDeviation));
-        record.series[Series5sec2Dm].push_back(point(k, record.mean - 2 * record.standardDeviation));
+        record.series[Series::Solved].push_back(point(k, *solutions, {}, SolutionsColour));
+        record.series[Series::Mean].push_back(point(k, record.mean));
+        record.series[Series::MeanPlus2Sd].push_back(point(k, record.mean + 2 * record.standardDeviation));
+        record.series[Series::MeanMinus2Sd].push_back(point(k, record.mean - 2 * record.standardDeviation));
 
         const std::string_view errorsField = columns(row, 11, 17);
         const auto errors = parseInteger(errorsField);
         if (!errors)
             return InterpretError{rowIndex + 1, std::string(errorsField),
                                   InterpretError::Expected::ErrorsInteger};
-        record.series[Series5secNpl].push_back(point(k, *errors, errorLabel(lines, position, *errors)));
+        record.series[Series::Errors].push_back(point(k, *errors, errorLabel(lines, position, *errors)));
         position += *errors;
     }
 

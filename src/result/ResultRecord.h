@@ -2,6 +2,8 @@
 // Texts are single-byte Windows-1251, as in the result file.
 #pragma once
 
+#include "Series.h"
+
 #include <array>
 #include <cstdint>
 #include <optional>
@@ -28,14 +30,12 @@ struct ChartPoint {
     PointColour colour;
 };
 
-// The chart's series in chart order: drawing order, and the reverse of the press test order.
-enum SeriesIndex { Series5secNpl, Series5sec, Series5secAv, Series5sec2Dp, Series5sec2Dm, SeriesCount };
 
 struct ResultRecord {
     // The analysis lines, each followed by CR LF: the analysis file's bytes. A line never holds
     // CR LF, so the lines are the pieces between those pairs, a lone CR or LF staying in its line.
     std::string analysisText;
-    std::array<std::vector<ChartPoint>, SeriesCount> series;
+    PerSeries<std::vector<ChartPoint>> series;
     std::array<std::string, 2> titleLines;
     std::string footLine;
     std::string subjectLine;

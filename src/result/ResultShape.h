@@ -12,6 +12,9 @@ inline constexpr int ExportStemLineIndex = 2;   // the stem of every export's pr
 inline constexpr int SolutionsTitleLineIndex = 7;   // what the solutions' title names in brackets
 inline constexpr int MeanLineIndex = 8;
 inline constexpr int DeviationLineIndex = 9;
+// The file's own totals of solutions and errors, which the analysis text shows as they stand.
+inline constexpr int SolvedTotalLineIndex = 10;
+inline constexpr int ErrorTotalLineIndex = 11;
 inline constexpr int FirstIntervalRowLineIndex = 14;
 inline constexpr int FirstErrorDetailLineIndex = 25;
 

@@ -1,7 +1,16 @@
-// The file-name rules of the two exports.
+// The file-name rules of the exports, and the suffixes of their names.
 #pragma once
 
 #include <QString>
+
+// What follows the export stem in the name of each export: the viewer proposes these names, and
+// the companion writes them. The three of a result are of one length, so one name part fits all.
+inline const QString AnalysisExportSuffix = QStringLiteral(" Krepelin.txt");
+inline const QString ChartExportSuffix = QStringLiteral(" Krepelin.gif");
+inline const QString ReportExportSuffix = QStringLiteral(" Krepelin.pdf");
+// The comparison's, after the first compared result's stem.
+inline const QString ComparePdfSuffix = QStringLiteral(" Krepelin compare.pdf");
+inline const QString CompareGifSuffix = QStringLiteral(" Krepelin compare.gif");
 
 #include <optional>
 

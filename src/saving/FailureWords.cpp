@@ -98,7 +98,7 @@ QString writeCauseText(int systemError)
     case EIO:
         return QStringLiteral("диск не дал записать его");
     case EISDIR:
-        return QStringLiteral("это папка, а не обычный файл");
+        return folderInPlaceText();
     default:
         return sharedCauseText(systemError).value_or(otherCauseText(systemError));
     }

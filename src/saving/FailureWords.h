@@ -13,3 +13,8 @@ QString shortenedForMessage(const QString &text);
 QString readCauseText(const std::error_code &cause);
 // Why a file could not be written, for the system's reason `systemError` (an errno value).
 QString writeCauseText(int systemError);
+
+// Why a file is not written where a folder stands at its name.
+inline QString folderInPlaceText() { return QStringLiteral("это папка, а не обычный файл"); }
+// Why a file is not written where a FIFO, a device node or a socket stands at its name.
+inline QString notRegularFileText() { return QStringLiteral("на его месте канал, устройство или сокет, а не обычный файл"); }

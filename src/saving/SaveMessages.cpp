@@ -33,7 +33,7 @@ QString characterName(char32_t character)
 QString saveFailureText(const SaveError &error)
 {
     // Where the toolkit refused on its own, its reason is the only one, in its translated words.
-    const QString reason = error.notRegularFile     ? QStringLiteral("на его месте канал, устройство или сокет, а не обычный файл")
+    const QString reason = error.notRegularFile     ? notRegularFileText()
                            : error.systemError != 0 ? writeCauseText(error.systemError)
                                                     : error.reason;
     return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(error.path, reason);

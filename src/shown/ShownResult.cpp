@@ -7,7 +7,7 @@ ChartContent chartContentOf(const ResultRecord &record)
     ChartContent content;
     // The record holds each series in ascending x already, the order in which the chart keeps
     // points added one by one.
-    for (int series = 0; series < SeriesCount; ++series) {
+    for (const Series series : AllSeries) {
         for (const ChartPoint &point : record.series[series])
             content.series[series].push_back(SeriesPoint{point.x, point.y, fromWindows1251(point.label), point.colour});
     }

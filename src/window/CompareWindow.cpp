@@ -2,11 +2,6 @@
 
 #include "ExportNames.h"
 #include "ExportProposal.h"
-#include "GifWriter.h"
-#include "Printing.h"
-#include "PopularityPalette.h"
-#include "SafeSave.h"
-#include "SaveMessages.h"
 #include "WindowMetrics.h"
 
 #include <QFileInfo>
@@ -24,9 +19,6 @@ namespace {
 
 const QString WindowTitle = QStringLiteral("Сравнение результатов");
 const QString PdfFilter = QStringLiteral("PDF Files (*.pdf) (*.pdf)");
-const QString GifFilter = QStringLiteral("GIF Files (*.gif) (*.GIF)");
-// The comparison's report, as "Save as PDF" proposes it and "Print to file" too.
-const QString PdfSuffix = QStringLiteral(" Krepelin compare.pdf");
 
 QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
 {
@@ -65,7 +57,7 @@ QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
 CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files, QChar decimal,
                              const QString &resultsFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
-    , dialogs_(dialogs)
+    , exports_(dialogs, *this)
     , printer_(printer)
     , report_(compareReportOf(files.results, decimal))
     , inputs_(files.paths)
@@ -75,23 +67,28 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const Comp
     setWindowTitle(WindowTitle);
     setFont(windowFont());
 
-    chart = new CompareChart(this);
-    chart->setContent(report_.chart);
-    pointLabel = new QLabel(this);
-    pointLabel->setContentsMargins(4, 2, 4, 2);
-    pointLabel->setText(QStringLiteral("Стрелки влево и вправо: интервалы, вверх и вниз: результаты"));
-    table = tableOf(report_, this);
-    savePdfButton = new QPushButton(QStringLiteral("Save as &PDF"), this);
-    saveGifButton = new QPushButton(QStringLiteral("Save as &GIF"), this);
-    connect(savePdfButton, &QPushButton::clicked, this, &CompareWindow::savePdfClick);
-    connect(saveGifButton, &QPushButton::clicked, this, &CompareWindow::saveGifClick);
+    chart_ = new CompareChart(this);
+    chart_->setObjectName(QStringLiteral("chart"));
+    chart_->setContent(report_.chart);
+    pointLabel_ = new QLabel(this);
+    pointLabel_->setObjectName(QStringLiteral("pointLabel"));
+    pointLabel_->setContentsMargins(4, 2, 4, 2);
+    pointLabel_->setText(QStringLiteral("Стрелки влево и вправо: интервалы, вверх и вниз: результаты"));
+    QTableWidget *table = tableOf(report_, this);
+    table->setObjectName(QStringLiteral("table"));
+    const auto button = [this](const QString &text, const char *name, void (CompareWindow::*command)()) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QString::fromLatin1(name));
+        connect(button, &QPushButton::clicked, this, command);
+        return button;
+    };
+    QPushButton *savePdfButton = button(QStringLiteral("Save as &PDF"), "savePdfButton", &CompareWindow::savePdf);
+    QPushButton *saveGifButton = button(QStringLiteral("Save as &GIF"), "saveGifButton", &CompareWindow::saveGif);
     // "&Print" would take Alt+P from "Save as PDF"; Ctrl+P prints as in the main window.
-    printButton = new QPushButton(QStringLiteral("P&rint..."), this);
-    previewButton = new QPushButton(QStringLiteral("Pre&view"), this);
-    connect(printButton, &QPushButton::clicked, this, &CompareWindow::printClick);
-    connect(previewButton, &QPushButton::clicked, this, &CompareWindow::previewClick);
-    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &CompareWindow::printClick);
-    connect(chart, &CompareChart::selectionChanged, this, &CompareWindow::showSelection);
+    QPushButton *printButton = button(QStringLiteral("P&rint..."), "printButton", &CompareWindow::print);
+    QPushButton *previewButton = button(QStringLiteral("Pre&view"), "previewButton", &CompareWindow::preview);
+    connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &CompareWindow::print);
+    connect(chart_, &CompareChart::selectionChanged, this, &CompareWindow::showSelection);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
 
     auto *buttons = new QHBoxLayout;
@@ -102,22 +99,22 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const Comp
     buttons->addWidget(previewButton);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 6);
-    column->addWidget(chart);
-    column->addWidget(pointLabel);
+    column->addWidget(chart_);
+    column->addWidget(pointLabel_);
     column->addWidget(table);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
-    setTabOrder(chart, table);
+    setTabOrder(chart_, table);
     setTabOrder(table, savePdfButton);
     setTabOrder(savePdfButton, saveGifButton);
     setTabOrder(saveGifButton, printButton);
     setTabOrder(printButton, previewButton);
-    chart->setFocus(Qt::OtherFocusReason);
+    chart_->setFocus(Qt::OtherFocusReason);
 }
 
 void CompareWindow::showSelection()
 {
-    pointLabel->setText(chart->selectedText());
+    pointLabel_->setText(chart_->selectedText());
 }
 
 QString CompareWindow::proposedStem() const
@@ -127,58 +124,48 @@ QString CompareWindow::proposedStem() const
 
 QString CompareWindow::proposedName(const QString &suffix)
 {
-    return proposedExportPath(dialogs_, this, WindowTitle, resultsFolder_, proposedStem(), suffix);
+    return exports_.proposedPath(resultsFolder_, proposedStem(), suffix);
 }
 
-void CompareWindow::savePdfClick()
+void CompareWindow::savePdf()
 {
-    saveDialog_.filter = PdfFilter;
-    const std::optional<QString> chosen = askExportPath(dialogs_, this, saveDialog_,
-                                                        QStringLiteral("Запись сравнения результатов в pdf-файл"),
-                                                        proposedName(PdfSuffix), true);
+    const std::optional<QString> chosen = exports_.askPath(QStringLiteral("Запись сравнения результатов в pdf-файл"),
+                                                           proposedName(ComparePdfSuffix), PdfFilter);
     if (!chosen)
         return;
-    writeExport(*chosen, comparePdf(report_));
+    write(*chosen, comparePdf(report_));
 }
 
-void CompareWindow::printClick()
+void CompareWindow::print()
 {
-    printDocument(this, dialogs_, printer_, compareDocument(report_),
-                  exportPathUnasked(resultsFolder_, proposedStem(), PdfSuffix));
+    exports_.print(printer_, compareDocument(report_),
+                   exportPathUnasked(resultsFolder_, proposedStem(), ComparePdfSuffix));
 }
 
-void CompareWindow::previewClick()
+void CompareWindow::preview()
 {
-    previewDocument(this, dialogs_, printer_, compareDocument(report_),
-                    exportPathUnasked(resultsFolder_, proposedStem(), PdfSuffix));
+    exports_.preview(printer_, compareDocument(report_),
+                     exportPathUnasked(resultsFolder_, proposedStem(), ComparePdfSuffix));
 }
 
-void CompareWindow::saveGifClick()
+void CompareWindow::saveGif()
 {
-    saveDialog_.filter = GifFilter;
-    const std::optional<QString> chosen = askExportPath(dialogs_, this, saveDialog_,
-                                                        QStringLiteral("Запись графика сравнения результатов в gif-файл"),
-                                                        proposedName(QStringLiteral(" Krepelin compare.gif")), true);
-    if (!chosen)
+    const std::optional<QString> path = exports_.askGifPath(QStringLiteral("Запись графика сравнения результатов в gif-файл"),
+                                                            proposedName(CompareGifSuffix));
+    if (!path)
         return;
-    const std::optional<QString> gifPath = gifPathFor(dialogs_, this, WindowTitle, *chosen);
-    if (!gifPath)
-        return;
-    const QString &path = *gifPath;
-    const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(compareChartPicture(report_.chart)));
-    if (const auto *failure = std::get_if<GifError>(&gif)) {
-        dialogs_.showFailure(this, WindowTitle, gifFailureText(path, *failure));
+    if (const std::optional<QString> problem = inputOverwriteProblem(inputs_, *path)) {
+        exports_.tellFailure(*problem);
         return;
     }
-    writeExport(path, std::get<QByteArray>(gif));
+    exports_.writeGif(*path, compareChartPicture(report_.chart));
 }
 
-void CompareWindow::writeExport(const QString &path, const QByteArray &bytes)
+void CompareWindow::write(const QString &path, const QByteArray &bytes)
 {
     if (const std::optional<QString> problem = inputOverwriteProblem(inputs_, path)) {
-        dialogs_.showFailure(this, WindowTitle, *problem);
+        exports_.tellFailure(*problem);
         return;
     }
-    if (const std::optional<SaveError> failure = saveFileSafely(path, bytes))
-        dialogs_.showFailure(this, WindowTitle, saveFailureText(*failure));
+    exports_.write(path, bytes);
 }

@@ -5,7 +5,7 @@
 
 #include "CompareChart.h"
 #include "CompareReport.h"
-#include "DialogSettings.h"
+#include "ExportCommands.h"
 #include "UserDialogs.h"
 
 #include <QWidget>
@@ -24,36 +24,30 @@ public:
     CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files, QChar decimal,
                   const QString &resultsFolder, QWidget *parent = nullptr);
 
-    CompareChart *chart;
-    QLabel *pointLabel;     // the selected point, under the chart
-    QTableWidget *table;
-    QPushButton *savePdfButton;
-    QPushButton *saveGifButton;
-    QPushButton *printButton;
-    QPushButton *previewButton;
-
     const CompareReport &report() const { return report_; }
 
     // "Save as PDF": asks for a file and writes the comparison report.
-    void savePdfClick();
+    void savePdf();
     // "Save as GIF": asks for a file and writes the chart, drawn, as a GIF picture.
-    void saveGifClick();
+    void saveGif();
     // "Print" (Ctrl+P): the comparison report on paper, through the system's print dialog.
-    void printClick();
+    void print();
     // "Preview": the report's pages as they would print, printable from there.
-    void previewClick();
+    void preview();
 
 private:
     void showSelection();
     // The stem the comparison's exports are named after: the first result's.
     QString proposedStem() const;
     QString proposedName(const QString &suffix);
-    void writeExport(const QString &path, const QByteArray &bytes);
+    // Writes the export, never over one of the compared files.
+    void write(const QString &path, const QByteArray &bytes);
 
-    UserDialogs &dialogs_;
+    ExportCommands exports_;
     QPrinter &printer_;
     CompareReport report_;
     QStringList inputs_;
     QString resultsFolder_;
-    SaveDialogSettings saveDialog_;
+    CompareChart *chart_;
+    QLabel *pointLabel_;     // the selected point, under the chart
 };

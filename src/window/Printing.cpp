@@ -3,6 +3,7 @@
 #include "DocumentPdf.h"
 #include "LatinTransliteration.h"
 #include "PrintSystem.h"
+#include "ProgramIdentity.h"
 #include "SafeSave.h"
 #include "SaveMessages.h"
 
@@ -62,7 +63,7 @@ std::unique_ptr<QPrinter> newDocumentPrinter()
 {
     auto printer = std::make_unique<QPrinter>(QPrinter::HighResolution);
     printer->setPageMargins(documentPageLayout().margins(), QPageLayout::Millimeter);
-    printer->setCreator(QStringLiteral("ORSA.Tallyscope"));
+    printer->setCreator(QString::fromLatin1(ProgramName));
     return printer;
 }
 

@@ -5,8 +5,10 @@
 
 #include <QFont>
 #endif
+#include "ChartAccessibleFactory.h"
 #include "LocalFileNames.h"
 #include "Pictures.h"
+#include "ProgramIdentity.h"
 #include "SaveMessages.h"
 #include "TallyscopeStyle.h"
 
@@ -26,11 +28,12 @@
 void prepareApplication(QApplication &application)
 {
     // The name the desktop shows for the program; the main window's caption is its own.
-    QApplication::setApplicationName(QStringLiteral("ORSA.Tallyscope"));
+    QApplication::setApplicationName(QString::fromLatin1(ProgramName));
     // The installed desktop entry's id, by which the desktop matches the windows to its entry.
-    QApplication::setDesktopFileName(QStringLiteral(TALLYSCOPE_APP_ID));
+    QApplication::setDesktopFileName(QString::fromLatin1(ProgramDesktopId));
     QApplication::setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     QApplication::setStyle(new TallyscopeStyle);
+    installChartAccessibleFactory();
     installToolkitTranslation(application);
 #ifdef Q_OS_WIN
     addBundledFonts();
@@ -49,25 +52,25 @@ ViewerFolders runFolders()
 }
 
 ViewerWindows::ViewerWindows(UserDialogs &dialogs, ViewerFolders folders)
-    : form(dialogs, std::move(folders))
+    : mainWindow(dialogs, std::move(folders))
 {
-    QObject::connect(&form, &TForm1::aboutAsked, &about, &QWidget::show);
-    QObject::connect(&about, &TAboutBox::confirmed, &form, &TForm1::aboutConfirmed);
+    QObject::connect(&mainWindow, &MainWindow::aboutAsked, &about, &QWidget::show);
+    QObject::connect(&about, &AboutWindow::confirmed, &mainWindow, &MainWindow::aboutConfirmed);
 }
 
 void ViewerWindows::showAtStart(const QString &file)
 {
-    form.showMaximized();
+    mainWindow.showMaximized();
     if (file.isEmpty())
         return;
-    form.openWhenConfirmed(file);
+    mainWindow.openWhenConfirmed(file);
     about.show();
     // A window manager that maps the maximised main window after the About window may give the
     // keyboard to the main window last: once, the About window takes it back, so that Enter
     // presses its OK as the user expects.
     auto handBack = std::make_shared<QMetaObject::Connection>();
     *handBack = QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, &about, [this, handBack](QWindow *focused) {
-        if (focused != form.windowHandle())
+        if (focused != mainWindow.windowHandle())
             return;
         QObject::disconnect(*handBack);
         if (about.isVisible())

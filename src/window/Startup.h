@@ -2,7 +2,7 @@
 // The program and the start-up benchmark start the same way through these.
 #pragma once
 
-#include "AboutBox.h"
+#include "AboutWindow.h"
 #include "MainWindow.h"
 
 #include <QStringList>
@@ -26,8 +26,8 @@ struct ViewerWindows {
     // the About window is shown over it, and its OK shows the file as "Data" would.
     void showAtStart(const QString &file);
 
-    TForm1 form;
-    TAboutBox about;
+    MainWindow mainWindow;
+    AboutWindow about;
 };
 
 // The program's command line after the toolkit has taken its own options: at most one result

@@ -7,6 +7,10 @@
 
 class QWidget;
 
+// The command number of the system menu's "О программе": above the numbers the system gives its
+// own entries (61440 and up, less than 0xF000 apart) and never one of them.
+inline constexpr int AboutSystemCommand = 1025;
+
 // Appends a separator and `text` with the command number `command` to the system menu of the
 // top-level `window`. If the menu cannot take the entry, the window simply lacks it.
 void appendSystemMenuEntry(QWidget &window, const QString &text, int command);

@@ -1,4 +1,4 @@
-// The work panel paWork: the chart and the analysis text on the window's ground. While the chart
+// The work panel: the chart and the analysis text on the window's ground. While the chart
 // has the keyboard focus, the panel draws a focus frame in its margin around the chart, so that a
 // keyboard user sees where the focus is and the chart's own picture (and its saved copy) stays
 // exactly as without it.

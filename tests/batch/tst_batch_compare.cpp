@@ -8,6 +8,7 @@
 
 #include "CompareReport.h"
 #include "SummaryCsv.h"
+#include "ResultShape.h"
 
 #include <QProcess>
 #include <QStandardPaths>
@@ -149,7 +150,7 @@ void TestBatchCompare::toolRefusesCounts()
 void TestBatchCompare::toolComparesTheOthersOfAFailure()
 {
     const QString broken = writeResultFile(dir_, QStringLiteral("broken.krp"),
-                                           withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
+                                           withLine(sampleLines(QStringLiteral("typical")), MeanLineIndex, QStringLiteral("много")));
     const QString out = dir_.filePath(QStringLiteral("others.pdf"));
     const ToolRun run = runExportTool({QStringLiteral("--compare"), out, sampleDataPath(QStringLiteral("typical")), broken,
                                        sampleDataPath(QStringLiteral("falling"))});

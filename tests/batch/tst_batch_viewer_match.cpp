@@ -64,12 +64,12 @@ private slots:
         const QString base = out + u'/' + stem;
         window.dialogs.saveAnswers = {out + QStringLiteral("/viewer.txt"), out + QStringLiteral("/viewer.gif"),
                                       out + QStringLiteral("/viewer.pdf")};
-        window.form.mmSaveAnalysis->trigger();
-        window.form.mmSaveChart5sec->trigger();
-        window.form.mmSaveReport->trigger();
+        window.mainWindow.action(MainCommand::SaveAnalysis)->trigger();
+        window.mainWindow.action(MainCommand::SaveChart)->trigger();
+        window.mainWindow.action(MainCommand::SaveReport)->trigger();
         QVERIFY(window.dialogs.failures.empty());
         QCOMPARE(window.dialogs.saveShown.back().fileName,
-                 window.form.AppDir() + QStringLiteral("Results/") + stem + QStringLiteral(" Krepelin.pdf"));
+                 window.mainWindow.appDir() + QStringLiteral("Results/") + stem + QStringLiteral(" Krepelin.pdf"));
 
         QCOMPARE(contentOf(base + QStringLiteral(" Krepelin.txt")), contentOf(out + QStringLiteral("/viewer.txt")));
         QCOMPARE(contentOf(base + QStringLiteral(" Krepelin.gif")), contentOf(out + QStringLiteral("/viewer.gif")));
@@ -81,10 +81,10 @@ private slots:
     {
         WindowFixture window;
         QVERIFY(window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty());
-        window.form.meAnalysis->appendPlainText(QStringLiteral("Заключение психолога: норма"));
+        analysisTextOf(window.mainWindow)->appendPlainText(QStringLiteral("Заключение психолога: норма"));
         const QString path = dir_.filePath(QStringLiteral("edited.pdf"));
         window.dialogs.saveAnswers = {path};
-        window.form.mmSaveReport->trigger();
+        window.mainWindow.action(MainCommand::SaveReport)->trigger();
         QVERIFY(window.dialogs.failures.empty());
         QProcess text;
         text.start(QStringLiteral("pdftotext"), {path, QStringLiteral("-")});
@@ -96,7 +96,7 @@ private slots:
     {
         WindowFixture window;
         QStringList entries;
-        for (const QAction *action : window.form.mmSave->menu()->actions())
+        for (const QAction *action : window.mainWindow.action(MainCommand::Save)->menu()->actions())
             entries += action->text();
         QCOMPARE(entries, QStringList({QStringLiteral("&Analysis"), QStringLiteral("&Chart"), QStringLiteral("&Report")}));
     }

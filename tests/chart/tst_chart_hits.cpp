@@ -14,7 +14,7 @@ const ChartResult Crossing{{20, 24, 22, 26, 26, 23, 25, 21}, {4, 0, 6, 1, 0, 2, 
 
 enum Anchor { BarTopLeft, BarTopRight, ZeroRowUnderBar, PointCentre, SegmentMiddle, PlotInteriorTopLeft };
 
-QPoint anchorPixel(const ChartLayout &layout, const ChartContent &content, Anchor anchor, SeriesIndex series, int index)
+QPoint anchorPixel(const ChartLayout &layout, const ChartContent &content, Anchor anchor, Series series, int index)
 {
     const auto &points = content.series[series];
     switch (anchor) {
@@ -51,31 +51,31 @@ void TestChartHits::hits_data()
     QTest::addColumn<int>("barUnder");
 
     const int none = -1;
-    QTest::newRow("bar top-left corner") << int(BarTopLeft) << int(Series5secNpl) << 2 << QPoint(0, 0)
-                                         << int(Series5secNpl) << 2 << 2;
-    QTest::newRow("left of a bar") << int(BarTopLeft) << int(Series5secNpl) << 2 << QPoint(-1, 0) << none << 0 << none;
-    QTest::newRow("above a bar") << int(BarTopLeft) << int(Series5secNpl) << 2 << QPoint(0, -1) << none << 0 << none;
-    QTest::newRow("bar right edge, width + 1 columns") << int(BarTopRight) << int(Series5secNpl) << 2 << QPoint(0, 0)
-                                                       << int(Series5secNpl) << 2 << 2;
-    QTest::newRow("right of a bar") << int(BarTopRight) << int(Series5secNpl) << 2 << QPoint(1, 0) << none << 0 << none;
+    QTest::newRow("bar top-left corner") << int(BarTopLeft) << int(Series::Errors) << 2 << QPoint(0, 0)
+                                         << int(Series::Errors) << 2 << 2;
+    QTest::newRow("left of a bar") << int(BarTopLeft) << int(Series::Errors) << 2 << QPoint(-1, 0) << none << 0 << none;
+    QTest::newRow("above a bar") << int(BarTopLeft) << int(Series::Errors) << 2 << QPoint(0, -1) << none << 0 << none;
+    QTest::newRow("bar right edge, width + 1 columns") << int(BarTopRight) << int(Series::Errors) << 2 << QPoint(0, 0)
+                                                       << int(Series::Errors) << 2 << 2;
+    QTest::newRow("right of a bar") << int(BarTopRight) << int(Series::Errors) << 2 << QPoint(1, 0) << none << 0 << none;
     QTest::newRow("zero-height bar on the bottom frame row")
-        << int(ZeroRowUnderBar) << int(Series5secNpl) << 1 << QPoint(0, 0) << int(Series5secNpl) << 1 << 1;
+        << int(ZeroRowUnderBar) << int(Series::Errors) << 1 << QPoint(0, 0) << int(Series::Errors) << 1 << 1;
     QTest::newRow("a row above a zero-height bar")
-        << int(ZeroRowUnderBar) << int(Series5secNpl) << 1 << QPoint(0, -1) << none << 0 << none;
+        << int(ZeroRowUnderBar) << int(Series::Errors) << 1 << QPoint(0, -1) << none << 0 << none;
     QTest::newRow("mean line over a bar, a segment reports its first point")
-        << int(PointCentre) << int(Series5secAv) << 2 << QPoint(0, 0) << int(Series5secAv) << 1 << 2;
+        << int(PointCentre) << int(Series::Mean) << 2 << QPoint(0, 0) << int(Series::Mean) << 1 << 2;
     QTest::newRow("inside a bar, off the mean line")
-        << int(PointCentre) << int(Series5secAv) << 2 << QPoint(0, 4) << int(Series5secNpl) << 2 << 2;
-    QTest::newRow("marker corner") << int(PointCentre) << int(Series5sec) << 3 << QPoint(4, -4)
-                                   << int(Series5sec) << 3 << none;
-    QTest::newRow("just off a marker") << int(PointCentre) << int(Series5sec) << 3 << QPoint(0, -5)
+        << int(PointCentre) << int(Series::Mean) << 2 << QPoint(0, 4) << int(Series::Errors) << 2 << 2;
+    QTest::newRow("marker corner") << int(PointCentre) << int(Series::Solved) << 3 << QPoint(4, -4)
+                                   << int(Series::Solved) << 3 << none;
+    QTest::newRow("just off a marker") << int(PointCentre) << int(Series::Solved) << 3 << QPoint(0, -5)
                                        << none << 0 << none;
-    QTest::newRow("near a segment") << int(SegmentMiddle) << int(Series5sec) << 3 << QPoint(0, 3)
-                                    << int(Series5sec) << 3 << none;
-    QTest::newRow("off a segment") << int(SegmentMiddle) << int(Series5sec) << 3 << QPoint(0, 4) << none << 0 << none;
+    QTest::newRow("near a segment") << int(SegmentMiddle) << int(Series::Solved) << 3 << QPoint(0, 3)
+                                    << int(Series::Solved) << 3 << none;
+    QTest::newRow("off a segment") << int(SegmentMiddle) << int(Series::Solved) << 3 << QPoint(0, 4) << none << 0 << none;
     QTest::newRow("a line cut away below the axis")
-        << int(PointCentre) << int(Series5sec2Dm) << 3 << QPoint(0, 0) << none << 0 << none;
-    QTest::newRow("empty plot") << int(PlotInteriorTopLeft) << int(Series5secNpl) << 0 << QPoint(0, 0)
+        << int(PointCentre) << int(Series::MeanMinus2Sd) << 3 << QPoint(0, 0) << none << 0 << none;
+    QTest::newRow("empty plot") << int(PlotInteriorTopLeft) << int(Series::Errors) << 0 << QPoint(0, 0)
                                 << none << 0 << none;
 }
 
@@ -89,13 +89,13 @@ void TestChartHits::hits()
     QFETCH(int, pressedIndex);
     const ChartContent content = chartContentOf(Crossing);
     const ChartLayout layout = layOutChart(content, {1023, 369}, ChartFonts::standard());
-    const QPoint pixel = anchorPixel(layout, content, Anchor(anchor), SeriesIndex(series), index) + offset;
+    const QPoint pixel = anchorPixel(layout, content, Anchor(anchor), Series(series), index) + offset;
 
     const auto pressed = seriesAt(layout, content, pixel);
     QCOMPARE(pressed.has_value(), pressedSeries >= 0);
     if (pressed)
-        QCOMPARE(*pressed, (SeriesHit{SeriesIndex(pressedSeries), pressedIndex}));
-    QTEST(barAt(layout, content.series[Series5secNpl], pixel), "barUnder");
+        QCOMPARE(*pressed, (SeriesHit{Series(pressedSeries), pressedIndex}));
+    QTEST(barAt(layout, content.series[Series::Errors], pixel), "barUnder");
 }
 
 void TestChartHits::seriesWithoutPointsHitNothing()
@@ -103,7 +103,7 @@ void TestChartHits::seriesWithoutPointsHitNothing()
     const ChartContent empty;
     const ChartLayout layout = layOutChart(empty, {1023, 369}, ChartFonts::standard());
     const QPoint middle = layout.plotRect.center();
-    QCOMPARE(barAt(layout, empty.series[Series5secNpl], middle), -1);
+    QCOMPARE(barAt(layout, empty.series[Series::Errors], middle), -1);
     QVERIFY(!seriesAt(layout, empty, middle));
 }
 

@@ -29,16 +29,22 @@ void ChartLayoutTest::layout_data()
     QTest::addColumn<double>("leftMaximum");
     QTest::addColumn<double>("leftStep");
     QTest::addColumn<QList<double>>("bottomLabels");
+    // The margins: 2 % of the height above the title and below the foot, 1 % of the width right
+    // of the plot, each rounded to whole pixels.
+    QTest::addColumn<int>("titleTop");
+    QTest::addColumn<int>("footBottom");
+    QTest::addColumn<int>("plotRight");
 
     const QList<double> oneToEight{1, 2, 3, 4, 5, 6, 7, 8};
     const ChartContent typical = chartContentOf(TypicalResult);
-    QTest::newRow("typical") << typical << QSize(1023, 369) << 42 << 37.0 << 2.0 << oneToEight;
-    QTest::newRow("typical, small") << typical << QSize(400, 200) << 16 << 37.0 << 10.0 << oneToEight;
+    QTest::newRow("typical") << typical << QSize(1023, 369) << 42 << 37.0 << 2.0 << oneToEight << 7 << 361 << 1012;
+    QTest::newRow("typical, small") << typical << QSize(400, 200) << 16 << 37.0 << 10.0 << oneToEight << 4 << 195 << 395;
     QTest::newRow("narrow: 5-pixel set-in, labels crowd") << typical << QSize(90, 200) << 2 << 37.0 << 10.0
-                                                  << QList<double>{2, 4, 6, 8};
-    QTest::newRow("all zero") << chartContentOf({{}, {}, 0, 0}) << QSize(1023, 369) << 42 << 0.0 << 1.0 << oneToEight;
+                                                  << QList<double>{2, 4, 6, 8} << 4 << 195 << 88;
+    QTest::newRow("all zero") << chartContentOf({{}, {}, 0, 0}) << QSize(1023, 369) << 42 << 0.0 << 1.0 << oneToEight
+                              << 7 << 361 << 1012;
     QTest::newRow("mean - 2 SD below zero") << chartContentOf({{8, 9, 7, 8, 9, 8, 7, 2}, {1, 1, 1, 1, 1, 1, 1, 1}, 7, 4})
-                                            << QSize(1023, 369) << 42 << 15.0 << 1.0 << oneToEight;
+                                            << QSize(1023, 369) << 42 << 15.0 << 1.0 << oneToEight << 7 << 361 << 1012;
 }
 
 void ChartLayoutTest::layout()
@@ -48,9 +54,9 @@ void ChartLayoutTest::layout()
     const ChartLayout layout = layOutChart(content, size, ChartFonts::standard());
     const QRect plot = layout.plotRect;
 
-    QCOMPARE(layout.titleRect.top(), std::lround(size.height() * 0.02));
-    QCOMPARE(layout.footRect.bottom(), size.height() - std::lround(size.height() * 0.02) - 1);
-    QCOMPARE(plot.right(), size.width() - std::lround(size.width() * 0.01) - 1);
+    QTEST(layout.titleRect.top(), "titleTop");
+    QTEST(layout.footRect.bottom(), "footBottom");
+    QTEST(plot.right(), "plotRight");
     QVERIFY(plot.top() > layout.titleRect.bottom());
     QVERIFY(layout.bottomTitleRect.bottom() < layout.footRect.top());
     QVERIFY(plot.left() > layout.leftTitleRect.right());
@@ -73,8 +79,8 @@ void ChartLayoutTest::layout()
     QCOMPARE(layout.bottomAxis.pixelOf(1), plot.left() + inset);
     QCOMPARE(layout.bottomAxis.pixelOf(8), plot.right() - inset);
     // The outer bars lie wholly inside the frame.
-    QVERIFY(layout.barOf(content.series[Series5secNpl].front()).left() > plot.left());
-    QVERIFY(layout.barOf(content.series[Series5secNpl].back()).right() < plot.right());
+    QVERIFY(layout.barOf(content.series[Series::Errors].front()).left() > plot.left());
+    QVERIFY(layout.barOf(content.series[Series::Errors].back()).right() < plot.right());
 
     // Labels do not crowd: adjacent ones are a label's extent apart.
     const QFontMetrics metrics(ChartFonts::standard().label);

@@ -6,6 +6,7 @@
 #include "PictureCompare.h"
 
 #include "ChartAccessible.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QAccessible>
 #include <QLineEdit>
@@ -26,17 +27,17 @@ public:
         addResult(chart, result);
         chart.show();
         QVERIFY(QTest::qWaitForWindowExposed(&chart));
-        QTRY_VERIFY(!chart.PlotRect().isEmpty());
+        QTRY_VERIFY(!chart.plotRect().isEmpty());
     }
     ResultChart chart;
 
     QPoint barCentre(int index) const
     {
-        return chart.layout().barOf(chart.content().series[Series5secNpl][index]).center();
+        return chart.layout().barOf(chart.content().series[Series::Errors][index]).center();
     }
     QPoint markerCentre(int index) const
     {
-        return chart.layout().pixelOf(chart.content().series[Series5sec][index]);
+        return chart.layout().pixelOf(chart.content().series[Series::Solved][index]);
     }
 };
 
@@ -57,7 +58,7 @@ public:
         QVERIFY(QTest::qWaitForWindowActive(&window));
         chart->setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(chart->hasFocus());
-        QTRY_VERIFY(!chart->PlotRect().isEmpty());
+        QTRY_VERIFY(!chart->plotRect().isEmpty());
     }
     QWidget window;
     ResultChart *chart;
@@ -65,11 +66,11 @@ public:
 
     QPoint barCentre(int index) const
     {
-        return chart->layout().barOf(chart->content().series[Series5secNpl][index]).center();
+        return chart->layout().barOf(chart->content().series[Series::Errors][index]).center();
     }
     QRect markOf(int index) const
     {
-        return intervalMarkOf(chart->layout(), chart->content().series[Series5secNpl][index], ChartFonts::standard());
+        return intervalMarkOf(chart->layout(), chart->content().series[Series::Errors][index], ChartFonts::standard());
     }
 };
 
@@ -86,6 +87,14 @@ int pixelsOf(const QImage &image, const QRect &rect, const QColor &colour)
 enum MarkEnd { FocusToAnotherWidget, WindowDeactivated, MenuOpened, PointerOverPlot, PointerOverAxisLabels,
                PressOnBar, PressBesideTheSeries, BarsCleared };
 
+// The chart's content again without its bars.
+void clearBars(ResultChart &chart)
+{
+    ChartContent content = chart.content();
+    content.series[Series::Errors].clear();
+    chart.setContent(std::move(content));
+}
+
 } // namespace
 
 Q_DECLARE_METATYPE(MarkEnd)
@@ -93,6 +102,7 @@ Q_DECLARE_METATYPE(MarkEnd)
 class ChartWidgetTest : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installChartAccessibleFactory(); }
     void paintsColoursWhereTheyBelong();
     void identicalBottomTitleRepaintsOnce();
     void bottomTitleIsOneCentredLine_data();
@@ -119,7 +129,7 @@ void ChartWidgetTest::paintsColoursWhereTheyBelong()
     const QImage image = shown.chart.grab().toImage();
     const ChartLayout &layout = shown.chart.layout();
     const QRect plot = layout.plotRect;
-    const QRect bar = layout.barOf(shown.chart.content().series[Series5secNpl][3]);
+    const QRect bar = layout.barOf(shown.chart.content().series[Series::Errors][3]);
     const QPoint marker = shown.markerCentre(1);
     const auto colourAt = [&](QPoint p) { return image.pixelColor(p); };
 
@@ -231,10 +241,10 @@ void ChartWidgetTest::pressesRaiseClickSeries_data()
     QTest::addColumn<int>("series");   // -1: nothing raised
     QTest::addColumn<int>("index");
 
-    QTest::newRow("left on bar 3") << "bar 3" << int(Qt::LeftButton) << int(Series5secNpl) << 3;
-    QTest::newRow("right on bar 3") << "bar 3" << int(Qt::RightButton) << int(Series5secNpl) << 3;
-    QTest::newRow("middle on bar 3") << "bar 3" << int(Qt::MiddleButton) << int(Series5secNpl) << 3;
-    QTest::newRow("marker where segment 0 ends") << "marker 1" << int(Qt::LeftButton) << int(Series5sec) << 0;
+    QTest::newRow("left on bar 3") << "bar 3" << int(Qt::LeftButton) << int(Series::Errors) << 3;
+    QTest::newRow("right on bar 3") << "bar 3" << int(Qt::RightButton) << int(Series::Errors) << 3;
+    QTest::newRow("middle on bar 3") << "bar 3" << int(Qt::MiddleButton) << int(Series::Errors) << 3;
+    QTest::newRow("marker where segment 0 ends") << "marker 1" << int(Qt::LeftButton) << int(Series::Solved) << 0;
     QTest::newRow("outside the plot") << "margin" << int(Qt::LeftButton) << -1 << 0;
 }
 
@@ -244,7 +254,7 @@ void ChartWidgetTest::pressesRaiseClickSeries()
     QFETCH(int, button);
     QFETCH(int, series);
     ShownChart shown;
-    QSignalSpy clicks(&shown.chart, &ResultChart::OnClickSeries);
+    QSignalSpy clicks(&shown.chart, &ResultChart::pressed);
     const QPoint at = where == "bar 3"      ? shown.barCentre(3)
                       : where == "marker 1" ? shown.markerCentre(1)
                                             : QPoint(3, 3);
@@ -256,7 +266,7 @@ void ChartWidgetTest::pressesRaiseClickSeries()
     if (series < 0)
         return;
     const QList<QVariant> click = clicks.first();
-    QCOMPARE(click.at(0).value<SeriesIndex>(), SeriesIndex(series));
+    QCOMPARE(click.at(0).value<Series>(), Series(series));
     QTEST(click.at(1).toInt(), "index");
     QCOMPARE(click.at(2).value<Qt::MouseButton>(), Qt::MouseButton(button));
     QCOMPARE(click.at(3).value<Qt::KeyboardModifiers>(), Qt::KeyboardModifiers(Qt::ShiftModifier));
@@ -266,7 +276,7 @@ void ChartWidgetTest::pressesRaiseClickSeries()
 void ChartWidgetTest::doubleClickIsTwoPresses()
 {
     ShownChart shown;
-    QSignalSpy clicks(&shown.chart, &ResultChart::OnClickSeries);
+    QSignalSpy clicks(&shown.chart, &ResultChart::pressed);
     // Through the window, as the window system delivers it: press, release, press, double click.
     QTest::mouseDClick(shown.chart.windowHandle(), Qt::LeftButton, {}, shown.barCentre(0));
     QCOMPARE(clicks.size(), 2);
@@ -275,7 +285,7 @@ void ChartWidgetTest::doubleClickIsTwoPresses()
 void ChartWidgetTest::everyMoveIsReported()
 {
     ShownChart shown;
-    QSignalSpy moves(&shown.chart, &ResultChart::OnMouseMove);
+    QSignalSpy moves(&shown.chart, &ResultChart::pointerMoved);
     const QPoint from = shown.barCentre(5);
     QTest::mouseMove(&shown.chart, from);
     QTest::mouseMove(&shown.chart, from + QPoint(1, 0));
@@ -288,9 +298,9 @@ void ChartWidgetTest::barUnderPointerReadsTheCurrentPointer()
 {
     ShownChart shown;
     QCursor::setPos(shown.chart.mapToGlobal(shown.barCentre(5)));
-    QTRY_COMPARE(shown.chart.BarUnderPointer(), 5);
+    QTRY_COMPARE(shown.chart.barUnderPointer(), 5);
     QCursor::setPos(shown.chart.mapToGlobal(shown.markerCentre(1)));
-    QTRY_COMPARE(shown.chart.BarUnderPointer(), -1);
+    QTRY_COMPARE(shown.chart.barUnderPointer(), -1);
 }
 
 void ChartWidgetTest::hugeValuesPaintAndHit_data()
@@ -307,15 +317,15 @@ void ChartWidgetTest::hugeValuesPaintAndHit()
     QFETCH(double, mean);
     QFETCH(double, sd);
     ShownChart shown({TypicalResult.solutions, TypicalResult.errors, mean, sd});
-    QSignalSpy clicks(&shown.chart, &ResultChart::OnClickSeries);
-    const auto &means = shown.chart.content().series[Series5secAv];
+    QSignalSpy clicks(&shown.chart, &ResultChart::pressed);
+    const auto &means = shown.chart.content().series[Series::Mean];
     // Between intervals 4 and 5, where the solutions and the bars lie far below the mean.
     const QPoint onMean = (shown.chart.layout().pixelOf(means[3]) + shown.chart.layout().pixelOf(means[4])) / 2;
 
     QCOMPARE(shown.chart.grab().toImage().pixelColor(onMean), QColor(Qt::blue));
     QTest::mouseClick(&shown.chart, Qt::LeftButton, {}, onMean);
     QCOMPARE(clicks.size(), 1);
-    QCOMPARE(clicks.first().at(0).value<SeriesIndex>(), Series5secAv);
+    QCOMPARE(clicks.first().at(0).value<Series>(), Series::Mean);
     QCOMPARE(clicks.first().at(1).toInt(), 3);
 }
 
@@ -323,7 +333,7 @@ void ChartWidgetTest::keysSelectAndMarkTheInterval()
 {
     FocusedChart focused;
     ResultChart &chart = *focused.chart;
-    QSignalSpy selections(&chart, &ResultChart::OnSelectInterval);
+    QSignalSpy selections(&chart, &ResultChart::intervalSelected);
     const QImage unmarked = drawingOf(chart);
     QCOMPARE(chart.selectedBar(), -1);
 
@@ -376,7 +386,7 @@ void ChartWidgetTest::markEnds()
     QCoreApplication::processEvents();
     PaintCounter paints(chart);
 
-    const QPoint belowBar(focused.barCentre(3).x(), chart.PlotRect().bottom() + 10);
+    const QPoint belowBar(focused.barCentre(3).x(), chart.plotRect().bottom() + 10);
     switch (end) {
     case FocusToAnotherWidget: focused.other->setFocus(Qt::TabFocusReason); break;
     case WindowDeactivated: {
@@ -394,7 +404,7 @@ void ChartWidgetTest::markEnds()
     case PressOnBar: QTest::mouseClick(&chart, Qt::LeftButton, {}, focused.barCentre(3)); break;
     case PressBesideTheSeries: QTest::mouseClick(&chart, Qt::LeftButton, {}, belowBar); break;
     case BarsCleared:
-        chart.ClearPoints(Series5secNpl);
+        clearBars(chart);
         QCOMPARE(chart.selectedBar(), -1);
         return;
     }
@@ -417,7 +427,7 @@ void ChartWidgetTest::keyOnTheMarkedIntervalDoesNothing()
     ResultChart &chart = *focused.chart;
     QTest::keyClick(&chart, Qt::Key_End);
     QCoreApplication::processEvents();
-    QSignalSpy selections(&chart, &ResultChart::OnSelectInterval);
+    QSignalSpy selections(&chart, &ResultChart::intervalSelected);
     PaintCounter paints(chart);
     QTest::keyClick(&chart, Qt::Key_Right);
     QTest::keyClick(&chart, Qt::Key_End);
@@ -436,7 +446,7 @@ void ChartWidgetTest::otherKeysGoOn()
 {
     FocusedChart focused;
     ResultChart &chart = *focused.chart;
-    QSignalSpy selections(&chart, &ResultChart::OnSelectInterval);
+    QSignalSpy selections(&chart, &ResultChart::intervalSelected);
     QKeyEvent ctrlRight(QEvent::KeyPress, Qt::Key_Right, Qt::ControlModifier);
     QCoreApplication::sendEvent(&chart, &ctrlRight);
     QVERIFY(!ctrlRight.isAccepted());
@@ -465,7 +475,7 @@ void ChartWidgetTest::accessibleChartAndIntervals()
     QCOMPARE(accessible->child(3), fourth);
     QCOMPARE(fourth->text(QAccessible::Name), QStringLiteral("Интервал 4: решено 36, ошибок 3"));
     QCOMPARE(fourth->text(QAccessible::Description), barLabel(4));
-    const QRect bar = chart.layout().barOf(chart.content().series[Series5secNpl][3]);
+    const QRect bar = chart.layout().barOf(chart.content().series[Series::Errors][3]);
     QCOMPARE(fourth->rect(), QRect(chart.mapToGlobal(bar.topLeft()), bar.size()));
     QCOMPARE(accessible->childAt(fourth->rect().center().x(), fourth->rect().center().y()), fourth);
     QCOMPARE(accessible->childAt(chart.mapToGlobal(QPoint(2, 2)).x(), chart.mapToGlobal(QPoint(2, 2)).y()), nullptr);
@@ -478,7 +488,7 @@ void ChartWidgetTest::accessibleChartAndIntervals()
     QCOMPARE(accessible->child(-1), nullptr);
 
     // Without bars the chart has no children, and those asked for before are no longer valid.
-    chart.ClearPoints(Series5secNpl);
+    clearBars(chart);
     QCOMPARE(accessible->childCount(), 0);
     QVERIFY(!fourth->isValid());
     QCOMPARE(accessible->indexOfChild(fourth), -1);

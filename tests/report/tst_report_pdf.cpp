@@ -23,9 +23,9 @@ ResultReport reportWith(const QString &analysis)
                                QStringLiteral("9+8=18 (17);"), {}, QStringLiteral("3+9=11 (12); 8+8=15 (16);")};
     ChartContent chart;
     for (int i = 0; i < 8; ++i) {
-        chart.series[Series5secNpl].push_back({double(i + 1), double(errors[i]), details[i], NoPointColour});
-        chart.series[Series5sec].push_back({double(i + 1), double(solved[i]), {}, NoPointColour});
-        chart.series[Series5secAv].push_back({double(i + 1), 39.75, {}, NoPointColour});
+        chart.series[Series::Errors].push_back({double(i + 1), double(errors[i]), details[i], NoPointColour});
+        chart.series[Series::Solved].push_back({double(i + 1), double(solved[i]), {}, NoPointColour});
+        chart.series[Series::Mean].push_back({double(i + 1), 39.75, {}, NoPointColour});
     }
     chart.titleLines = QStringList{QStringLiteral("Число решений"), QStringLiteral("Гистограмма")};
     chart.footLines = QStringList{Subject};

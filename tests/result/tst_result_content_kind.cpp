@@ -4,6 +4,7 @@
 #include "ByteText.h"
 #include "ContentKind.h"
 #include "ResultFiles.h"
+#include "ResultShape.h"
 
 #include <QTest>
 
@@ -55,7 +56,7 @@ private slots:
 
         const QStringList typical = sampleLines(QStringLiteral("typical"));
         // "Пётр": an "ё" scrambles to a line-break byte under 0xB5.
-        const QByteArray withYo = resultPlainBytes(withLine(typical, 1, QStringLiteral("Испытуемый: Пётр Алёшин")));
+        const QByteArray withYo = resultPlainBytes(withLine(typical, SubjectLineIndex, QStringLiteral("Испытуемый: Пётр Алёшин")));
         const QByteArray analysisText = resultPlainBytes(typical);   // Windows-1251, CR LF
         const QByteArray utf8Text = typical.join(QLatin1Char('\n')).toUtf8() + '\n';
         std::mt19937 random(20261224);

@@ -3,6 +3,7 @@
 #include "ByteText.h"
 #include "Windows1251.h"
 #include "InterpretResult.h"
+#include "ResultShape.h"
 
 #include <QTest>
 
@@ -14,17 +15,17 @@ QByteArray intervalRow(int interval, int solutions, int errors)
         + QByteArray::number(errors).rightJustified(7);
 }
 
-// A well-formed result: lines 0 to 24 with the given counts, then the ErrorDetail lines.
+// A well-formed result: the lines before the first error detail, with the given counts, then the ErrorDetail lines.
 // Every other line names its own index, so that the analysis text shows where each line came from.
 QList<QByteArray> resultFile(const QList<int> &errors = QList<int>(8, 0), const QList<QByteArray> &details = {})
 {
     QList<QByteArray> lines;
-    for (int i = 0; i < 25; ++i)
+    for (int i = 0; i < FirstErrorDetailLineIndex; ++i)
         lines << "line " + QByteArray::number(i);
-    lines[8] = "30.5";
-    lines[9] = "2.25";
-    for (int k = 1; k <= 8; ++k)
-        lines[13 + k] = intervalRow(k, 20 + k, errors.value(k - 1));
+    lines[MeanLineIndex] = "30.5";
+    lines[DeviationLineIndex] = "2.25";
+    for (int k = 1; k <= IntervalCount; ++k)
+        lines[FirstIntervalRowLineIndex + k - 1] = intervalRow(k, 20 + k, errors.value(k - 1));
     return lines + details;
 }
 
@@ -90,11 +91,11 @@ void TestInterpretResult::points()
     QCOMPARE(record.standardDeviation, 2.25);
 
     const struct {
-        SeriesIndex series;
+        Series series;
         PointColour colour;
-    } expectations[] = {{Series5secNpl, NoPointColour}, {Series5sec, Rgb{0, 128, 0}},
-                        {Series5secAv, NoPointColour},  {Series5sec2Dp, NoPointColour},
-                        {Series5sec2Dm, NoPointColour}};
+    } expectations[] = {{Series::Errors, NoPointColour}, {Series::Solved, Rgb{0, 128, 0}},
+                        {Series::Mean, NoPointColour},  {Series::MeanPlus2Sd, NoPointColour},
+                        {Series::MeanMinus2Sd, NoPointColour}};
     for (const auto &[series, colour] : expectations) {
         const std::vector<ChartPoint> &points = record.series[series];
         QCOMPARE(points.size(), 8u);
@@ -102,19 +103,19 @@ void TestInterpretResult::points()
             const ChartPoint &point = points[k - 1];
             QCOMPARE(point.x, double(k));
             QVERIFY(point.colour == colour);
-            if (series != Series5secNpl)
+            if (series != Series::Errors)
                 QVERIFY(point.label.empty());
         }
     }
     for (int k = 1; k <= 8; ++k) {
-        QCOMPARE(record.series[Series5sec][k - 1].y, 20.0 + k);
-        QCOMPARE(record.series[Series5secAv][k - 1].y, 30.5);
-        QCOMPARE(record.series[Series5sec2Dp][k - 1].y, 35.0);
-        QCOMPARE(record.series[Series5sec2Dm][k - 1].y, 26.0);
+        QCOMPARE(record.series[Series::Solved][k - 1].y, 20.0 + k);
+        QCOMPARE(record.series[Series::Mean][k - 1].y, 30.5);
+        QCOMPARE(record.series[Series::MeanPlus2Sd][k - 1].y, 35.0);
+        QCOMPARE(record.series[Series::MeanMinus2Sd][k - 1].y, 26.0);
     }
-    QCOMPARE(record.series[Series5secNpl][0].y, 1.0);
-    QCOMPARE(record.series[Series5secNpl][1].y, 0.0);
-    QCOMPARE(record.series[Series5secNpl][7].y, 3.0);
+    QCOMPARE(record.series[Series::Errors][0].y, 1.0);
+    QCOMPARE(record.series[Series::Errors][1].y, 0.0);
+    QCOMPARE(record.series[Series::Errors][7].y, 3.0);
 }
 
 void TestInterpretResult::errorLabels_data()
@@ -158,7 +159,7 @@ void TestInterpretResult::errorLabels()
 
     const auto result = interpret(resultFile(errors, details));
     QVERIFY(std::holds_alternative<ResultRecord>(result));
-    const std::vector<ChartPoint> &bars = std::get<ResultRecord>(result).series[Series5secNpl];
+    const std::vector<ChartPoint> &bars = std::get<ResultRecord>(result).series[Series::Errors];
     QCOMPARE(bars.size(), 8u);
     for (int k = 0; k < 8; ++k) {
         QCOMPARE(bars[k].y, double(errors[k]));
@@ -187,12 +188,12 @@ void TestInterpretResult::countFields()
     QFETCH(double, errors);
 
     QList<QByteArray> lines = resultFile();
-    lines[14] = row;
+    lines[FirstIntervalRowLineIndex] = row;
     const auto result = interpret(lines);
     QVERIFY(std::holds_alternative<ResultRecord>(result));
     const ResultRecord &record = std::get<ResultRecord>(result);
-    QCOMPARE(record.series[Series5sec][0].y, solutions);
-    QCOMPARE(record.series[Series5secNpl][0].y, errors);
+    QCOMPARE(record.series[Series::Solved][0].y, solutions);
+    QCOMPARE(record.series[Series::Errors][0].y, errors);
 }
 
 void TestInterpretResult::titleAndFoot_data()
@@ -212,8 +213,8 @@ void TestInterpretResult::titleAndFoot()
     QFETCH(QString, firstTitleLine);
 
     QList<QByteArray> lines = resultFile();
-    lines[1] = "\xC8\xF1\xEF\xFB\xF2\xF3\xE5\xEC\xFB\xE9 K-17";   // "Испытуемый K-17"
-    lines[7] = line7;
+    lines[SubjectLineIndex] = "\xC8\xF1\xEF\xFB\xF2\xF3\xE5\xEC\xFB\xE9 K-17";   // "Испытуемый K-17"
+    lines[SolutionsTitleLineIndex] = line7;
     const auto result = interpret(lines);
     QVERIFY(std::holds_alternative<ResultRecord>(result));
     const ResultRecord &record = std::get<ResultRecord>(result);
@@ -221,8 +222,8 @@ void TestInterpretResult::titleAndFoot()
     QCOMPARE(fromWindows1251(record.titleLines[0]), firstTitleLine);
     QCOMPARE(fromWindows1251(record.titleLines[1]),
              QString::fromUtf8("Гистограмма частоты ошибок по 30-ти секундным итервалам"));
-    QCOMPARE(bytes(record.subjectLine), lines[1]);
-    QCOMPARE(bytes(record.footLine), lines[1]);
+    QCOMPARE(bytes(record.subjectLine), lines[SubjectLineIndex]);
+    QCOMPARE(bytes(record.footLine), lines[SubjectLineIndex]);
     QCOMPARE(bytes(record.exportStem), QByteArray("line 2"));
 }
 

@@ -69,8 +69,8 @@ void TestSamples::keyValues()
     QCOMPARE(bytes(record.exportStem), exportStem);
     QCOMPARE(record.mean, mean);
     QCOMPARE(record.standardDeviation, standardDeviation);
-    QCOMPARE(record.series[Series5sec][interval - 1].y, solutions);
-    QCOMPARE(fromWindows1251(record.series[Series5secNpl][interval - 1].label), label);
+    QCOMPARE(record.series[Series::Solved][interval - 1].y, solutions);
+    QCOMPARE(fromWindows1251(record.series[Series::Errors][interval - 1].label), label);
     const QStringList analysisLines = fromWindows1251(record.analysisText).split(QStringLiteral("\r\n"));
     QVERIFY(fromWindows1251(record.titleLines[0]).endsWith(analysisLines[8] + "]"));
 }
@@ -105,13 +105,13 @@ void TestSamples::everySample()
     QCOMPARE(std::get<ResultRecord>(underComma).mean, record.mean);
     QCOMPARE(std::get<ResultRecord>(underComma).standardDeviation, record.standardDeviation);
 
-    const auto &bars = record.series[Series5secNpl];
+    const auto &bars = record.series[Series::Errors];
     const double errorTotal = std::accumulate(bars.begin(), bars.end(), 0.0,
                                               [](double sum, const ChartPoint &bar) { return sum + bar.y; });
     QCOMPARE(errorTotal, double(lines.count() - 25));
 
     std::vector<double> solutions;
-    for (const ChartPoint &point : record.series[Series5sec])
+    for (const ChartPoint &point : record.series[Series::Solved])
         solutions.push_back(point.y);
     const double mean = std::accumulate(solutions.begin(), solutions.end(), 0.0) / solutions.size();
     double squares = 0;

@@ -21,22 +21,25 @@ inline QString barLabel(int k)
     return k == 2 || k == 3 ? QString() : QStringLiteral("ошибки %1").arg(k);
 }
 
-inline void addResult(ResultChart &chart, const ChartResult &result)
-{
-    for (int k = 1; k <= 8; ++k) {
-        chart.AddPoint(Series5sec, k, result.solutions[k - 1], {}, Rgb{0, 128, 0});
-        chart.AddPoint(Series5secAv, k, result.mean, {}, NoPointColour);
-        chart.AddPoint(Series5sec2Dp, k, result.mean + 2 * result.sd, {}, NoPointColour);
-        chart.AddPoint(Series5sec2Dm, k, result.mean - 2 * result.sd, {}, NoPointColour);
-        chart.AddPoint(Series5secNpl, k, result.errors[k - 1], barLabel(k), NoPointColour);
-    }
-    chart.setTitleLines({QStringLiteral("Счет по Крепелину"), QStringLiteral("Иванов И. И.")});
-    chart.setFootLines({QStringLiteral("Иванов И. И.")});
-}
-
+// The content of `result`'s chart, in the form a loaded result gives it.
 inline ChartContent chartContentOf(const ChartResult &result)
 {
-    ResultChart chart;
-    addResult(chart, result);
-    return chart.content();
+    ChartContent content;
+    for (int k = 1; k <= 8; ++k) {
+        content.series[Series::Solved].push_back({double(k), double(result.solutions[k - 1]), {}, Rgb{0, 128, 0}});
+        content.series[Series::Mean].push_back({double(k), result.mean, {}, NoPointColour});
+        content.series[Series::MeanPlus2Sd].push_back({double(k), result.mean + 2 * result.sd, {}, NoPointColour});
+        content.series[Series::MeanMinus2Sd].push_back({double(k), result.mean - 2 * result.sd, {}, NoPointColour});
+        content.series[Series::Errors].push_back({double(k), double(result.errors[k - 1]), barLabel(k), NoPointColour});
+    }
+    content.titleLines = QStringList{QStringLiteral("Счет по Крепелину"), QStringLiteral("Иванов И. И.")};
+    content.footLines = QStringList{QStringLiteral("Иванов И. И.")};
+    content.bottomAxisTitle = IntervalAxisTitle;
+    content.leftAxisTitle = LeftAxisTitle;
+    return content;
+}
+
+inline void addResult(ResultChart &chart, const ChartResult &result)
+{
+    chart.setContent(chartContentOf(result));
 }

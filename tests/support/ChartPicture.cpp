@@ -9,7 +9,7 @@ QImage chartPicture(const std::filesystem::path &resultFile)
     WindowFixture window;
     if (!window.showLoaded(QString::fromStdString(resultFile.string())).isEmpty())
         return {};
-    return window.form.Chart5sec->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    return chartOf(window.mainWindow)->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 QImage noisyPicture()

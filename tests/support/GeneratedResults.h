@@ -3,6 +3,7 @@
 #pragma once
 
 #include "ResultFiles.h"
+#include "ResultShape.h"
 
 #include <QDir>
 #include <QStringList>
@@ -19,7 +20,7 @@ inline QStringList generatedResult(int index, int stemRepeat = 0)
 {
     QStringList lines = sampleLines(QStringLiteral("typical"));
     const int stemIndex = stemRepeat > 0 && index % stemRepeat == stemRepeat - 1 ? index - 1 : index;
-    lines[2] = QStringLiteral("S%1").arg(stemIndex, 5, 10, QLatin1Char('0'));
+    lines[ExportStemLineIndex] = QStringLiteral("S%1").arg(stemIndex, 5, 10, QLatin1Char('0'));
     for (int k = 1; k <= 8; ++k)
         lines[13 + k] = intervalRow(k, 20 + (index * 7 + k * 3) % 25, (index + k) % 3);
     return lines;

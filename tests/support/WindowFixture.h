@@ -4,6 +4,7 @@
 
 #include "AnsweringDialogs.h"
 #include "Startup.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -22,20 +23,20 @@ struct BasicWindowFixture {
 
     Dialogs dialogs;
     ViewerWindows windows{dialogs};
-    TForm1 &form = windows.form;
-    TAboutBox &about = windows.about;
+    MainWindow &mainWindow = windows.mainWindow;
+    AboutWindow &about = windows.about;
 
     // The About window shown and confirmed with OK, which makes "Data" available.
     void confirmAbout()
     {
-        form.WMSysCommand(AboutCommandId);
-        about.OKButton->click();
+        mainWindow.runWindowCommand(WindowCommand::About);
+        okButtonOf(about)->click();
     }
     // "Data", its dialog answered with `path` (an empty one cancels).
     void open(const QString &path)
     {
         dialogs.openAnswers.push_back(path);
-        form.mmOpen->trigger();
+        mainWindow.action(MainCommand::Data)->trigger();
     }
     // About confirmed, then `path` opened; the result must show.
     void load(const QString &path)
@@ -50,14 +51,14 @@ struct BasicWindowFixture {
     // layout is known. Why the result is not shown; empty when it is.
     QString showLoaded(const QString &path)
     {
-        form.showMaximized();
-        if (!QTest::qWaitForWindowExposed(&form))
+        mainWindow.showMaximized();
+        if (!QTest::qWaitForWindowExposed(&mainWindow))
             return QStringLiteral("the main window was never shown");
         confirmAbout();
         open(path);
         if (!dialogs.failures.empty())
             return dialogs.failures.front().text;
-        if (!QTest::qWaitFor([this] { return !form.Chart5sec->PlotRect().isEmpty(); }))
+        if (!QTest::qWaitFor([this] { return !chartOf(mainWindow)->plotRect().isEmpty(); }))
             return QStringLiteral("the chart was never painted");
         return {};
     }

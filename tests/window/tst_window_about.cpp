@@ -16,7 +16,7 @@ namespace {
 struct Windows : WindowFixture {
     void showAbout()
     {
-        form.WMSysCommand(AboutCommandId);
+        mainWindow.runWindowCommand(WindowCommand::About);
         about.activateWindow();
         QVERIFY(QTest::qWaitForWindowExposed(&about));
     }
@@ -46,7 +46,7 @@ private slots:
         Windows windows;
         windows.showAbout();
         if (how == u"ok")
-            windows.about.OKButton->click();
+            okButtonOf(windows.about)->click();
         else if (how == u"close")
             windows.about.close();
         else
@@ -54,7 +54,7 @@ private slots:
                                             : how == u"enter" ? Qt::Key_Enter
                                                               : Qt::Key_Return);
         QTEST(windows.about.isVisible(), "shown");
-        QTEST(windows.form.mmOpen->isEnabled(), "data");
+        QTEST(windows.mainWindow.action(MainCommand::Data)->isEnabled(), "data");
     }
 
     void opensCentredThenWhereLeft()
@@ -68,19 +68,19 @@ private slots:
 
         const QPoint left(23, 41);
         windows.about.move(left);
-        windows.form.WMSysCommand(AboutCommandId);   // already shown: stays put
+        windows.mainWindow.runWindowCommand(WindowCommand::About);   // already shown: stays put
         QCOMPARE(windows.about.frameGeometry().topLeft(), left);
 
-        windows.about.OKButton->click();
-        windows.form.WMSysCommand(AboutCommandId);
+        okButtonOf(windows.about)->click();
+        windows.mainWindow.runWindowCommand(WindowCommand::About);
         QVERIFY(windows.about.isVisible());
         QCOMPARE(windows.about.frameGeometry().topLeft(), left);
     }
 
     void onlyProductLabelAndPictureHaveTooltips()
     {
-        TAboutBox about;
-        const QList<QWidget *> explained{about.WebLabel, about.AppIcon};
+        AboutWindow about;
+        const QList<QWidget *> explained{partOf<QWidget>(about, "programName"), partOf<QWidget>(about, "programIcon")};
         for (QWidget *widget : about.findChildren<QWidget *>()) {
             if (explained.contains(widget)) {
                 QVERIFY(!widget->toolTip().isEmpty());

@@ -9,6 +9,7 @@
 #include "ReferencePicture.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QAccessible>
 #include <QAction>
@@ -36,16 +37,16 @@ struct KeyboardWindow : WindowFixture {
     KeyboardWindow()
     {
         addResult(chart, TypicalResult);
-        form.paWork->show();
-        form.show();
-        form.activateWindow();
-        if (!QTest::qWaitForWindowActive(&form))
+        workPanelOf(mainWindow)->show();
+        mainWindow.show();
+        mainWindow.activateWindow();
+        if (!QTest::qWaitForWindowActive(&mainWindow))
             qFatal("the main window never became active");
         chart.setFocus(Qt::TabFocusReason);
-        if (!QTest::qWaitFor([this] { return chart.hasFocus() && !chart.PlotRect().isEmpty(); }))
+        if (!QTest::qWaitFor([this] { return chart.hasFocus() && !chart.plotRect().isEmpty(); }))
             qFatal("the chart was never painted with the focus");
     }
-    ResultChart &chart = *form.Chart5sec;
+    ResultChart &chart = *chartOf(mainWindow);
 
     void press(const QList<int> &keys)
     {
@@ -76,6 +77,7 @@ QString menuEntryName(QMenuBar *bar, QAction *action)
 class TestWindowAccessibility : public QObject {
     Q_OBJECT
 private slots:
+    void initTestCase() { installChartAccessibleFactory(); }
     void init() { QLocale::setDefault(QLocale::c()); }
     void cleanupTestCase() { QLocale::setDefault(QLocale::c()); }
     void untouchedChartPaintsAsBefore_data();
@@ -112,7 +114,7 @@ void TestWindowAccessibility::untouchedChartPaintsAsBefore()
     const QString shown = windows.showLoaded(writeResultFile(dir_, sample + QStringLiteral(".krp"), sampleLines(sample)));
     QVERIFY2(shown.isEmpty(), qPrintable(shown));
 
-    const QString differs = differenceFromReference(drawingOf(*windows.form.Chart5sec),
+    const QString differs = differenceFromReference(drawingOf(*chartOf(windows.mainWindow)),
                                                     ReferenceFolder + QLatin1Char('/') + sample + QStringLiteral(".png"),
                                                     QStringLiteral("tallyscope-chart-%1.png").arg(sample));
     QVERIFY2(differs.isEmpty(), qPrintable(differs));
@@ -160,7 +162,7 @@ void TestWindowAccessibility::walkOverTheEightIntervals()
         if (barLabel(k) != before)
             QCOMPARE(paints.painted, QRegion(whole));
         else
-            QVERIFY(!paints.painted.contains(chart.PlotRect()));
+            QVERIFY(!paints.painted.contains(chart.plotRect()));
     }
     QCOMPARE(barLabel(2), barLabel(3));   // so that the walk steps once within one text
 }
@@ -169,7 +171,7 @@ void TestWindowAccessibility::focusElsewhereKeepsTheTitleAndDropsTheMark()
 {
     KeyboardWindow window;
     window.press({Qt::Key_Home, Qt::Key_Right, Qt::Key_Right, Qt::Key_Right});
-    window.form.meAnalysis->setFocus(Qt::TabFocusReason);
+    analysisTextOf(window.mainWindow)->setFocus(Qt::TabFocusReason);
     QCOMPARE(window.chart.bottomAxisTitle(), barLabel(4));
 
     // The picture of a chart that pointing left with the same title.
@@ -183,7 +185,7 @@ void TestWindowAccessibility::pointerTakesOver()
     KeyboardWindow window;
     ResultChart &chart = window.chart;
     window.press({Qt::Key_End});
-    const QPoint bar6 = chart.layout().barOf(chart.content().series[Series5secNpl][5]).center();
+    const QPoint bar6 = chart.layout().barOf(chart.content().series[Series::Errors][5]).center();
     QTest::mouseMove(&chart, bar6);
     QCOMPARE(chart.bottomAxisTitle(), barLabel(6));
     QCOMPARE(chart.markedBar(), -1);
@@ -198,12 +200,12 @@ void TestWindowAccessibility::savedChartHasTheMark()
     window.press({Qt::Key_End, Qt::Key_Left});
     const QString chosen = dir_.filePath(QStringLiteral("marked.gif"));
     window.dialogs.saveAnswers.push_back(chosen);
-    window.form.mmSaveChart5sec->trigger();
+    window.mainWindow.action(MainCommand::SaveChart)->trigger();
     QVERIFY(window.dialogs.failures.empty());
 
     const QImage saved = decodedGif(contentOf(chosen));
     QCOMPARE(firstDifference(saved, throughPalette(drawingOf(window.chart))), std::nullopt);
-    const QRect mark = intervalMarkOf(window.chart.layout(), window.chart.content().series[Series5secNpl][6],
+    const QRect mark = intervalMarkOf(window.chart.layout(), window.chart.content().series[Series::Errors][6],
                                       ChartFonts::standard());
     QCOMPARE(saved.pixelColor(mark.topLeft()), window.chart.palette().color(QPalette::Highlight));
 }
@@ -211,23 +213,23 @@ void TestWindowAccessibility::savedChartHasTheMark()
 void TestWindowAccessibility::mainWindowPartsAreNamed()
 {
     WindowFixture windows;
-    TForm1 &form = windows.form;
-    QCOMPARE(menuEntryName(form.MainMenu1, form.windowMenu()->menuAction()), QStringLiteral("Меню окна"));
-    QCOMPARE(menuEntryName(form.MainMenu1, form.mmOpen), QStringLiteral("Data"));
-    QCOMPARE(menuEntryName(form.MainMenu1, form.mmSave), QStringLiteral("Save"));
-    QCOMPARE(accessibleName(form.meAnalysis), QStringLiteral("Анализ результатов"));
+    MainWindow &mainWindow = windows.mainWindow;
+    QCOMPARE(menuEntryName(mainWindow.menuBar(), mainWindow.windowMenu()->menuAction()), QStringLiteral("Меню окна"));
+    QCOMPARE(menuEntryName(mainWindow.menuBar(), mainWindow.action(MainCommand::Data)), QStringLiteral("Data"));
+    QCOMPARE(menuEntryName(mainWindow.menuBar(), mainWindow.action(MainCommand::Save)), QStringLiteral("Save"));
+    QCOMPARE(accessibleName(analysisTextOf(mainWindow)), QStringLiteral("Анализ результатов"));
 }
 
 void TestWindowAccessibility::everyPartOfTheAboutWindowIsNamed()
 {
     WindowFixture windows;
-    TAboutBox &about = windows.about;
+    AboutWindow &about = windows.about;
     QCOMPARE(accessibleName(&about), QStringLiteral("О программе"));
-    QCOMPARE(accessibleName(about.AppIcon), QStringLiteral("Значок программы"));
-    QCOMPARE(accessibleName(about.Panel2), QStringLiteral("Сведения о программе"));
+    QCOMPARE(accessibleName(partOf<QWidget>(about, "programIcon")), QStringLiteral("Значок программы"));
+    QCOMPARE(accessibleName(partOf<QWidget>(about, "panel")), QStringLiteral("Сведения о программе"));
     // The etched rule alone is no more than a line.
     for (QWidget *part : about.findChildren<QWidget *>()) {
-        if (part != about.Bevel1)
+        if (part != partOf<QWidget>(about, "separator"))
             QVERIFY2(!accessibleName(part).trimmed().isEmpty(), qPrintable(part->metaObject()->className()));
     }
 }

@@ -6,6 +6,7 @@
 #include "AnsweringDialogs.h"
 #include "MainWindow.h"
 #include "Startup.h"
+#include "WindowParts.h"
 
 #include <QtTest>
 
@@ -32,44 +33,44 @@ private slots:
 private:
     QPoint at(Place place, int index) const;
     void waitForLayout();
-    ResultChart &chart() const { return *form_->Chart5sec; }
+    ResultChart &chart() const { return *chartOf(*window_); }
 
     AnsweringDialogs dialogs_;
-    std::unique_ptr<TForm1> form_;
+    std::unique_ptr<MainWindow> window_;
 };
 
 void TestWindowChartHandlers::init()
 {
-    form_ = std::make_unique<TForm1>(dialogs_, runFolders());
+    window_ = std::make_unique<MainWindow>(dialogs_, runFolders());
     addResult(chart(), TypicalResult);
     // Start from a bar's label, so that "unchanged" and "back to the interval title" differ.
     chart().setBottomAxisTitle(barLabel(1));
-    form_->paWork->show();
-    form_->show();
-    QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    workPanelOf(*window_)->show();
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     waitForLayout();
 }
 
 void TestWindowChartHandlers::cleanup()
 {
-    form_.reset();
+    window_.reset();
 }
 
 void TestWindowChartHandlers::waitForLayout()
 {
     const ChartLayout expected = layOutChart(chart().content(), chart().size(), ChartFonts::standard());
-    QTRY_COMPARE(chart().PlotRect(), expected.plotRect);
+    QTRY_COMPARE(chart().plotRect(), expected.plotRect);
 }
 
 QPoint TestWindowChartHandlers::at(Place place, int index) const
 {
     const ChartLayout &layout = chart().layout();
     const QRect plot = layout.plotRect;
-    const auto &bars = chart().content().series[Series5secNpl];
+    const auto &bars = chart().content().series[Series::Errors];
     switch (place) {
     case BarCentre: return layout.barOf(bars[index]).center();
     case ZeroRowUnderBar: return {layout.barOf(bars[index]).center().x(), plot.bottom()};
-    case MarkerCentre: return layout.pixelOf(chart().content().series[Series5sec][index]);
+    case MarkerCentre: return layout.pixelOf(chart().content().series[Series::Solved][index]);
     // Between bars 1 and 2, below the lines.
     case EmptyPlot: return {(layout.barOf(bars[0]).right() + layout.barOf(bars[1]).left()) / 2, plot.bottom() - 3};
     case PlotTopLeftFrame: return plot.topLeft();
@@ -106,7 +107,7 @@ void TestWindowChartHandlers::handlerReadsThePointerNotTheEvent()
 {
     QCursor::setPos(chart().mapToGlobal(at(BarCentre, 5)));
     const QPoint reported = at(EmptyPlot, 0);
-    form_->ChartTimeMouseMove({}, reported.x(), reported.y());
+    window_->chartPointerMoved({}, reported.x(), reported.y());
     QCOMPARE(chart().bottomAxisTitle(), barLabel(6));
 }
 
@@ -137,16 +138,16 @@ void TestWindowChartHandlers::presses()
 
 void TestWindowChartHandlers::emptyTitleFromAPressGivesItsRowToThePlot()
 {
-    const QRect before = chart().PlotRect();
+    const QRect before = chart().plotRect();
     QTest::mouseClick(&chart(), Qt::LeftButton, {}, at(ZeroRowUnderBar, 1));
     QCOMPARE(chart().bottomAxisTitle(), QString());
     waitForLayout();
-    QVERIFY(chart().PlotRect().bottom() > before.bottom());
+    QVERIFY(chart().plotRect().bottom() > before.bottom());
 
     QTest::mouseMove(&chart(), at(EmptyPlot, 0));
     QCOMPARE(chart().bottomAxisTitle(), IntervalAxisTitle);
     waitForLayout();
-    QCOMPARE(chart().PlotRect(), before);
+    QCOMPARE(chart().plotRect(), before);
 }
 
 void TestWindowChartHandlers::movesWithinOneBarRepaintOnce()

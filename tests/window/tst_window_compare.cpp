@@ -13,6 +13,8 @@
 #include "CompareReport.h"
 #include "DocumentPdf.h"
 #include "ResultFigures.h"
+#include "ResultShape.h"
+#include "ChartAccessibleFactory.h"
 #include "TerminalText.h"
 
 #include <QAccessible>
@@ -41,15 +43,15 @@ struct CompareFixture : WindowFixture {
     CompareWindow *compare(const QStringList &files)
     {
         dialogs.openManyAnswers.push_back(files);
-        form.mmCompare->trigger();
-        return form.compareWindow();
+        mainWindow.action(MainCommand::Compare)->trigger();
+        return mainWindow.compareWindow();
     }
 };
 
 QStringList legendOf(const CompareWindow &window)
 {
     QStringList names;
-    for (const ComparedSeries &series : window.chart->content().results)
+    for (const ComparedSeries &series : chartOf(window)->content().results)
         names += series.name;
     return names;
 }
@@ -61,6 +63,7 @@ class TestWindowCompare : public QObject {
 private slots:
     void initTestCase()
     {
+        installChartAccessibleFactory();
         QLocale::setDefault(QLocale::c());
         // The same report gives the same bytes only at a fixed moment of writing.
         qputenv("SOURCE_DATE_EPOCH", "1798675200");
@@ -85,14 +88,14 @@ private slots:
 void TestWindowCompare::enabledWithData()
 {
     CompareFixture fixture;
-    QVERIFY(!fixture.form.mmCompare->isEnabled());
-    QCOMPARE(fixture.form.mmCompare->text(), QStringLiteral("&Compare"));
+    QVERIFY(!fixture.mainWindow.action(MainCommand::Compare)->isEnabled());
+    QCOMPARE(fixture.mainWindow.action(MainCommand::Compare)->text(), QStringLiteral("&Compare"));
     // After "Save" in the menu bar.
-    const QList<QAction *> entries = fixture.form.MainMenu1->actions();
-    QVERIFY(entries.indexOf(fixture.form.mmCompare) > entries.indexOf(fixture.form.mmSave));
+    const QList<QAction *> entries = fixture.mainWindow.menuBar()->actions();
+    QVERIFY(entries.indexOf(fixture.mainWindow.action(MainCommand::Compare)) > entries.indexOf(fixture.mainWindow.action(MainCommand::Save)));
     fixture.confirmAbout();
-    QVERIFY(fixture.form.mmCompare->isEnabled());
-    QCOMPARE(fixture.form.mmOpen->isEnabled(), fixture.form.mmCompare->isEnabled());
+    QVERIFY(fixture.mainWindow.action(MainCommand::Compare)->isEnabled());
+    QCOMPARE(fixture.mainWindow.action(MainCommand::Data)->isEnabled(), fixture.mainWindow.action(MainCommand::Compare)->isEnabled());
 }
 
 void TestWindowCompare::inTestDateOrder()
@@ -103,11 +106,11 @@ void TestWindowCompare::inTestDateOrder()
     QVERIFY(window);
     QVERIFY(fixture.dialogs.failures.empty());
     QCOMPARE(fixture.dialogs.openManyShown.size(), std::size_t(1));
-    QCOMPARE(fixture.dialogs.openManyShown.front().initialFolder, fixture.form.folders().data);
+    QCOMPARE(fixture.dialogs.openManyShown.front().initialFolder, fixture.mainWindow.folders().data);
     QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0412_2026-12-01"), QStringLiteral("P0587_2026-12-03"),
                                              QStringLiteral("P0633_2026-12-08")}));
     // Results of different subjects each name theirs in a foot line of its own.
-    QCOMPARE(window->chart->content().footLines,
+    QCOMPARE(chartOf(*window)->content().footLines,
              (QStringList{QStringLiteral("Испытуемый: код П-0412, мужчина, 34 года"),
                           QStringLiteral("Испытуемый: код П-0587, женщина, 52 года"),
                           QStringLiteral("Испытуемый: код П-0633, мужчина, 67 лет")}));
@@ -122,7 +125,7 @@ void TestWindowCompare::undatedStemsKeepTheChosenOrder()
     fixture.confirmAbout();
     QStringList files = fixture.paths({QStringLiteral("falling")});
     files += writeResultFile(fixture.dir, QStringLiteral("undated.krp"),
-                             withLine(sampleLines(QStringLiteral("typical")), 2, QStringLiteral("P0412 second")));
+                             withLine(sampleLines(QStringLiteral("typical")), ExportStemLineIndex, QStringLiteral("P0412 second")));
     CompareWindow *window = fixture.compare(files);
     QVERIFY(window);
     QCOMPARE(legendOf(*window), (QStringList{QStringLiteral("P0633_2026-12-08"), QStringLiteral("P0412 second")}));
@@ -134,7 +137,7 @@ void TestWindowCompare::failingFileAmongThree()
     fixture.confirmAbout();
     QStringList files = fixture.paths({QStringLiteral("typical"), QStringLiteral("falling")});
     const QString broken = writeResultFile(fixture.dir, QStringLiteral("broken.krp"),
-                                           withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("много")));
+                                           withLine(sampleLines(QStringLiteral("typical")), MeanLineIndex, QStringLiteral("много")));
     files.insert(1, broken);
     CompareWindow *window = fixture.compare(files);
     QVERIFY(window);
@@ -175,7 +178,7 @@ void TestWindowCompare::countsRefused()
     QVERIFY(!fixture.compare(files));
     QCOMPARE(fixture.dialogs.failures.size(), std::size_t(1));
     QVERIFY2(fixture.dialogs.failures.front().text.endsWith(message), qPrintable(fixture.dialogs.failures.front().text));
-    QVERIFY(fixture.form.findChildren<CompareWindow *>().isEmpty());
+    QVERIFY(fixture.mainWindow.findChildren<CompareWindow *>().isEmpty());
 }
 
 void TestWindowCompare::mainWindowResultUntouched()
@@ -184,21 +187,21 @@ void TestWindowCompare::mainWindowResultUntouched()
     const QString shown = fixture.paths({QStringLiteral("comma")}).front();
     QLocale::setDefault(QLocale(QLocale::Russian));
     QEvent change(QEvent::LocaleChange);
-    QCoreApplication::sendEvent(&fixture.form, &change);
+    QCoreApplication::sendEvent(&fixture.mainWindow, &change);
     fixture.load(shown);
-    const ChartContent chart = fixture.form.Chart5sec->content();
-    const QString analysis = fixture.form.meAnalysis->toPlainText();
-    const QString stem = fixture.form.ExportStem();
+    const ChartContent chart = chartOf(fixture.mainWindow)->content();
+    const QString analysis = analysisTextOf(fixture.mainWindow)->toPlainText();
+    const QString stem = fixture.mainWindow.exportStem();
     QLocale::setDefault(QLocale::c());
-    QCoreApplication::sendEvent(&fixture.form, &change);
+    QCoreApplication::sendEvent(&fixture.mainWindow, &change);
 
     QVERIFY(fixture.compare(fixture.paths(Samples)));
-    QCOMPARE(fixture.form.Chart5sec->content().titleLines, chart.titleLines);
-    QCOMPARE(fixture.form.Chart5sec->content().series[Series5sec].size(), chart.series[Series5sec].size());
-    for (std::size_t i = 0; i < chart.series[Series5sec].size(); ++i)
-        QCOMPARE(fixture.form.Chart5sec->content().series[Series5sec][i].y, chart.series[Series5sec][i].y);
-    QCOMPARE(fixture.form.meAnalysis->toPlainText(), analysis);
-    QCOMPARE(fixture.form.ExportStem(), stem);
+    QCOMPARE(chartOf(fixture.mainWindow)->content().titleLines, chart.titleLines);
+    QCOMPARE(chartOf(fixture.mainWindow)->content().series[Series::Solved].size(), chart.series[Series::Solved].size());
+    for (std::size_t i = 0; i < chart.series[Series::Solved].size(); ++i)
+        QCOMPARE(chartOf(fixture.mainWindow)->content().series[Series::Solved][i].y, chart.series[Series::Solved][i].y);
+    QCOMPARE(analysisTextOf(fixture.mainWindow)->toPlainText(), analysis);
+    QCOMPARE(fixture.mainWindow.exportStem(), stem);
 }
 
 void TestWindowCompare::tableShowsTheFigures()
@@ -208,7 +211,7 @@ void TestWindowCompare::tableShowsTheFigures()
     const QStringList files = fixture.paths(Samples);
     CompareWindow *window = fixture.compare(files);
     QVERIFY(window);
-    const QTableWidget &table = *window->table;
+    const QTableWidget &table = *partOf<QTableWidget>(*window, "table");
     QCOMPARE(table.rowCount(), 3);
     QCOMPARE(table.columnCount(), 8);
     // Rows in date order: typical, many-errors, falling.
@@ -232,14 +235,14 @@ void TestWindowCompare::keysWalkThePoints()
     fixture.confirmAbout();
     CompareWindow *window = fixture.compare(fixture.paths(Samples));
     QVERIFY(window);
-    CompareChart &chart = *window->chart;
+    CompareChart &chart = *chartOf(*window);
     QVERIFY(!chart.selected());
     for (const int key : {Qt::Key_Right, Qt::Key_Right, Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left})
         QTest::keyClick(&chart, Qt::Key(key));
     QCOMPARE(chart.selected(), (ComparedPoint{2, 1}));
     // falling: 2nd interval.
     const QString text = QStringLiteral("P0633_2026-12-08, интервал 2: решено 21, ошибок 2");
-    QCOMPARE(window->pointLabel->text(), text);
+    QCOMPARE(partOf<QLabel>(*window, "pointLabel")->text(), text);
     QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(&chart);
     QVERIFY(interface);
     QCOMPARE(interface->text(QAccessible::Description), text);
@@ -251,15 +254,15 @@ void TestWindowCompare::accessibleChildren()
     fixture.confirmAbout();
     CompareWindow *window = fixture.compare(fixture.paths(Samples));
     QVERIFY(window);
-    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(window->chart);
+    QAccessibleInterface *interface = QAccessible::queryAccessibleInterface(chartOf(*window));
     QVERIFY(interface);
     QCOMPARE(interface->role(), QAccessible::Chart);
-    QCOMPARE(interface->text(QAccessible::Name), window->chart->content().titleLines.front());
+    QCOMPARE(interface->text(QAccessible::Name), chartOf(*window)->content().titleLines.front());
     QCOMPARE(interface->childCount(), 3);
     for (int result = 0; result < 3; ++result) {
         QAccessibleInterface *child = interface->child(result);
         QVERIFY(child);
-        QCOMPARE(child->text(QAccessible::Name), window->chart->content().results[std::size_t(result)].name);
+        QCOMPARE(child->text(QAccessible::Name), chartOf(*window)->content().results[std::size_t(result)].name);
         QCOMPARE(child->parent(), interface);
         QCOMPARE(interface->indexOfChild(child), result);
         QCOMPARE(child->childCount(), 8);
@@ -274,7 +277,7 @@ void TestWindowCompare::accessibleChildren()
     QCOMPARE(interface->child(0)->child(0)->text(QAccessible::Name), QStringLiteral("Интервал 1: решено 38, ошибок 1"));
     // Each interval lies where its marker is drawn.
     QAccessibleInterface *third = interface->child(2)->child(5);
-    QCOMPARE(third->rect().center(), window->chart->mapToGlobal(window->chart->layout().pixelOf(window->chart->content(), 2, 5)));
+    QCOMPARE(third->rect().center(), chartOf(*window)->mapToGlobal(chartOf(*window)->layout().pixelOf(chartOf(*window)->content(), 2, 5)));
     QCOMPARE(interface->childAt(third->rect().center().x(), third->rect().center().y()), third);
     QVERIFY(!interface->child(3));
 }
@@ -289,12 +292,12 @@ void TestWindowCompare::oneWindowAtATimeAndEscapeCloses()
     QPointer<CompareWindow> second = fixture.compare(files.mid(0, 2));
     QVERIFY(second);
     QTRY_VERIFY(!first);
-    QCOMPARE(fixture.form.findChildren<CompareWindow *>().size(), 1);
+    QCOMPARE(fixture.mainWindow.findChildren<CompareWindow *>().size(), 1);
     QVERIFY(QTest::qWaitForWindowExposed(second.data()));
     second->activateWindow();
     QTest::keyClick(second.data(), Qt::Key_Escape);
     QTRY_VERIFY(!second);
-    QVERIFY(!fixture.form.compareWindow());
+    QVERIFY(!fixture.mainWindow.compareWindow());
 }
 
 void TestWindowCompare::savesProposeNamesInResults()
@@ -305,15 +308,15 @@ void TestWindowCompare::savesProposeNamesInResults()
     QVERIFY(window);
     const QString pdf = fixture.dir.filePath(QStringLiteral("compare.pdf"));
     fixture.dialogs.saveAnswers.push_back(pdf);
-    window->savePdfButton->click();
+    partOf<QPushButton>(*window, "savePdfButton")->click();
     const QString gif = fixture.dir.filePath(QStringLiteral("compare"));
     fixture.dialogs.saveAnswers.push_back(gif);
-    window->saveGifButton->click();
+    partOf<QPushButton>(*window, "saveGifButton")->click();
     QVERIFY(fixture.dialogs.failures.empty());
 
     QCOMPARE(fixture.dialogs.saveShown.size(), std::size_t(2));
-    QCOMPARE(fixture.dialogs.saveShown[0].fileName, fixture.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
-    QCOMPARE(fixture.dialogs.saveShown[1].fileName, fixture.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.gif"));
+    QCOMPARE(fixture.dialogs.saveShown[0].fileName, fixture.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
+    QCOMPARE(fixture.dialogs.saveShown[1].fileName, fixture.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.gif"));
     QCOMPARE(contentOf(pdf), comparePdf(window->report()));
     QVERIFY(contentOf(pdf).startsWith("%PDF"));
     // The chart drawn, through the palette of the chart's own pictures; ".gif" appended.
@@ -334,9 +337,9 @@ void TestWindowCompare::neverSavesOverAComparedFile()
     fixture.dialogs.failures.clear();
     const QByteArray before = contentOf(files[2]);
     fixture.dialogs.saveAnswers.push_back(files[0]);
-    window->savePdfButton->click();
+    partOf<QPushButton>(*window, "savePdfButton")->click();
     fixture.dialogs.saveAnswers.push_back(files[2]);
-    window->saveGifButton->click();
+    partOf<QPushButton>(*window, "saveGifButton")->click();
     QCOMPARE(fixture.dialogs.failures.size(), std::size_t(2));
     for (const auto &failure : fixture.dialogs.failures)
         QVERIFY2(failure.text.contains(QStringLiteral("один из сравниваемых файлов")), qPrintable(failure.text));
@@ -366,13 +369,13 @@ void TestWindowCompare::printsTheComparisonReport()
         layout = printer.pageLayout();
         return true;
     };
-    window->previewButton->click();
+    partOf<QPushButton>(*window, "previewButton")->click();
     QCOMPARE(fixture.dialogs.previewShown, 1);
     QVERIFY(fixture.dialogs.failures.empty());
     QCOMPARE(contentOf(path), documentPdf(compareDocument(window->report()), layout));
     QVERIFY(fixture.dialogs.saveShown.empty());
     // Named after the name "Save as PDF" proposes, which "Print to file" proposes too.
-    QCOMPARE(proposed, fixture.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
+    QCOMPARE(proposed, fixture.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
     QCOMPARE(jobName, QStringLiteral("P0412_2026-12-01 Krepelin compare"));
 }
 

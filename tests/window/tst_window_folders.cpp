@@ -30,11 +30,11 @@ private slots:
         WindowFixture window(folders);
         window.confirmAbout();
         window.open(QString());
-        QVERIFY(QDir(home_.path()).mkpath(window.form.folders().data));
+        QVERIFY(QDir(home_.path()).mkpath(window.mainWindow.folders().data));
         window.open(QString());
         QCOMPARE(window.dialogs.openShown.size(), 2u);
         QCOMPARE(window.dialogs.openShown[0].initialFolder, home_.path());
-        QCOMPARE(window.dialogs.openShown[1].initialFolder, window.form.folders().data);
+        QCOMPARE(window.dialogs.openShown[1].initialFolder, window.mainWindow.folders().data);
         QVERIFY(window.dialogs.questions.empty());
     }
 
@@ -68,22 +68,22 @@ private slots:
         const QString name = QStringLiteral("P0412_2026-12-01 Krepelin") + (chart ? ".gif" : ".txt");
 
         window.dialogs.questionAnswers = {answer, answer};
-        QAction *save = chart ? window.form.mmSaveChart5sec : window.form.mmSaveAnalysis;
+        QAction *save = chart ? window.mainWindow.action(MainCommand::SaveChart) : window.mainWindow.action(MainCommand::SaveAnalysis);
         save->trigger();
         save->trigger();
 
-        QCOMPARE(QFileInfo(window.form.folders().results).isDir(), created);
+        QCOMPARE(QFileInfo(window.mainWindow.folders().results).isDir(), created);
         // Once created, the folder is there for the next save, which asks nothing.
         QCOMPARE(window.dialogs.questions.size(), created ? 1u : 2u);
-        for (const QString &part : {window.form.folders().results, name, home_.path()})
+        for (const QString &part : {window.mainWindow.folders().results, name, home_.path()})
             QVERIFY2(window.dialogs.questions.front().contains(part), qPrintable(window.dialogs.questions.front()));
         QCOMPARE(window.dialogs.failures.size(), fileInTheWay ? 2u : 0u);
         if (fileInTheWay)
             QVERIFY2(window.dialogs.failures.front().text.startsWith(
-                         QStringLiteral("Папку \"%1\" не удалось создать: ").arg(window.form.folders().results)),
+                         QStringLiteral("Папку \"%1\" не удалось создать: ").arg(window.mainWindow.folders().results)),
                      qPrintable(window.dialogs.failures.front().text));
         QCOMPARE(window.dialogs.saveShown.size(), 2u);
-        const QString folder = created ? window.form.folders().results : home_.path();
+        const QString folder = created ? window.mainWindow.folders().results : home_.path();
         for (const SaveDialogSettings &shown : window.dialogs.saveShown) {
             QCOMPARE(shown.fileName, folder + QLatin1Char('/') + name);
             if (chart)

@@ -8,6 +8,7 @@
 
 #include "DecodeBuffer.h"
 #include "SaveMessages.h"
+#include "ResultShape.h"
 
 #include <QAction>
 #include <QColor>
@@ -25,16 +26,16 @@ namespace {
 
 // Everything of a shown result that a failed load must leave alone, one entry per item, so that a
 // comparison names the first item that differs.
-QStringList shownState(const TForm1 &form)
+QStringList shownState(const MainWindow &mainWindow)
 {
-    const ChartContent &chart = form.Chart5sec->content();
+    const ChartContent &chart = chartOf(mainWindow)->content();
     QStringList state;
-    for (int series = 0; series < SeriesCount; ++series) {
+    for (const Series series : AllSeries) {
         for (const SeriesPoint &point : chart.series[series]) {
             const QString colour = point.colour ? QColor(point.colour->red, point.colour->green, point.colour->blue).name()
                                                 : QStringLiteral("none");
             state << QStringLiteral("series %1: x %2, y %3, colour %4, label \"%5\"")
-                         .arg(series)
+                         .arg(int(series))
                          .arg(point.x)
                          .arg(point.y)
                          .arg(colour, point.label);
@@ -44,14 +45,14 @@ QStringList shownState(const TForm1 &form)
           << QStringLiteral("foot: ") + chart.footLines.join(QLatin1Char('|'))
           << QStringLiteral("bottom axis: ") + chart.bottomAxisTitle
           << QStringLiteral("left axis: ") + chart.leftAxisTitle
-          << QStringLiteral("analysis: ") + form.meAnalysis->toPlainText()
-          << QStringLiteral("subject: ") + form.SubjectLine()
-          << QStringLiteral("stem: ") + form.ExportStem()
-          << QStringLiteral("caption: ") + form.windowTitle()
+          << QStringLiteral("analysis: ") + analysisTextOf(mainWindow)->toPlainText()
+          << QStringLiteral("subject: ") + mainWindow.subjectLine()
+          << QStringLiteral("stem: ") + mainWindow.exportStem()
+          << QStringLiteral("caption: ") + mainWindow.windowTitle()
           << QStringLiteral("data %1, save %2, work %3")
-                 .arg(form.mmOpen->isEnabled())
-                 .arg(form.mmSave->isEnabled())
-                 .arg(!form.paWork->isHidden());
+                 .arg(mainWindow.action(MainCommand::Data)->isEnabled())
+                 .arg(mainWindow.action(MainCommand::Save)->isEnabled())
+                 .arg(!workPanelOf(mainWindow)->isHidden());
     return state;
 }
 
@@ -61,7 +62,7 @@ struct LoadedWindows : WindowFixture {
     explicit LoadedWindows(const QString &typical)
     {
         load(typical);
-        form.Chart5secClickSeries(Series5secNpl, 0, Qt::LeftButton, Qt::NoModifier, 0, 0);
+        mainWindow.chartClicked(Series::Errors, 0, Qt::LeftButton, Qt::NoModifier, 0, 0);
     }
 };
 
@@ -246,7 +247,7 @@ private slots:
         if (localeChanges) {
             QLocale::setDefault(QLocale(locale));
             QEvent change(QEvent::LocaleChange);
-            QApplication::sendEvent(&windows.form, &change);
+            QApplication::sendEvent(&windows.mainWindow, &change);
         }
         windows.confirmAbout();
         windows.open(path);
@@ -258,45 +259,45 @@ private slots:
         const OpenDialogSettings &asked = windows.dialogs.openShown.front();
         QCOMPARE(asked.title, OpenTitle);
         QCOMPARE(asked.fileName, QString());
-        QCOMPARE(windows.form.AppDir(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
-        QCOMPARE(asked.initialFolder, windows.form.AppDir() + QStringLiteral("Data"));
+        QCOMPARE(windows.mainWindow.appDir(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
+        QCOMPARE(asked.initialFolder, windows.mainWindow.appDir() + QStringLiteral("Data"));
 
-        QVERIFY(windows.form.mmSave->isEnabled());
-        QVERIFY(!windows.form.paWork->isHidden());
-        QTEST(windows.form.SubjectLine(), "subject");
-        QTEST(windows.form.ExportStem(), "stem");
-        const ChartContent &chart = windows.form.Chart5sec->content();
+        QVERIFY(windows.mainWindow.action(MainCommand::Save)->isEnabled());
+        QVERIFY(!workPanelOf(windows.mainWindow)->isHidden());
+        QTEST(windows.mainWindow.subjectLine(), "subject");
+        QTEST(windows.mainWindow.exportStem(), "stem");
+        const ChartContent &chart = chartOf(windows.mainWindow)->content();
         QCOMPARE(chart.titleLines,
-                 QStringList({QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]),
+                 QStringList({QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[SolutionsTitleLineIndex]),
                               QStringLiteral("Гистограмма частоты ошибок по 30-ти секундным итервалам")}));
-        QCOMPARE(chart.footLines, QStringList{windows.form.SubjectLine()});
+        QCOMPARE(chart.footLines, QStringList{windows.mainWindow.subjectLine()});
 
         QFETCH(double, mean);
         QFETCH(double, deviation);
         QFETCH(QList<double>, solutions);
         QFETCH(QList<double>, errors);
         QFETCH(QStringList, labels);
-        for (int series = 0; series < SeriesCount; ++series)
+        for (const Series series : AllSeries)
             QCOMPARE(chart.series[series].size(), 8u);
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(chart.series[Series5sec][i].x, double(i + 1));
-            QCOMPARE(chart.series[Series5sec][i].y, solutions[i]);
-            QVERIFY(chart.series[Series5sec][i].colour == PointColour(Rgb{0, 128, 0}));
-            QCOMPARE(chart.series[Series5secAv][i].y, mean);
-            QCOMPARE(chart.series[Series5sec2Dp][i].y, mean + 2 * deviation);
-            QCOMPARE(chart.series[Series5sec2Dm][i].y, mean - 2 * deviation);
-            QCOMPARE(chart.series[Series5secNpl][i].y, errors[i]);
-            QCOMPARE(chart.series[Series5secNpl][i].label, labels[i]);
+            QCOMPARE(chart.series[Series::Solved][i].x, double(i + 1));
+            QCOMPARE(chart.series[Series::Solved][i].y, solutions[i]);
+            QVERIFY(chart.series[Series::Solved][i].colour == PointColour(Rgb{0, 128, 0}));
+            QCOMPARE(chart.series[Series::Mean][i].y, mean);
+            QCOMPARE(chart.series[Series::MeanPlus2Sd][i].y, mean + 2 * deviation);
+            QCOMPARE(chart.series[Series::MeanMinus2Sd][i].y, mean - 2 * deviation);
+            QCOMPARE(chart.series[Series::Errors][i].y, errors[i]);
+            QCOMPARE(chart.series[Series::Errors][i].label, labels[i]);
         }
 
         // The heading, the subject, the summary, the interval table and the error details, each
         // block after an empty line; lines 2, 8 to 11 and 22 of the file are left out.
-        const QStringList analysis = windows.form.meAnalysis->toPlainText().split(QLatin1Char('\n'));
+        const QStringList analysis = analysisTextOf(windows.mainWindow)->toPlainText().split(QLatin1Char('\n'));
         QTEST(int(analysis.size()) - 1, "analysisLines");
         QCOMPARE(analysis.constLast(), QString());
-        QCOMPARE(analysis.mid(0, 4), QStringList({lines[0], {}, windows.form.SubjectLine(), {}}));
+        QCOMPARE(analysis.mid(0, 4), QStringList({lines[0], {}, windows.mainWindow.subjectLine(), {}}));
         if (sample == u"typical")
-            QCOMPARE(windows.form.meAnalysis->toPlainText(), TypicalAnalysis);
+            QCOMPARE(analysisTextOf(windows.mainWindow)->toPlainText(), TypicalAnalysis);
     }
 
     // Every sample the build ships opens under a Russian and under a plain C locale.
@@ -322,8 +323,8 @@ private slots:
         windows.open(path);
         for (const AnsweringDialogs::Failure &failure : windows.dialogs.failures)
             QFAIL(qPrintable(failure.text));
-        QVERIFY(windows.form.mmSave->isEnabled());
-        QCOMPARE(windows.form.Chart5sec->content().series[Series5secAv].size(), 8u);
+        QVERIFY(windows.mainWindow.action(MainCommand::Save)->isEnabled());
+        QCOMPARE(chartOf(windows.mainWindow)->content().series[Series::Mean].size(), 8u);
     }
 
     void shown_data()
@@ -336,38 +337,38 @@ private slots:
         QTest::addColumn<QStringList>("labels");
 
         QTest::newRow("mean 25,5 under a comma locale")
-            << withLine(withLine(Typical, 8, QStringLiteral("25,5")), 9, QStringLiteral("1,5")) << QStringLiteral("ru_RU")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("25,5")), DeviationLineIndex, QStringLiteral("1,5")) << QStringLiteral("ru_RU")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         // A result written under the other regional setting reads the same.
         QTest::newRow("mean 25,5 under a point locale")
-            << withLine(withLine(Typical, 8, QStringLiteral(" 25,5 ")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral(" 25,5 ")), DeviationLineIndex, QStringLiteral("1,5")) << QStringLiteral("C")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean 25.5 under a comma locale")
-            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1.5")) << QStringLiteral("ru_RU")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("25.5")), DeviationLineIndex, QStringLiteral("1.5")) << QStringLiteral("ru_RU")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean with a point, deviation with a comma")
-            << withLine(withLine(Typical, 8, QStringLiteral("25.5")), 9, QStringLiteral("1,5")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("25.5")), DeviationLineIndex, QStringLiteral("1,5")) << QStringLiteral("C")
             << 25.5 << 1.5 << TypicalErrors << TypicalLabels;
         // Digits on one side of the separator only, as the common reading of numbers has them.
         QTest::newRow("mean 5. and deviation .5")
-            << withLine(withLine(Typical, 8, QStringLiteral("5.")), 9, QStringLiteral(".5")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("5.")), DeviationLineIndex, QStringLiteral(".5")) << QStringLiteral("C")
             << 5.0 << 0.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean -.5 and deviation 5.e-1")
-            << withLine(withLine(Typical, 8, QStringLiteral("-.5")), 9, QStringLiteral("5.e-1")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("-.5")), DeviationLineIndex, QStringLiteral("5.e-1")) << QStringLiteral("C")
             << -0.5 << 0.5 << TypicalErrors << TypicalLabels;
         QTest::newRow("mean 5 and deviation 5.0")
-            << withLine(withLine(Typical, 8, QStringLiteral("5")), 9, QStringLiteral("5.0")) << QStringLiteral("C")
+            << withLine(withLine(Typical, MeanLineIndex, QStringLiteral("5")), DeviationLineIndex, QStringLiteral("5.0")) << QStringLiteral("C")
             << 5.0 << 5.0 << TypicalErrors << TypicalLabels;
         // Too small for any number type: zero, as "1e-400" is.
         QTest::newRow("deviation 1e-5000")
-            << withLine(Typical, 9, QStringLiteral("1e-5000")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
+            << withLine(Typical, DeviationLineIndex, QStringLiteral("1e-5000")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
             << TypicalLabels;
         QTest::newRow("deviation 1e-400")
-            << withLine(Typical, 9, QStringLiteral("1e-400")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
+            << withLine(Typical, DeviationLineIndex, QStringLiteral("1e-400")) << QStringLiteral("C") << 39.75 << 0.0 << TypicalErrors
             << TypicalLabels;
         // Twenty-six details asked for, five there: all of them, and none left for later bars.
         QTest::newRow("errors $1A")
-            << withLine(Typical, 14, QStringLiteral("  1     38    ") + hexadecimal26()) << QStringLiteral("C") << 39.75 << 1.49
+            << withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  1     38    ") + hexadecimal26()) << QStringLiteral("C") << 39.75 << 1.49
             << QList<double>{26, 0, 1, 0, 0, 1, 0, 2}
             << QStringList{detail(Typical, 25) + detail(Typical, 26) + detail(Typical, 27) + detail(Typical, 28)
                                + detail(Typical, 29),
@@ -375,13 +376,13 @@ private slots:
         // The running position goes back by five, so later bars take lines that stand before the
         // details.
         QTest::newRow("errors -5")
-            << withLine(Typical, 14, QStringLiteral("  1     38     -5")) << QStringLiteral("C") << 39.75 << 1.49
+            << withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  1     38     -5")) << QStringLiteral("C") << 39.75 << 1.49
             << QList<double>{-5, 0, 1, 0, 0, 1, 0, 2}
             << QStringList{{}, {}, detail(Typical, 20), {}, {}, detail(Typical, 21), {},
                            detail(Typical, 22) + detail(Typical, 23)};
         // Ten digits run past the seven columns of the count; the columns hold its first seven.
         QTest::newRow("errors 2147483647 past its columns")
-            << withLine(Typical, 14, QStringLiteral("  1     382147483647")) << QStringLiteral("C") << 39.75 << 1.49
+            << withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  1     382147483647")) << QStringLiteral("C") << 39.75 << 1.49
             << QList<double>{2147483, 0, 1, 0, 0, 1, 0, 2}
             << QStringList{detail(Typical, 25) + detail(Typical, 26) + detail(Typical, 27) + detail(Typical, 28)
                                + detail(Typical, 29),
@@ -391,7 +392,7 @@ private slots:
         QStringList longLabels = TypicalLabels;
         longLabels[0] = longDetail.left(ResultLines::MaxLineLength).mid(3);
         QTest::newRow("5000-character detail line")
-            << withLine(Typical, 25, longDetail) << QStringLiteral("C") << 39.75 << 1.49 << TypicalErrors << longLabels;
+            << withLine(Typical, FirstErrorDetailLineIndex, longDetail) << QStringLiteral("C") << 39.75 << 1.49 << TypicalErrors << longLabels;
     }
     void shown()
     {
@@ -406,35 +407,35 @@ private slots:
         LoadedWindows windows(typical_);
         QLocale::setDefault(QLocale(locale));
         QEvent change(QEvent::LocaleChange);
-        QApplication::sendEvent(&windows.form, &change);
+        QApplication::sendEvent(&windows.mainWindow, &change);
         windows.open(path);
 
         for (const AnsweringDialogs::Failure &failure : windows.dialogs.failures)
             QFAIL(qPrintable(failure.text));
         QVERIFY(!QApplication::overrideCursor());
-        const ChartContent &chart = windows.form.Chart5sec->content();
-        for (int series = 0; series < SeriesCount; ++series) {
+        const ChartContent &chart = chartOf(windows.mainWindow)->content();
+        for (const Series series : AllSeries) {
             QCOMPARE(chart.series[series].size(), 8u);
             for (int k = 1; k <= 8; ++k)
                 QCOMPARE(chart.series[series][k - 1].x, double(k));
         }
         for (int i = 0; i < 8; ++i) {
-            QCOMPARE(chart.series[Series5sec][i].y, TypicalSolutions[i]);
-            QCOMPARE(chart.series[Series5secAv][i].y, mean);
-            QCOMPARE(chart.series[Series5sec2Dp][i].y, mean + 2 * deviation);
-            QCOMPARE(chart.series[Series5sec2Dm][i].y, mean - 2 * deviation);
-            QCOMPARE(chart.series[Series5secNpl][i].y, errors[i]);
-            QCOMPARE(chart.series[Series5secNpl][i].label, labels[i]);
+            QCOMPARE(chart.series[Series::Solved][i].y, TypicalSolutions[i]);
+            QCOMPARE(chart.series[Series::Mean][i].y, mean);
+            QCOMPARE(chart.series[Series::MeanPlus2Sd][i].y, mean + 2 * deviation);
+            QCOMPARE(chart.series[Series::MeanMinus2Sd][i].y, mean - 2 * deviation);
+            QCOMPARE(chart.series[Series::Errors][i].y, errors[i]);
+            QCOMPARE(chart.series[Series::Errors][i].label, labels[i]);
         }
-        QCOMPARE(chart.titleLines.value(0), QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[7]));
-        QCOMPARE(chart.footLines, QStringList{lines[1]});
-        QCOMPARE(windows.form.SubjectLine(), lines[1]);
-        QCOMPARE(windows.form.ExportStem(), lines[2]);
+        QCOMPARE(chart.titleLines.value(0), QStringLiteral("Число решений за 30-ти секундные интервалы [%1]").arg(lines[SolutionsTitleLineIndex]));
+        QCOMPARE(chart.footLines, QStringList{lines[SubjectLineIndex]});
+        QCOMPARE(windows.mainWindow.subjectLine(), lines[SubjectLineIndex]);
+        QCOMPARE(windows.mainWindow.exportStem(), lines[ExportStemLineIndex]);
         // The bar's label shown before belonged to the first result.
         QCOMPARE(chart.bottomAxisTitle, IntervalAxisTitle);
         // The interval rows and the tail stand two lines higher in the analysis than in the file,
         // each cut to the longest line a result file has.
-        const QStringList analysis = windows.form.meAnalysis->toPlainText().split(QLatin1Char('\n'));
+        const QStringList analysis = analysisTextOf(windows.mainWindow)->toPlainText().split(QLatin1Char('\n'));
         QCOMPARE(analysis.size(), lines.size() - 1);
         for (int i = 12; i < lines.size(); ++i) {
             if (i != 22)
@@ -442,15 +443,15 @@ private slots:
         }
 
         // Drawn, the left axis reaches from 0 to the largest value of any series.
-        windows.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
-        windows.form.Chart5sec->grab();
+        windows.mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+        chartOf(windows.mainWindow)->grab();
         double largest = 0;
         for (const auto &series : chart.series)
             for (const SeriesPoint &point : series)
                 largest = std::max(largest, point.y);
-        QCOMPARE(windows.form.Chart5sec->layout().leftAxis.minimum, 0.0);
-        QCOMPARE(windows.form.Chart5sec->layout().leftAxis.maximum, largest);
+        QCOMPARE(chartOf(windows.mainWindow)->layout().leftAxis.minimum, 0.0);
+        QCOMPARE(chartOf(windows.mainWindow)->layout().leftAxis.maximum, largest);
     }
 
     void refused_data()
@@ -492,24 +493,24 @@ private slots:
         QTest::newRow("plain UTF-8 text")
             << writeBytes(dir_.filePath(QStringLiteral("notes.txt")), TypicalAnalysis.toUtf8()) << QStringList{notScrambled};
         QTest::newRow("mean with both marks")
-            << writeResultFile(dir_, QStringLiteral("both-marks.krp"), withLine(Typical, 8, QStringLiteral("1.025,5")))
+            << writeResultFile(dir_, QStringLiteral("both-marks.krp"), withLine(Typical, MeanLineIndex, QStringLiteral("1.025,5")))
             << QStringList{QStringLiteral("в строке 9 стоит \"1.025,5\", а ожидалось число.")};
         QTest::newRow("blank after a solutions count")
             << writeResultFile(dir_, QStringLiteral("solutions-blank.krp"),
-                               withLine(Typical, 18, QStringLiteral("  5    39       0")))
+                               withLine(Typical, FirstIntervalRowLineIndex + 4, QStringLiteral("  5    39       0")))
             << QStringList{QStringLiteral("в строке 19 стоит \"    39 \""), QStringLiteral("с 4-го по 10-й")};
         QTest::newRow("blank after the last errors count")
             << writeResultFile(dir_, QStringLiteral("errors-blank.krp"),
-                               withLine(Typical, 21, QStringLiteral("  8     39     2 ")))
+                               withLine(Typical, FirstIntervalRowLineIndex + 7, QStringLiteral("  8     39     2 ")))
             << QStringList{QStringLiteral("в строке 22 стоит \"     2 \""), QStringLiteral("с 11-го по 17-й")};
         // Ten digits push the errors count three columns on, so its field ends in blanks.
         QTest::newRow("solutions 2147483647 past its columns")
             << writeResultFile(dir_, QStringLiteral("solutions-wide.krp"),
-                               withLine(Typical, 14, QStringLiteral("  12147483647      1")))
+                               withLine(Typical, FirstIntervalRowLineIndex, QStringLiteral("  12147483647      1")))
             << QStringList{QStringLiteral("в строке 15 стоит \"647    \""), QStringLiteral("с 11-го по 17-й")};
         // Too many digits for any number; the message quotes the line's start, marked as cut.
         QTest::newRow("5000-character mean")
-            << writeResultFile(dir_, QStringLiteral("long-mean.krp"), withLine(Typical, 8, QString(5000, QLatin1Char('3'))))
+            << writeResultFile(dir_, QStringLiteral("long-mean.krp"), withLine(Typical, MeanLineIndex, QString(5000, QLatin1Char('3'))))
             << QStringList{QStringLiteral("в строке 9 стоит \"%1…\"").arg(QString(60, QLatin1Char('3')))};
         QTest::newRow("missing file")
             << dir_.filePath(QStringLiteral("absent.krp"))
@@ -522,22 +523,22 @@ private slots:
             QTest::newRow("no right to read")
                 << unreadable_ << QStringList{QStringLiteral("не удалось открыть: нет права читать его.")};
         QTest::newRow("mean not a number")
-            << writeResultFile(dir_, QStringLiteral("mean-word.krp"), withLine(Typical, 8, QStringLiteral("сорок")))
+            << writeResultFile(dir_, QStringLiteral("mean-word.krp"), withLine(Typical, MeanLineIndex, QStringLiteral("сорок")))
             << QStringList{QStringLiteral("в строке 9 стоит \"сорок\", а ожидалось число.")};
         QTest::newRow("mean 1e5000")
-            << writeResultFile(dir_, QStringLiteral("mean-huge.krp"), withLine(Typical, 8, QStringLiteral("1e5000")))
+            << writeResultFile(dir_, QStringLiteral("mean-huge.krp"), withLine(Typical, MeanLineIndex, QStringLiteral("1e5000")))
             << QStringList{QStringLiteral("в строке 9 стоит \"1e5000\", а ожидалось число.")};
         QTest::newRow("mean separator only")
-            << writeResultFile(dir_, QStringLiteral("mean-point.krp"), withLine(Typical, 8, QStringLiteral(".")))
+            << writeResultFile(dir_, QStringLiteral("mean-point.krp"), withLine(Typical, MeanLineIndex, QStringLiteral(".")))
             << QStringList{QStringLiteral("в строке 9 стоит \".\", а ожидалось число.")};
         QTest::newRow("deviation empty")
-            << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, 9, QString()))
+            << writeResultFile(dir_, QStringLiteral("deviation-empty.krp"), withLine(Typical, DeviationLineIndex, QString()))
             << QStringList{QStringLiteral("в строке 10 стоит \"\", а ожидалось число.")};
         QTest::newRow("deviation with both marks")
-            << writeResultFile(dir_, QStringLiteral("both-marks-deviation.krp"), withLine(Typical, 9, QStringLiteral("1,4.9")))
+            << writeResultFile(dir_, QStringLiteral("both-marks-deviation.krp"), withLine(Typical, DeviationLineIndex, QStringLiteral("1,4.9")))
             << QStringList{QStringLiteral("в строке 10 стоит \"1,4.9\", а ожидалось число.")};
         QTest::newRow("last errors count not an integer")
-            << writeResultFile(dir_, QStringLiteral("errors-word.krp"), withLine(Typical, 21, QStringLiteral("  8     39      x")))
+            << writeResultFile(dir_, QStringLiteral("errors-word.krp"), withLine(Typical, FirstIntervalRowLineIndex + 7, QStringLiteral("  8     39      x")))
             << QStringList{QStringLiteral("в строке 22"), QStringLiteral("с 11-го по 17-й")};
         QTest::newRow("nothing but a line")
             << writeResultFile(dir_, QStringLiteral("one-line.krp"), QStringList{QStringLiteral("Методика")})
@@ -549,15 +550,15 @@ private slots:
         QFETCH(QStringList, told);
         LoadedWindows windows(typical_);
         QVERIFY(windows.dialogs.failures.empty());
-        const QStringList before = shownState(windows.form);
+        const QStringList before = shownState(windows.mainWindow);
 
         windows.open(path);
 
-        QCOMPARE(shownState(windows.form), before);
+        QCOMPARE(shownState(windows.mainWindow), before);
         QVERIFY(!QApplication::overrideCursor());
         QCOMPARE(windows.dialogs.failures.size(), 1u);
         const AnsweringDialogs::Failure &failure = windows.dialogs.failures.front();
-        QCOMPARE(failure.title, windows.form.windowTitle());
+        QCOMPARE(failure.title, windows.mainWindow.windowTitle());
         QVERIFY(!failure.pointerBusy);
         QVERIFY2(failure.text.contains(QStringLiteral("Файл \"%1\"").arg(path)), qPrintable(failure.text));
         for (const QString &part : told)

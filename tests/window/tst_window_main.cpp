@@ -8,6 +8,7 @@
 #include "WindowFixture.h"
 
 #include "Pictures.h"
+#include "ResultShape.h"
 
 #include <QAction>
 #include <QMenu>
@@ -34,10 +35,10 @@ struct Shown {
     bool save = false;
     bool work = false;
 
-    explicit Shown(const TForm1 &form)
-        : data(form.mmOpen->isEnabled())
-        , save(form.mmSave->isEnabled())
-        , work(!form.paWork->isHidden())
+    explicit Shown(const MainWindow &mainWindow)
+        : data(mainWindow.action(MainCommand::Data)->isEnabled())
+        , save(mainWindow.action(MainCommand::Save)->isEnabled())
+        , work(!workPanelOf(mainWindow)->isHidden())
     {
     }
 };
@@ -53,7 +54,7 @@ private slots:
         QVERIFY(dir_.isValid());
         typical_ = writeResultFile(dir_, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical")));
         broken_ = writeResultFile(dir_, QStringLiteral("broken.krp"),
-                                  withLine(sampleLines(QStringLiteral("typical")), 8, QStringLiteral("сорок")));
+                                  withLine(sampleLines(QStringLiteral("typical")), MeanLineIndex, QStringLiteral("сорок")));
     }
     void init()
     {
@@ -98,20 +99,20 @@ private slots:
         WindowFixture windows;
         for (const QString &event : events) {
             if (event == u"about") {
-                windows.form.WMSysCommand(AboutCommandId);
+                windows.mainWindow.runWindowCommand(WindowCommand::About);
             } else if (event == u"ok") {
-                windows.about.OKButton->click();
+                okButtonOf(windows.about)->click();
             } else if (event == u"close") {
                 windows.about.close();
             } else {
                 windows.dialogs.openAnswers.push_back(event == u"load"   ? typical_
                                                       : event == u"fail" ? broken_
                                                                          : QString());
-                windows.form.mmOpen->trigger();
+                windows.mainWindow.action(MainCommand::Data)->trigger();
                 QVERIFY(!QApplication::overrideCursor());
             }
         }
-        const Shown shown(windows.form);
+        const Shown shown(windows.mainWindow);
         QTEST(shown.data, "data");
         QTEST(shown.save, "save");
         QTEST(shown.work, "work");
@@ -155,85 +156,84 @@ private slots:
     void readyBeforeTheFirstResult()
     {
         WindowFixture prepared;
-        PaintCounter firstPaint(prepared.form);
-        prepared.form.showMaximized();
+        PaintCounter firstPaint(prepared.mainWindow);
+        prepared.mainWindow.showMaximized();
         QVERIFY(QTest::qWaitFor([&] { return firstPaint.count > 0; }));
         QTest::qWait(int(AfterFirstPaintDelay.count()) + 100);
-        QVERIFY(prepared.form.paWork->isHidden());
-        QCOMPARE(Shown(prepared.form).data, false);
-        PaintCounter chartPaints(*prepared.form.Chart5sec);
+        QVERIFY(workPanelOf(prepared.mainWindow)->isHidden());
+        QCOMPARE(Shown(prepared.mainWindow).data, false);
+        PaintCounter chartPaints(*chartOf(prepared.mainWindow));
         prepared.load(typical_);
         QVERIFY(QTest::qWaitFor([&] { return chartPaints.count > 0; }));
 
         WindowFixture direct;
         QCOMPARE(direct.showLoaded(typical_), QString());
-        QCOMPARE(prepared.form.meAnalysis->toPlainText(), direct.form.meAnalysis->toPlainText());
-        QCOMPARE(prepared.form.Chart5sec->grab().toImage(), direct.form.Chart5sec->grab().toImage());
+        QCOMPARE(analysisTextOf(prepared.mainWindow)->toPlainText(), analysisTextOf(direct.mainWindow)->toPlainText());
+        QCOMPARE(chartOf(prepared.mainWindow)->grab().toImage(), chartOf(direct.mainWindow)->grab().toImage());
     }
 
     void systemCommands_data()
     {
-        QTest::addColumn<int>("command");
+        QTest::addColumn<WindowCommand>("command");
         QTest::addColumn<bool>("aboutShown");
         QTest::addColumn<int>("state");   // Qt::WindowStates of the main window afterwards
         QTest::addColumn<bool>("formShown");
 
-        QTest::newRow("1024") << 1024 << false << int(Qt::WindowNoState) << true;
-        QTest::newRow("1025 shows about") << AboutCommandId << true << int(Qt::WindowNoState) << true;
-        QTest::newRow("1026") << 1026 << false << int(Qt::WindowNoState) << true;
-        QTest::newRow("maximise") << int(ScMaximize) << false << int(Qt::WindowMaximized) << true;
-        QTest::newRow("minimise") << int(ScMinimize) << false << int(Qt::WindowMinimized) << true;
-        QTest::newRow("close") << int(ScClose) << false << int(Qt::WindowNoState) << false;
+        QTest::newRow("about") << WindowCommand::About << true << int(Qt::WindowNoState) << true;
+        QTest::newRow("restore") << WindowCommand::Restore << false << int(Qt::WindowNoState) << true;
+        QTest::newRow("maximise") << WindowCommand::Maximise << false << int(Qt::WindowMaximized) << true;
+        QTest::newRow("minimise") << WindowCommand::Minimise << false << int(Qt::WindowMinimized) << true;
+        QTest::newRow("close") << WindowCommand::Close << false << int(Qt::WindowNoState) << false;
     }
     void systemCommands()
     {
-        QFETCH(int, command);
+        QFETCH(WindowCommand, command);
         QFETCH(int, state);
         WindowFixture windows;
-        windows.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
-        windows.form.WMSysCommand(command);
+        windows.mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+        windows.mainWindow.runWindowCommand(command);
         QTEST(windows.about.isVisible(), "aboutShown");
-        QTRY_COMPARE(int(windows.form.windowState()), state);
-        QTEST(windows.form.isVisible(), "formShown");
-        QCOMPARE(windows.form.windowTitle(), Caption);
+        QTRY_COMPARE(int(windows.mainWindow.windowState()), state);
+        QTEST(windows.mainWindow.isVisible(), "formShown");
+        QCOMPARE(windows.mainWindow.windowTitle(), Caption);
     }
 
     void restoredSizeIsHeld()
     {
         WindowFixture windows;
-        windows.form.showMaximized();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
-        QMenu *menu = windows.form.windowMenu();
+        windows.mainWindow.showMaximized();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+        QMenu *menu = windows.mainWindow.windowMenu();
         QAction *restore = menu->actions().at(0);
         QAction *maximise = menu->actions().at(2);
 
         emit menu->aboutToShow();
         QVERIFY(restore->isEnabled());
         QVERIFY(!maximise->isEnabled());
-        QCOMPARE(windows.form.maximumWidth(), QWIDGETSIZE_MAX);
+        QCOMPARE(windows.mainWindow.maximumWidth(), QWIDGETSIZE_MAX);
 
         restore->trigger();
-        QTRY_VERIFY(!windows.form.isMaximized());
-        QTRY_COMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
+        QTRY_VERIFY(!windows.mainWindow.isMaximized());
+        QTRY_COMPARE(windows.mainWindow.centralWidget()->size(), QSize(1024, 730));
         // Held: not narrower or lower, and no greatest size, which a window manager may take for
         // the largest it maximises to; made larger, as by dragging the frame, it takes its size back.
-        QTRY_COMPARE(windows.form.size(), windows.form.minimumSize());
-        QCOMPARE(windows.form.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
-        const QSize held = windows.form.size();
-        windows.form.resize(held + QSize(176, 150));
-        QTRY_COMPARE(windows.form.size(), held);
-        QCOMPARE(windows.form.centralWidget()->size(), QSize(1024, 730));
+        QTRY_COMPARE(windows.mainWindow.size(), windows.mainWindow.minimumSize());
+        QCOMPARE(windows.mainWindow.maximumSize(), QSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX));
+        const QSize held = windows.mainWindow.size();
+        windows.mainWindow.resize(held + QSize(176, 150));
+        QTRY_COMPARE(windows.mainWindow.size(), held);
+        QCOMPARE(windows.mainWindow.centralWidget()->size(), QSize(1024, 730));
         emit menu->aboutToShow();
         QVERIFY(!restore->isEnabled());
         QVERIFY(maximise->isEnabled());
 
         maximise->trigger();
-        QTRY_VERIFY(windows.form.isMaximized());
-        QCOMPARE(windows.form.maximumWidth(), QWIDGETSIZE_MAX);
+        QTRY_VERIFY(windows.mainWindow.isMaximized());
+        QCOMPARE(windows.mainWindow.maximumWidth(), QWIDGETSIZE_MAX);
         // Whatever size the window takes, the chart and the text keep theirs.
-        QCOMPARE(windows.form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
-        QCOMPARE(windows.form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
+        QCOMPARE(chartOf(windows.mainWindow)->geometry(), QRect(1, 1, 1023, 369));
+        QCOMPARE(analysisTextOf(windows.mainWindow)->geometry(), QRect(1, 370, 1023, 360));
     }
 
     // Where the client area is smaller than the work panel, the panel scrolls so that the end of
@@ -248,36 +248,36 @@ private slots:
     {
         QFETCH(bool, maximised);
         WindowFixture windows;
-        TForm1 &form = windows.form;
-        form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        MainWindow &mainWindow = windows.mainWindow;
+        mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&mainWindow));
         if (maximised) {
-            form.WMSysCommand(ScMaximize);
-            QTRY_VERIFY(form.isMaximized());
-            form.resize(800, 600);   // as a small screen's window manager gives it
+            mainWindow.runWindowCommand(WindowCommand::Maximise);
+            QTRY_VERIFY(mainWindow.isMaximized());
+            mainWindow.resize(800, 600);   // as a small screen's window manager gives it
         }
-        auto *scroll = form.centralWidget()->findChild<QScrollArea *>();
+        auto *scroll = mainWindow.centralWidget()->findChild<QScrollArea *>();
         QVERIFY(scroll);
-        const QSize client = maximised ? QSize(800, 600 - form.MainMenu1->height()) : QSize(1024, 730);
-        QTRY_COMPARE(form.centralWidget()->size(), client);
+        const QSize client = maximised ? QSize(800, 600 - mainWindow.menuBar()->height()) : QSize(1024, 730);
+        QTRY_COMPARE(mainWindow.centralWidget()->size(), client);
         // Before the first result only the bevel line shows, whatever the size.
         QCoreApplication::sendPostedEvents();   // the scroll area lays out what the resize posted
         QVERIFY(!scroll->verticalScrollBar()->isVisible());
         QVERIFY(!scroll->horizontalScrollBar()->isVisible());
         windows.load(typical_);
-        QCOMPARE(form.Chart5sec->geometry(), QRect(1, 1, 1023, 369));
-        QCOMPARE(form.meAnalysis->geometry(), QRect(1, 370, 1023, 360));
+        QCOMPARE(chartOf(mainWindow)->geometry(), QRect(1, 1, 1023, 369));
+        QCOMPARE(analysisTextOf(mainWindow)->geometry(), QRect(1, 370, 1023, 360));
         QTRY_COMPARE(scroll->verticalScrollBar()->isVisible(), maximised);
         QTRY_COMPARE(scroll->horizontalScrollBar()->isVisible(), maximised);
         if (!maximised) {
-            QCOMPARE(form.paWork->geometry(), QRect(QPoint(0, 0), client));
-            QCOMPARE(form.Chart5sec->mapTo(form.centralWidget(), QPoint(0, 0)), QPoint(1, 1));
+            QCOMPARE(workPanelOf(mainWindow)->geometry(), QRect(QPoint(0, 0), client));
+            QCOMPARE(chartOf(mainWindow)->mapTo(mainWindow.centralWidget(), QPoint(0, 0)), QPoint(1, 1));
             return;
         }
         // Scrolled to its far corner, the text's last pixel lies inside the visible part.
         scroll->verticalScrollBar()->setValue(scroll->verticalScrollBar()->maximum());
         scroll->horizontalScrollBar()->setValue(scroll->horizontalScrollBar()->maximum());
-        const QPoint corner = form.meAnalysis->mapTo(scroll->viewport(), form.meAnalysis->rect().bottomRight());
+        const QPoint corner = analysisTextOf(mainWindow)->mapTo(scroll->viewport(), analysisTextOf(mainWindow)->rect().bottomRight());
         QVERIFY2(scroll->viewport()->rect().contains(corner),
                  qPrintable(QStringLiteral("text corner at %1, %2").arg(corner.x()).arg(corner.y())));
     }
@@ -314,8 +314,8 @@ private slots:
         QVERIFY(opaque > 0);
 
         WindowFixture windows;
-        QList<QAction *> actions = windows.form.MainMenu1->actions();
-        actions += windows.form.mmSave->menu()->actions();
+        QList<QAction *> actions = windows.mainWindow.menuBar()->actions();
+        actions += windows.mainWindow.action(MainCommand::Save)->menu()->actions();
         const auto found = std::find_if(actions.begin(), actions.end(), [&entry](QAction *a) { return a->text() == entry; });
         QVERIFY(found != actions.end());
         QVERIFY(!(*found)->icon().isNull());
@@ -337,16 +337,16 @@ private slots:
     void windowMenuByKeyboard()
     {
         WindowFixture windows;
-        windows.form.show();
-        windows.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
-        QMenuBar *bar = windows.form.MainMenu1;
-        QMenu *menu = windows.form.windowMenu();
+        windows.mainWindow.show();
+        windows.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+        QMenuBar *bar = windows.mainWindow.menuBar();
+        QMenu *menu = windows.mainWindow.windowMenu();
         QCOMPARE(bar->actions().constFirst(), menu->menuAction());
-        QCOMPARE(bar->actions().at(1), windows.form.mmOpen);
+        QCOMPARE(bar->actions().at(1), windows.mainWindow.action(MainCommand::Data));
         QCOMPARE(menu->actions().constLast()->text(), QStringLiteral("О программе"));
 
-        QTest::keyClick(&windows.form, Qt::Key_F10);
+        QTest::keyClick(&windows.mainWindow, Qt::Key_F10);
         QTRY_VERIFY(menu->isVisible());
         QTest::keyClick(menu, Qt::Key_Escape);
         QTRY_VERIFY(!menu->isVisible());
@@ -355,12 +355,12 @@ private slots:
 
         // Along the bar the keyboard passes over greyed entries: "Data" only once it is available.
         windows.confirmAbout();
-        QTest::keyPress(&windows.form, Qt::Key_Alt);
-        QTest::keyRelease(&windows.form, Qt::Key_Alt);
+        QTest::keyPress(&windows.mainWindow, Qt::Key_Alt);
+        QTest::keyRelease(&windows.mainWindow, Qt::Key_Alt);
         QTRY_COMPARE(bar->activeAction(), menu->menuAction());
         QVERIFY(!menu->isVisible());
         QTest::keyClick(bar, Qt::Key_Right);
-        QCOMPARE(bar->activeAction(), windows.form.mmOpen);
+        QCOMPARE(bar->activeAction(), windows.mainWindow.action(MainCommand::Data));
         QTest::keyClick(bar, Qt::Key_Left);
         QCOMPARE(bar->activeAction(), menu->menuAction());
         QTest::keyClick(bar, Qt::Key_Down);
@@ -382,24 +382,24 @@ private slots:
     void dataHint()
     {
         WindowFixture windows;
-        windows.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
-        QMenuBar *bar = windows.form.MainMenu1;
+        windows.mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+        QMenuBar *bar = windows.mainWindow.menuBar();
         const QString hint = QStringLiteral("Сначала откройте «О программе» (F10) и нажмите OK");
         const auto pointAtData = [&] {
             QToolTip::hideText();
             QTRY_VERIFY(!QToolTip::isVisible());
-            const QPoint at = bar->actionGeometry(windows.form.mmOpen).center();
+            const QPoint at = bar->actionGeometry(windows.mainWindow.action(MainCommand::Data)).center();
             QHelpEvent help(QEvent::ToolTip, at, bar->mapToGlobal(at));
             QApplication::sendEvent(bar, &help);
         };
-        QCOMPARE(windows.form.mmOpen->statusTip(), hint);
+        QCOMPARE(windows.mainWindow.action(MainCommand::Data)->statusTip(), hint);
         pointAtData();
         QTRY_VERIFY(QToolTip::isVisible());
         QCOMPARE(QToolTip::text(), hint);
 
         windows.confirmAbout();
-        QVERIFY(windows.form.mmOpen->statusTip().isEmpty());
+        QVERIFY(windows.mainWindow.action(MainCommand::Data)->statusTip().isEmpty());
         pointAtData();
         QTest::qWait(50);
         QVERIFY(!QToolTip::isVisible() || QToolTip::text() != hint);
@@ -409,23 +409,23 @@ private slots:
     void tabMovesFocus()
     {
         WindowFixture windows;
-        windows.form.show();
+        windows.mainWindow.show();
         windows.load(typical_);
-        windows.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
-        const QString text = windows.form.meAnalysis->toPlainText();
-        windows.form.Chart5sec->setFocus();
-        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
+        windows.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+        const QString text = analysisTextOf(windows.mainWindow)->toPlainText();
+        chartOf(windows.mainWindow)->setFocus();
+        QTRY_VERIFY(chartOf(windows.mainWindow)->hasFocus());
 
-        QTest::keyClick(windows.form.Chart5sec, Qt::Key_Tab);
-        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
-        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Tab);
-        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
-        QTest::keyClick(windows.form.Chart5sec, Qt::Key_Backtab, Qt::ShiftModifier);
-        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
-        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Backtab, Qt::ShiftModifier);
-        QTRY_VERIFY(windows.form.Chart5sec->hasFocus());
-        QCOMPARE(windows.form.meAnalysis->toPlainText(), text);
+        QTest::keyClick(chartOf(windows.mainWindow), Qt::Key_Tab);
+        QTRY_VERIFY(analysisTextOf(windows.mainWindow)->hasFocus());
+        QTest::keyClick(analysisTextOf(windows.mainWindow), Qt::Key_Tab);
+        QTRY_VERIFY(chartOf(windows.mainWindow)->hasFocus());
+        QTest::keyClick(chartOf(windows.mainWindow), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(analysisTextOf(windows.mainWindow)->hasFocus());
+        QTest::keyClick(analysisTextOf(windows.mainWindow), Qt::Key_Backtab, Qt::ShiftModifier);
+        QTRY_VERIFY(chartOf(windows.mainWindow)->hasFocus());
+        QCOMPARE(analysisTextOf(windows.mainWindow)->toPlainText(), text);
     }
 
     // Tab onto the chart shows a frame in the panel's margin around it, one pixel outside its
@@ -441,17 +441,17 @@ private slots:
         QFETCH(bool, wider);
         WindowFixture windows;
         if (wider)
-            windows.form.paWork->setMinimumWidth(1100);
-        windows.form.show();
+            workPanelOf(windows.mainWindow)->setMinimumWidth(1100);
+        windows.mainWindow.show();
         windows.load(typical_);
-        windows.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
-        QWidget *panel = windows.form.paWork;
-        ResultChart *chart = windows.form.Chart5sec;
+        windows.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
+        QWidget *panel = workPanelOf(windows.mainWindow);
+        ResultChart *chart = chartOf(windows.mainWindow);
         const QRect area = chart->geometry();
         QCOMPARE(area, QRect(1, 1, 1023, 369));
-        windows.form.meAnalysis->setFocus();
-        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        analysisTextOf(windows.mainWindow)->setFocus();
+        QTRY_VERIFY(analysisTextOf(windows.mainWindow)->hasFocus());
         const QImage chartBefore = chart->grab().toImage();
         const QColor frame = panel->palette().color(QPalette::Active, QPalette::Highlight);
         QList<QPoint> margin{area.topLeft() - QPoint(1, 1), QPoint(0, area.center().y()),
@@ -470,7 +470,7 @@ private slots:
         for (const QColor &colour : ground)
             QVERIFY(colour != frame);
 
-        QTest::keyClick(windows.form.meAnalysis, Qt::Key_Tab);
+        QTest::keyClick(analysisTextOf(windows.mainWindow), Qt::Key_Tab);
         QTRY_VERIFY(chart->hasFocus());
         const QImage framed = panel->grab().toImage();
         for (const QColor &colour : pixelsAt(framed))
@@ -480,47 +480,47 @@ private slots:
         QCOMPARE(framed.copy(area), chartBefore.convertToFormat(framed.format()));
 
         QTest::keyClick(chart, Qt::Key_Tab);
-        QTRY_VERIFY(windows.form.meAnalysis->hasFocus());
+        QTRY_VERIFY(analysisTextOf(windows.mainWindow)->hasFocus());
         QCOMPARE(pixelsAt(panel->grab().toImage()), ground);
     }
 
     void keyboardPaths()
     {
         WindowFixture windows;
-        windows.form.show();
-        windows.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        windows.mainWindow.show();
+        windows.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
 
         // Alt+Space, then up to the last entry of the window menu.
-        QTest::keyClick(&windows.form, Qt::Key_Space, Qt::AltModifier);
-        QTRY_VERIFY(windows.form.windowMenu()->isVisible());
-        QCOMPARE(windows.form.windowMenu()->actions().constLast()->text(), QStringLiteral("О программе"));
-        QTest::keyClick(windows.form.windowMenu(), Qt::Key_Up);
-        QTest::keyClick(windows.form.windowMenu(), Qt::Key_Return);
+        QTest::keyClick(&windows.mainWindow, Qt::Key_Space, Qt::AltModifier);
+        QTRY_VERIFY(windows.mainWindow.windowMenu()->isVisible());
+        QCOMPARE(windows.mainWindow.windowMenu()->actions().constLast()->text(), QStringLiteral("О программе"));
+        QTest::keyClick(windows.mainWindow.windowMenu(), Qt::Key_Up);
+        QTest::keyClick(windows.mainWindow.windowMenu(), Qt::Key_Return);
         QTRY_VERIFY(windows.about.isVisible());
 
         windows.about.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&windows.about));
         QTest::keyClick(&windows.about, Qt::Key_Return);
         QVERIFY(!windows.about.isVisible());
-        QVERIFY(windows.form.mmOpen->isEnabled());
+        QVERIFY(windows.mainWindow.action(MainCommand::Data)->isEnabled());
 
-        windows.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&windows.form));
+        windows.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&windows.mainWindow));
         windows.dialogs.openAnswers.push_back(typical_);
-        QTest::keyClick(&windows.form, Qt::Key_D, Qt::AltModifier);
+        QTest::keyClick(&windows.mainWindow, Qt::Key_D, Qt::AltModifier);
         QTRY_COMPARE(windows.dialogs.openShown.size(), 1u);
-        QTRY_VERIFY(windows.form.mmSave->isEnabled());
+        QTRY_VERIFY(windows.mainWindow.action(MainCommand::Save)->isEnabled());
 
-        QSignalSpy analysis(windows.form.mmSaveAnalysis, &QAction::triggered);
-        QSignalSpy chart(windows.form.mmSaveChart5sec, &QAction::triggered);
-        QTest::keyClick(&windows.form, Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(windows.form.mmSave->menu()->isVisible());
-        QTest::keyClick(windows.form.mmSave->menu(), Qt::Key_A);
+        QSignalSpy analysis(windows.mainWindow.action(MainCommand::SaveAnalysis), &QAction::triggered);
+        QSignalSpy chart(windows.mainWindow.action(MainCommand::SaveChart), &QAction::triggered);
+        QTest::keyClick(&windows.mainWindow, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(windows.mainWindow.action(MainCommand::Save)->menu()->isVisible());
+        QTest::keyClick(windows.mainWindow.action(MainCommand::Save)->menu(), Qt::Key_A);
         QTRY_COMPARE(analysis.count(), 1);
-        QTest::keyClick(&windows.form, Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(windows.form.mmSave->menu()->isVisible());
-        QTest::keyClick(windows.form.mmSave->menu(), Qt::Key_C);
+        QTest::keyClick(&windows.mainWindow, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(windows.mainWindow.action(MainCommand::Save)->menu()->isVisible());
+        QTest::keyClick(windows.mainWindow.action(MainCommand::Save)->menu(), Qt::Key_C);
         QTRY_COMPARE(chart.count(), 1);
     }
 

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -72,38 +73,55 @@ private slots:
         QTEST(!start.error.isEmpty(), "refused");
     }
 
+    // Started as a user starts it, where XDG_RUNTIME_DIR is not set, on a wrong command line: the
+    // terminal gets the program's own words alone, never Qt's English diagnostics.
+    void onlyOurWordsOnTheTerminal()
+    {
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        viewer.setProcessEnvironment(environment);
+        viewer.start(QStringLiteral(TALLYSCOPE_VIEWER), {QStringLiteral("a.krp"), QStringLiteral("b.krp")});
+        QVERIFY(viewer.waitForFinished(30000));
+        QCOMPARE(viewer.exitCode(), 2);
+        const QString told = QString::fromLocal8Bit(viewer.readAllStandardError());
+        QVERIFY2(told.startsWith(QStringLiteral("tallyscope: ")) && !told.contains(QStringLiteral("QStandardPaths")), qPrintable(told));
+    }
+
     // The About window comes first; only its OK makes "Data" available and shows the file.
     void fileAtStart()
     {
         WindowFixture windows;
         windows.windows.showAtStart(sampleDataPath(QStringLiteral("typical")));
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
         QVERIFY(windows.about.isVisible());
-        QVERIFY(!windows.form.mmOpen->isEnabled());
-        QVERIFY(windows.form.paWork->isHidden());
+        QVERIFY(!windows.mainWindow.action(MainCommand::Data)->isEnabled());
+        QVERIFY(workPanelOf(windows.mainWindow)->isHidden());
 
-        windows.about.OKButton->click();
+        okButtonOf(windows.about)->click();
         QVERIFY(!windows.about.isVisible());
         QVERIFY(windows.dialogs.failures.empty());
         QVERIFY(windows.dialogs.openShown.empty());
-        QVERIFY(windows.form.mmOpen->isEnabled());
-        QVERIFY(windows.form.mmSave->isEnabled());
-        QVERIFY(!windows.form.paWork->isHidden());
-        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
+        QVERIFY(windows.mainWindow.action(MainCommand::Data)->isEnabled());
+        QVERIFY(windows.mainWindow.action(MainCommand::Save)->isEnabled());
+        QVERIFY(!workPanelOf(windows.mainWindow)->isHidden());
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0412_2026-12-01"));
 
         // The file is shown once: a later OK changes nothing.
-        windows.form.meAnalysis->appendPlainText(QStringLiteral("правка"));
+        analysisTextOf(windows.mainWindow)->appendPlainText(QStringLiteral("правка"));
         windows.confirmAbout();
-        QVERIFY(windows.form.meAnalysis->toPlainText().endsWith(QStringLiteral("правка")));
+        QVERIFY(analysisTextOf(windows.mainWindow)->toPlainText().endsWith(QStringLiteral("правка")));
     }
 
     void noFileAtStart()
     {
         WindowFixture windows;
         windows.windows.showAtStart(QString());
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
         QVERIFY(!windows.about.isVisible());
-        QVERIFY(!windows.form.mmOpen->isEnabled());
+        QVERIFY(!windows.mainWindow.action(MainCommand::Data)->isEnabled());
     }
 
     // A file that cannot be shown is told as "Data" tells it, and "Data" is available all the same.
@@ -113,12 +131,12 @@ private slots:
         const QString missing = dir.filePath(QStringLiteral("absent.krp"));
         WindowFixture windows;
         windows.windows.showAtStart(missing);
-        windows.about.OKButton->click();
+        okButtonOf(windows.about)->click();
         QCOMPARE(windows.dialogs.failures.size(), 1u);
         QCOMPARE(windows.dialogs.failures.front().text,
                  QStringLiteral("Файл \"%1\" не удалось открыть: такого файла нет.").arg(missing));
-        QVERIFY(windows.form.mmOpen->isEnabled());
-        QVERIFY(windows.form.paWork->isHidden());
+        QVERIFY(windows.mainWindow.action(MainCommand::Data)->isEnabled());
+        QVERIFY(workPanelOf(windows.mainWindow)->isHidden());
     }
 
     // Before the About window's OK a drop is not taken; after it, on the window or on the text, the
@@ -127,47 +145,47 @@ private slots:
     {
         QTemporaryDir dir;
         WindowFixture windows;
-        windows.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        windows.mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
         const QString typical = sampleDataPath(QStringLiteral("typical"));
         const QString falling = sampleDataPath(QStringLiteral("falling"));
 
-        QVERIFY(!drop(&windows.form, {typical}));
-        QVERIFY(windows.form.paWork->isHidden());
+        QVERIFY(!drop(&windows.mainWindow, {typical}));
+        QVERIFY(workPanelOf(windows.mainWindow)->isHidden());
         QVERIFY(windows.dialogs.failures.empty());
 
         windows.confirmAbout();
-        QVERIFY(!drop(&windows.form, {typical, falling}));   // two files: which one?
-        QVERIFY(windows.form.paWork->isHidden());
-        QVERIFY(drop(&windows.form, {typical}));
+        QVERIFY(!drop(&windows.mainWindow, {typical, falling}));   // two files: which one?
+        QVERIFY(workPanelOf(windows.mainWindow)->isHidden());
+        QVERIFY(drop(&windows.mainWindow, {typical}));
         QVERIFY(windows.dialogs.failures.empty());
-        QVERIFY(!windows.form.paWork->isHidden());
-        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
+        QVERIFY(!workPanelOf(windows.mainWindow)->isHidden());
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0412_2026-12-01"));
 
         // Loaded: dropped on the analysis text, the file replaces the result and types no name.
-        QVERIFY(drop(windows.form.meAnalysis->viewport(), {falling}));
+        QVERIFY(drop(analysisTextOf(windows.mainWindow)->viewport(), {falling}));
         QVERIFY(windows.dialogs.failures.empty());
-        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
-        QVERIFY(!windows.form.meAnalysis->toPlainText().contains(QStringLiteral("file:")));
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
+        QVERIFY(!analysisTextOf(windows.mainWindow)->toPlainText().contains(QStringLiteral("file:")));
 
         const QString text = writeBytes(dir.filePath(QStringLiteral("notes.txt")), QByteArray("plain\nnotes\n"));
-        QVERIFY(drop(&windows.form, {text}));
+        QVERIFY(drop(&windows.mainWindow, {text}));
         QCOMPARE(windows.dialogs.failures.size(), 1u);
         QVERIFY(windows.dialogs.failures.front().text.startsWith(QStringLiteral("Файл \"%1\"").arg(text)));
-        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
         QVERIFY(windows.dialogs.openShown.empty());
 
         // Edited analysis text is not dropped with the drop unasked: "Отмена" keeps it and the
         // result, "Не сохранять" shows the file dropped.
-        windows.form.meAnalysis->appendPlainText(QStringLiteral("Вывод психолога"));
-        QVERIFY(drop(&windows.form, {typical}));
+        analysisTextOf(windows.mainWindow)->appendPlainText(QStringLiteral("Вывод психолога"));
+        QVERIFY(drop(&windows.mainWindow, {typical}));
         QCOMPARE(windows.dialogs.unsavedQuestions.size(), 1u);
-        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
-        QVERIFY(windows.form.meAnalysis->toPlainText().contains(QStringLiteral("Вывод психолога")));
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
+        QVERIFY(analysisTextOf(windows.mainWindow)->toPlainText().contains(QStringLiteral("Вывод психолога")));
         windows.dialogs.unsavedAnswers.push_back(UnsavedChoice::Discard);
-        QVERIFY(drop(&windows.form, {typical}));
+        QVERIFY(drop(&windows.mainWindow, {typical}));
         QCOMPARE(windows.dialogs.unsavedQuestions.size(), 2u);
-        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0412_2026-12-01"));
     }
 
     // A file copied from a Windows machine, its name in Windows-1251 bytes, is shown from the
@@ -189,21 +207,21 @@ private slots:
         {
             WindowFixture windows;
             windows.windows.showAtStart(start.file);
-            windows.about.OKButton->click();
+            okButtonOf(windows.about)->click();
             QVERIFY2(windows.dialogs.failures.empty(), qPrintable(windows.dialogs.failures.empty() ? QString() : windows.dialogs.failures.front().text));
-            QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
-            QCOMPARE(windows.form.shownReport().sourceName, Windows1251FileNameShown);
+            QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
+            QCOMPARE(windows.mainWindow.shownReport().sourceName, Windows1251FileNameShown);
         }
 
         WindowFixture windows;
-        windows.form.show();
-        QVERIFY(QTest::qWaitForWindowExposed(&windows.form));
+        windows.mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
         windows.confirmAbout();
-        QVERIFY(drop(&windows.form, {result}));
+        QVERIFY(drop(&windows.mainWindow, {result}));
         QVERIFY(windows.dialogs.failures.empty());
-        QCOMPARE(windows.form.ExportStem(), QStringLiteral("P0633_2026-12-08"));
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
 
-        QVERIFY(drop(&windows.form, {notes}));
+        QVERIFY(drop(&windows.mainWindow, {notes}));
         QCOMPARE(windows.dialogs.failures.size(), 1u);
         const QString shownFolder = terminalText(dir.path());
         QCOMPARE(windows.dialogs.failures.front().text,

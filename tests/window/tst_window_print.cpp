@@ -53,15 +53,15 @@ private slots:
     {
         WindowFixture window;
         QStringList bar;
-        for (const QAction *action : window.form.MainMenu1->actions())
+        for (const QAction *action : window.mainWindow.menuBar()->actions())
             bar += action->text();
         QCOMPARE(bar.mid(bar.indexOf(QStringLiteral("&Data"))),
                  QStringList({QStringLiteral("&Data"), QStringLiteral("&Save"), QStringLiteral("&Print"), QStringLiteral("&Compare")}));
         QStringList entries;
-        for (const QAction *action : window.form.mmPrint->menu()->actions())
+        for (const QAction *action : window.mainWindow.action(MainCommand::Print)->menu()->actions())
             entries += action->text();
         QCOMPARE(entries, QStringList({QStringLiteral("&Report..."), QStringLiteral("Pre&view")}));
-        QCOMPARE(window.form.mmPrintReport->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
+        QCOMPARE(window.mainWindow.action(MainCommand::PrintReport)->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_P));
     }
 
     // Ctrl+P does nothing until a result is shown, as "Save" is greyed; then it prints, and here
@@ -69,22 +69,22 @@ private slots:
     void availableWithSave()
     {
         WindowFixture window;
-        window.form.show();
-        window.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
+        window.mainWindow.show();
+        window.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
         window.confirmAbout();
-        QVERIFY(!window.form.mmPrint->isEnabled());
-        QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(!window.mainWindow.action(MainCommand::Print)->isEnabled());
+        QTest::keyClick(&window.mainWindow, Qt::Key_P, Qt::ControlModifier);
         QVERIFY(window.dialogs.failures.empty());
 
         window.open(sampleDataPath(QStringLiteral("typical")));
-        QVERIFY(window.form.mmPrint->isEnabled() && window.form.mmPrintReport->isEnabled());
-        window.form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&window.form));
-        QTest::keyClick(&window.form, Qt::Key_P, Qt::ControlModifier);
+        QVERIFY(window.mainWindow.action(MainCommand::Print)->isEnabled() && window.mainWindow.action(MainCommand::PrintReport)->isEnabled());
+        window.mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
+        QTest::keyClick(&window.mainWindow, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(window.dialogs.printShown, 0);
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
-        QCOMPARE(window.dialogs.failures.front().title, window.form.windowTitle());
+        QCOMPARE(window.dialogs.failures.front().title, window.mainWindow.windowTitle());
         // In the program's words: CUPS's own would say "Bad file descriptor" or "Connection refused".
         QCOMPARE(window.dialogs.failures.front().text,
                  QStringLiteral("Печать невозможна: служба печати не запущена или не отвечает (CUPS).") + SaveInstead);
@@ -108,8 +108,8 @@ private slots:
         WindowFixture window;
         window.load(sampleDataPath(QStringLiteral("typical")));
         for (int i = 1; i <= addedLines; ++i)
-            window.form.meAnalysis->appendPlainText(QStringLiteral("заключение, строка %1").arg(i));
-        const PagedDocument document = reportDocument(window.form.shownReport());
+            analysisTextOf(window.mainWindow)->appendPlainText(QStringLiteral("заключение, строка %1").arg(i));
+        const PagedDocument document = reportDocument(window.mainWindow.shownReport());
 
         const QString name = QTest::currentDataTag();
         const QString report = writeBytes(dir_.filePath(name + QStringLiteral(" report.pdf")),
@@ -127,7 +127,7 @@ private slots:
         for (int page = 1; page <= pages; ++page)
             QCOMPARE(pdfText(printed, page, page), pdfText(report, page, page));
         if (size == QPageSize::A4)
-            QCOMPARE(contentOf(report), reportPdf(window.form.shownReport()));
+            QCOMPARE(contentOf(report), reportPdf(window.mainWindow.shownReport()));
     }
 
     // The preview's own print: to a file, as the print dialog may choose, it is the program's PDF
@@ -158,14 +158,14 @@ private slots:
             layout = printer.pageLayout();
             return true;
         };
-        window.form.mmPrintPreview->trigger();
+        window.mainWindow.action(MainCommand::PrintPreview)->trigger();
         QCOMPARE(window.dialogs.previewShown, 1);
         // "Print to file" proposes what "Save" → "Report" proposes, and the job is named after it.
-        QCOMPARE(proposed, window.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"));
+        QCOMPARE(proposed, window.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"));
         QCOMPARE(jobName, QStringLiteral("P0412_2026-12-01 Krepelin"));
         if (written) {
             QVERIFY(window.dialogs.failures.empty());
-            QCOMPARE(contentOf(path), documentPdf(reportDocument(window.form.shownReport()), layout));
+            QCOMPARE(contentOf(path), documentPdf(reportDocument(window.mainWindow.shownReport()), layout));
         } else {
             QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
             QVERIFY(window.dialogs.failures.front().text.contains(QStringLiteral("preview.pdf")));
@@ -179,7 +179,7 @@ private slots:
         BasicWindowFixture<PreviewDialogs> window;
         window.load(sampleDataPath(QStringLiteral("typical")));
         for (int i = 1; i <= 150; ++i)
-            window.form.meAnalysis->appendPlainText(QStringLiteral("заключение, строка %1").arg(i));
+            analysisTextOf(window.mainWindow)->appendPlainText(QStringLiteral("заключение, строка %1").arg(i));
         int shownPages = -1;
         QTimer::singleShot(0, this, [&] {
             QVERIFY(QTest::qWaitFor([] { return qobject_cast<QPrintPreviewDialog *>(QApplication::activeModalWidget()); }));
@@ -189,10 +189,10 @@ private slots:
                 shownPages = pages->pageCount();
             preview->close();
         });
-        window.form.mmPrintPreview->trigger();
+        window.mainWindow.action(MainCommand::PrintPreview)->trigger();
         QVERIFY(window.dialogs.failures.empty());
         QTemporaryDir files;
-        const QString report = writeBytes(files.filePath(QStringLiteral("report.pdf")), reportPdf(window.form.shownReport()));
+        const QString report = writeBytes(files.filePath(QStringLiteral("report.pdf")), reportPdf(window.mainWindow.shownReport()));
         QCOMPARE(shownPages, pdfInfo(report, QStringLiteral("Pages")).toInt());
     }
 

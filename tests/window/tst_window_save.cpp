@@ -12,6 +12,7 @@
 #include "GifWriter.h"
 #include "InterpretResult.h"
 #include "SaveMessages.h"
+#include "ResultShape.h"
 
 #include <QAction>
 #include <QDir>
@@ -44,12 +45,12 @@ QStringList entriesOf(const QString &folder)
 enum class Command { Analysis, Chart };
 enum class Failure { MissingFolder, TargetIsAFolder, TargetIsAFifo, NameTooLong, ReadOnlyFile, FullDisk };
 
-void runCommand(TForm1 &form, Command command)
+void runCommand(MainWindow &mainWindow, Command command)
 {
     if (command == Command::Analysis)
-        form.mmSaveAnalysis->trigger();
+        mainWindow.action(MainCommand::SaveAnalysis)->trigger();
     else
-        form.mmSaveChart5sec->trigger();
+        mainWindow.action(MainCommand::SaveChart)->trigger();
 }
 
 } // namespace
@@ -122,17 +123,17 @@ void TestWindowSave::dialogSettingsCarryOver()
     QFETCH(QStringList, steps);
     QFETCH(QList<bool>, chartFolderShown);
     LoadedWindow window(typical_);
-    const SaveDialogSettings &start = window.form.SaveDialog;
+    const SaveDialogSettings &start = window.mainWindow.saveDialogSettings();
     QVERIFY(start.title.isEmpty() && start.fileName.isEmpty() && start.initialFolder.isEmpty() && start.filter.isEmpty());
     QVERIFY(start.confirmOverwrite);
 
-    const QString results = window.form.AppDir() + QStringLiteral("Results");
+    const QString results = window.mainWindow.appDir() + QStringLiteral("Results");
     for (int i = 0; i < steps.size(); ++i) {
         const bool chart = steps[i].startsWith(u"chart");
         const bool confirmed = !steps[i].endsWith(u"-cancel");
         const QString answer = out_.filePath(QStringLiteral("step%1%2").arg(i).arg(chart ? ".gif" : ".txt"));
         window.dialogs.saveAnswers.push_back(confirmed ? answer : QString());
-        runCommand(window.form, chart ? Command::Chart : Command::Analysis);
+        runCommand(window.mainWindow, chart ? Command::Chart : Command::Analysis);
 
         QCOMPARE(int(window.dialogs.saveShown.size()), i + 1);
         const SaveDialogSettings &shown = window.dialogs.saveShown.back();
@@ -168,14 +169,14 @@ void TestWindowSave::proposedNamesStayInResults()
     QFETCH(QString, stem);
     QFETCH(QString, namePart);
     QStringList lines = sampleLines(QStringLiteral("typical"));
-    lines[2] = stem;
+    lines[ExportStemLineIndex] = stem;
     LoadedWindow window(writeResultFile(dir_, QStringLiteral("stem.krp"), lines));
-    QCOMPARE(window.form.ExportStem(), stem);
+    QCOMPARE(window.mainWindow.exportStem(), stem);
 
-    window.form.mmSaveChart5sec->trigger();
-    window.form.mmSaveAnalysis->trigger();
+    window.mainWindow.action(MainCommand::SaveChart)->trigger();
+    window.mainWindow.action(MainCommand::SaveAnalysis)->trigger();
     QCOMPARE(window.dialogs.saveShown.size(), 2u);
-    const QString results = QDir::cleanPath(window.form.AppDir() + QStringLiteral("Results"));
+    const QString results = QDir::cleanPath(window.mainWindow.appDir() + QStringLiteral("Results"));
     for (const SaveDialogSettings &shown : window.dialogs.saveShown) {
         const QFileInfo proposed(QDir::cleanPath(shown.fileName));
         QCOMPARE(proposed.absolutePath(), results);
@@ -183,13 +184,13 @@ void TestWindowSave::proposedNamesStayInResults()
                      || proposed.fileName() == namePart + QStringLiteral(" Krepelin.txt"),
                  qPrintable(shown.fileName));
     }
-    QCOMPARE(window.form.ExportStem(), stem);
+    QCOMPARE(window.mainWindow.exportStem(), stem);
 
     // Each proposed name, chosen as it stands in another folder, is written.
     for (const SaveDialogSettings &shown : std::vector(window.dialogs.saveShown)) {
         const QString chosen = out_.filePath(QFileInfo(shown.fileName).fileName());
         window.dialogs.saveAnswers.push_back(chosen);
-        runCommand(window.form, chosen.endsWith(u".gif") ? Command::Chart : Command::Analysis);
+        runCommand(window.mainWindow, chosen.endsWith(u".gif") ? Command::Chart : Command::Analysis);
         QVERIFY(window.dialogs.failures.empty());
         QVERIFY(QFileInfo(chosen).isFile());
     }
@@ -229,29 +230,29 @@ void TestWindowSave::analysisRoundTrip()
     QVERIFY(line3.isEmpty() ? expected.contains("\xA0" "10:15") : expected.contains(line3.toLatin1() + "\r\n"));
 
     LoadedWindow window(resultFile);
-    window.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
+    window.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.mainWindow));
     // The long line is wrapped on screen, and still one line in the file.
-    const QTextBlock longLine = window.form.meAnalysis->document()->findBlockByNumber(8);
+    const QTextBlock longLine = analysisTextOf(window.mainWindow)->document()->findBlockByNumber(8);
     QVERIFY(longLine.text().endsWith(u"темп ровный "));
     QVERIFY(longLine.layout()->lineCount() > 1);
     if (!edit.isEmpty()) {
-        QTextCursor cursor = window.form.meAnalysis->textCursor();
+        QTextCursor cursor = analysisTextOf(window.mainWindow)->textCursor();
         cursor.movePosition(QTextCursor::Start);
         cursor.movePosition(QTextCursor::EndOfBlock);
-        window.form.meAnalysis->setTextCursor(cursor);
+        analysisTextOf(window.mainWindow)->setTextCursor(cursor);
         if (edit == u"\n")
-            QTest::keyClick(window.form.meAnalysis, Qt::Key_Return);
+            QTest::keyClick(analysisTextOf(window.mainWindow), Qt::Key_Return);
         else if (edit == u"\u2028")
-            QTest::keyClick(window.form.meAnalysis, Qt::Key_Return, Qt::ShiftModifier);
+            QTest::keyClick(analysisTextOf(window.mainWindow), Qt::Key_Return, Qt::ShiftModifier);
         else
             for (const QChar c : edit)   // keyClicks takes Latin-1 alone
-                QTest::sendKeyEvent(QTest::Click, window.form.meAnalysis, Qt::Key_unknown, QString(c), Qt::NoModifier);
+                QTest::sendKeyEvent(QTest::Click, analysisTextOf(window.mainWindow), Qt::Key_unknown, QString(c), Qt::NoModifier);
     }
 
     const QString path = out_.filePath(QStringLiteral("notes"));
     window.dialogs.saveAnswers.push_back(path);
-    window.form.mmSaveAnalysis->trigger();
+    window.mainWindow.action(MainCommand::SaveAnalysis)->trigger();
     QVERIFY(window.dialogs.failures.empty());
     QCOMPARE(contentOf(path), expected);
     QCOMPARE(entriesOf(out_.path()), QStringList{QStringLiteral("notes")});
@@ -271,14 +272,14 @@ void TestWindowSave::unencodableTextIsNamed()
     QFETCH(QString, typed);
     QFETCH(QString, named);
     LoadedWindow window(typical_);
-    QTextCursor cursor(window.form.meAnalysis->document()->findBlockByNumber(2));
+    QTextCursor cursor(analysisTextOf(window.mainWindow)->document()->findBlockByNumber(2));
     cursor.movePosition(QTextCursor::Right, QTextCursor::MoveAnchor, 4);
     cursor.insertText(QStringLiteral("ok") + typed + QStringLiteral("ё") + typed);
     const QString path = out_.filePath(QStringLiteral("analysis.txt"));
     writeBytes(path, "old analysis");
 
     window.dialogs.saveAnswers.push_back(path);
-    window.form.mmSaveAnalysis->trigger();
+    window.mainWindow.action(MainCommand::SaveAnalysis)->trigger();
     QCOMPARE(window.dialogs.failures.size(), 1u);
     const QString text = window.dialogs.failures.front().text;
     QCOMPARE(window.dialogs.failures.front().title, Caption);
@@ -292,12 +293,12 @@ void TestWindowSave::unencodableTextIsNamed()
 void TestWindowSave::chartPictureIsTheChart()
 {
     LoadedWindow window(typical_);
-    window.form.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window.form));
-    window.form.Chart5sec->setBottomAxisTitle(QStringLiteral("ошибки 4+3=5 (7);"));
+    window.mainWindow.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window.mainWindow));
+    chartOf(window.mainWindow)->setBottomAxisTitle(QStringLiteral("ошибки 4+3=5 (7);"));
     const QString chosen = out_.filePath(QStringLiteral("chart"));
     window.dialogs.saveAnswers.push_back(chosen);
-    window.form.mmSaveChart5sec->trigger();
+    window.mainWindow.action(MainCommand::SaveChart)->trigger();
     QVERIFY(window.dialogs.failures.empty());
     QVERIFY(!QFileInfo::exists(chosen));
 
@@ -305,7 +306,7 @@ void TestWindowSave::chartPictureIsTheChart()
     QCOMPARE(bytes.left(13), QByteArray("GIF87a\xFF\x03\x71\x01\xF7\x00\x00", 13));
     const QImage decoded = decodedGif(contentOf(chosen + QStringLiteral(".gif")));
     QCOMPARE(decoded.size(), QSize(1023, 369));
-    const std::optional<QPoint> differs = firstDifference(decoded, throughPalette(drawingOf(*window.form.Chart5sec)));
+    const std::optional<QPoint> differs = firstDifference(decoded, throughPalette(drawingOf(*chartOf(window.mainWindow))));
     QVERIFY2(!differs, differs ? qPrintable(QStringLiteral("differs at %1, %2").arg(differs->x()).arg(differs->y())) : "");
 }
 
@@ -334,7 +335,7 @@ void TestWindowSave::appendedNameIsAsked()
 
     window.dialogs.saveAnswers.push_back(out_.filePath(chosen));
     window.dialogs.questionAnswers.push_back(answer);
-    window.form.mmSaveChart5sec->trigger();
+    window.mainWindow.action(MainCommand::SaveChart)->trigger();
     QVERIFY(window.dialogs.failures.empty());
     QTEST(!window.dialogs.questions.empty(), "asked");
     if (!window.dialogs.questions.empty())
@@ -401,7 +402,7 @@ void TestWindowSave::failuresAreTold()
         std::optional<FileSizeLimit> limit;
         if (failure == Failure::FullDisk)
             limit.emplace(100);
-        runCommand(window.form, command);
+        runCommand(window.mainWindow, command);
         // Failing again the same way gives the system's own reason to compare with.
         expected = saveFileSafely(path, QByteArray(5000, 'x'));
     }
@@ -435,14 +436,14 @@ void TestWindowSave::gifFailureIsTold()
 void TestWindowSave::keyboardReachesBoth()
 {
     LoadedWindow window(typical_);
-    window.form.show();
-    window.form.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&window.form));
+    window.mainWindow.show();
+    window.mainWindow.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&window.mainWindow));
     for (const auto &[key, title] : {std::pair{Qt::Key_A, AnalysisTitle}, std::pair{Qt::Key_C, ChartTitle}}) {
         const std::size_t before = window.dialogs.saveShown.size();
-        QTest::keyClick(&window.form, Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(window.form.mmSave->menu()->isVisible());
-        QTest::keyClick(window.form.mmSave->menu(), key);
+        QTest::keyClick(&window.mainWindow, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(window.mainWindow.action(MainCommand::Save)->menu()->isVisible());
+        QTest::keyClick(window.mainWindow.action(MainCommand::Save)->menu(), key);
         QTRY_COMPARE(window.dialogs.saveShown.size(), before + 1);
         QCOMPARE(window.dialogs.saveShown.back().title, title);
     }

@@ -11,6 +11,7 @@
 #include "CaptureScreenRect.h"
 #include "MainWindow.h"
 #include "Startup.h"
+#include "WindowParts.h"
 
 #include <QAction>
 #include <QMenu>
@@ -26,24 +27,24 @@ constexpr QRgb Overlay = 0xFFC01890;
 // The typical sample shown in a main window at the top left of the screen, its chart painted.
 struct ShownChart {
     AnsweringDialogs dialogs;
-    TForm1 form{dialogs, runFolders()};
+    MainWindow mainWindow{dialogs, runFolders()};
 
     // Why the chart is not shown; empty when it is.
     QString show(const QTemporaryDir &dir)
     {
         dialogs.openAnswers.push_back(writeResultFile(dir, QStringLiteral("typical.krp"), sampleLines(QStringLiteral("typical"))));
-        form.mmOpenClick();
+        mainWindow.open();
         if (!dialogs.failures.empty())
             return dialogs.failures.front().text;
-        form.move(0, 0);
-        form.show();
-        if (!QTest::qWaitForWindowExposed(&form))
+        mainWindow.move(0, 0);
+        mainWindow.show();
+        if (!QTest::qWaitForWindowExposed(&mainWindow))
             return QStringLiteral("the main window was never shown");
-        if (!QTest::qWaitFor([this] { return !form.Chart5sec->PlotRect().isEmpty(); }))
+        if (!QTest::qWaitFor([this] { return !chartOf(mainWindow)->plotRect().isEmpty(); }))
             return QStringLiteral("the chart was never painted");
         return {};
     }
-    QRect chartOnScreen() const { return QRect(form.Chart5sec->mapToGlobal(QPoint(0, 0)), form.Chart5sec->size()); }
+    QRect chartOnScreen() const { return QRect(chartOf(mainWindow)->mapToGlobal(QPoint(0, 0)), chartOf(mainWindow)->size()); }
 };
 
 } // namespace
@@ -74,11 +75,11 @@ private slots:
         QCOMPARE(overlap, QRect(700, 250, 200, 119));
         QTRY_COMPARE(CaptureScreenRect(chart).pixel(overlap.center()), Overlay);
 
-        QImage expected = drawingOf(*shown.form.Chart5sec);
+        QImage expected = drawingOf(*chartOf(shown.mainWindow));
         QPainter(&expected).fillRect(overlap, QColor::fromRgb(Overlay));
         const QString path = dir_.filePath(QStringLiteral("chart.gif"));
         shown.dialogs.saveAnswers.push_back(path);
-        shown.form.btSaveClick();
+        shown.mainWindow.saveChart();
         QVERIFY(shown.dialogs.failures.empty());
 
         const QImage decoded = decodedGif(contentOf(path));
@@ -93,10 +94,10 @@ private slots:
         ShownChart shown;
         const QString why = shown.show(dir_);
         QVERIFY2(why.isEmpty(), qPrintable(why));
-        TForm1 &form = shown.form;
-        form.activateWindow();
-        QVERIFY(QTest::qWaitForWindowActive(&form));
-        ResultChart &chart = *form.Chart5sec;
+        MainWindow &mainWindow = shown.mainWindow;
+        mainWindow.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&mainWindow));
+        ResultChart &chart = *chartOf(mainWindow);
         chart.setFocus(Qt::TabFocusReason);
         QTRY_VERIFY(chart.hasFocus());
         QTest::keyClick(&chart, Qt::Key_End);
@@ -105,14 +106,14 @@ private slots:
         // The menu takes the keys from the chart while it is open; the mark stays for the copy.
         const QString path = dir_.filePath(QStringLiteral("marked.gif"));
         shown.dialogs.saveAnswers.push_back(path);
-        QTest::keyClick(&form, Qt::Key_S, Qt::AltModifier);
-        QTRY_VERIFY(form.mmSave->menu()->isVisible());
-        QTest::keyClick(form.mmSave->menu(), Qt::Key_C);
+        QTest::keyClick(&mainWindow, Qt::Key_S, Qt::AltModifier);
+        QTRY_VERIFY(mainWindow.action(MainCommand::Save)->menu()->isVisible());
+        QTest::keyClick(mainWindow.action(MainCommand::Save)->menu(), Qt::Key_C);
         QTRY_VERIFY(QFileInfo::exists(path));
         QVERIFY(shown.dialogs.failures.empty());
 
         const QImage decoded = decodedGif(contentOf(path));
-        const QRect mark = intervalMarkOf(chart.layout(), chart.content().series[Series5secNpl][7], ChartFonts::standard());
+        const QRect mark = intervalMarkOf(chart.layout(), chart.content().series[Series::Errors][7], ChartFonts::standard());
         QCOMPARE(decoded.pixelColor(mark.topLeft()), chart.palette().color(QPalette::Highlight));
         const QString differs = whereDiffers(decoded, throughPalette(drawingOf(chart)));
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
@@ -131,9 +132,9 @@ private slots:
 
         const QString path = dir_.filePath(QStringLiteral("flat.gif"));
         shown.dialogs.saveAnswers.push_back(path);
-        shown.form.btSaveClick();
+        shown.mainWindow.saveChart();
         QVERIFY(shown.dialogs.failures.empty());
-        const QString differs = whereDiffers(decodedGif(contentOf(path)), throughPalette(drawingOf(*shown.form.Chart5sec)));
+        const QString differs = whereDiffers(decodedGif(contentOf(path)), throughPalette(drawingOf(*chartOf(shown.mainWindow))));
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 

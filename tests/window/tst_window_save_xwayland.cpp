@@ -30,13 +30,13 @@ private slots:
 
         const QString path = dir_.filePath(QStringLiteral("chart.gif"));
         windows.dialogs.saveAnswers.push_back(path);
-        windows.form.btSaveClick();
+        windows.mainWindow.saveChart();
         for (const AnsweringDialogs::Failure &failure : windows.dialogs.failures)
             QFAIL(qPrintable(failure.text));
 
         const QImage decoded = decodedGif(contentOf(path));
         QVERIFY(!isOneColour(decoded));
-        const QString differs = whereDiffers(decoded, throughPalette(drawingOf(*windows.form.Chart5sec)));
+        const QString differs = whereDiffers(decoded, throughPalette(drawingOf(*chartOf(windows.mainWindow))));
         QVERIFY2(differs.isEmpty(), qPrintable(differs));
     }
 

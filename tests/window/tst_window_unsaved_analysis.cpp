@@ -27,11 +27,11 @@ enum class Answer { Cancel, Discard, SaveConfirmed, SaveCancelled, NotEdited };
 // window here, so the program does.
 bool typeInto(WindowFixture &window)
 {
-    window.form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window.form))
+    window.mainWindow.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.mainWindow))
         return false;
-    window.form.meAnalysis->setFocus();
-    return QTest::qWaitFor([&] { return window.form.meAnalysis->hasFocus(); });
+    analysisTextOf(window.mainWindow)->setFocus();
+    return QTest::qWaitFor([&] { return analysisTextOf(window.mainWindow)->hasFocus(); });
 }
 
 // Each character as a key press carrying it, as a keyboard with the Russian layout gives it.
@@ -72,7 +72,7 @@ private slots:
         WindowFixture window;
         const QString shown = window.showLoaded(sampleDataPath(QStringLiteral("typical")));
         QVERIFY2(shown.isEmpty(), qPrintable(shown));
-        QPlainTextEdit *text = window.form.meAnalysis;
+        QPlainTextEdit *text = analysisTextOf(window.mainWindow);
         if (answer != Answer::NotEdited) {
             QVERIFY(typeInto(window));
             QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
@@ -97,25 +97,25 @@ private slots:
         }
         const std::size_t openDialogs = window.dialogs.openShown.size();
         if (trigger == Trigger::Data)
-            window.form.mmOpen->trigger();   // the open dialog, if shown, is cancelled
+            window.mainWindow.action(MainCommand::Data)->trigger();   // the open dialog, if shown, is cancelled
         else
-            window.form.close();
+            window.mainWindow.close();
 
         QCOMPARE(window.dialogs.unsavedQuestions,
                  answer == Answer::NotEdited ? std::vector<QString>{} : std::vector<QString>{Question});
         if (trigger == Trigger::Data)
             QCOMPARE(window.dialogs.openShown.size() > openDialogs, goesOn);
         else
-            QCOMPARE(window.form.isVisible(), !goesOn);
+            QCOMPARE(window.mainWindow.isVisible(), !goesOn);
         // Nothing the question guards changes: the text and the result shown stay.
         QCOMPARE(text->toPlainText(), before);
         QVERIFY(before.contains(Typed) == (answer != Answer::NotEdited));
-        QCOMPARE(window.form.ExportStem(), QStringLiteral("P0412_2026-12-01"));
+        QCOMPARE(window.mainWindow.exportStem(), QStringLiteral("P0412_2026-12-01"));
         QCOMPARE(QFileInfo::exists(saved), answer == Answer::SaveConfirmed);
         if (answer == Answer::SaveConfirmed) {
             QVERIFY(QString(windows1251Decoder().decode(contentOf(saved))).contains(Typed));
             // Saved by "Analysis", the text asks nothing any more.
-            window.form.mmOpen->trigger();
+            window.mainWindow.action(MainCommand::Data)->trigger();
             QCOMPARE(window.dialogs.unsavedQuestions.size(), 1u);
         }
     }
@@ -124,13 +124,13 @@ private slots:
     {
         WindowFixture window;
         QVERIFY(window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty());
-        QPlainTextEdit *text = window.form.meAnalysis;
+        QPlainTextEdit *text = analysisTextOf(window.mainWindow);
         QVERIFY(typeInto(window));
         QTest::keyClick(text, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClicks(text, QStringLiteral("ab"));
         QTest::keyClick(text, Qt::Key_Backspace);
         QTest::keyClick(text, Qt::Key_Backspace);
-        window.form.mmOpen->trigger();
+        window.mainWindow.action(MainCommand::Data)->trigger();
         QVERIFY(window.dialogs.unsavedQuestions.empty());
         QCOMPARE(window.dialogs.openShown.size(), 2u);
     }

@@ -1,7 +1,9 @@
 # What the tests on a desktop of their own share, sourced by them: a work folder and the
-# processes started, both gone at the end; an Xvfb screen, with openbox where a test asks for it;
-# waiting for what the windows show; typing a path into the toolkit's file dialog. Where Xvfb or openbox cannot
-# start, or a tool is missing, the test exits 77 (skipped) with a line saying why.
+# processes started, both gone at the end; the desktop kit's Xvfb screen, with openbox where a test
+# asks for it; waiting for what the windows show; typing a path into the toolkit's file dialog.
+# Where Xvfb or openbox cannot start, or a tool is missing, the test exits 77 (skipped) with a line
+# saying why.
+source "$(dirname "${BASH_SOURCE[0]}")/../../../scripts/desktop-kit.sh"
 
 # Every tool named must be installed.
 need_tools() {
@@ -16,8 +18,7 @@ need_tools() {
 work=$(mktemp -d)
 pids=()
 cleanup() {
-  for pid in "${pids[@]}"; do kill "$pid" 2>/dev/null || true; done
-  for pid in "${pids[@]}"; do wait "$pid" 2>/dev/null || true; done
+  stop_processes
   rm -rf "$work"
 }
 trap cleanup EXIT
@@ -41,43 +42,28 @@ fail() {
 await() {
   local what=$1
   shift
-  for _ in $(seq 100); do
-    if "$@" >/dev/null 2>&1; then return 0; fi
-    sleep 0.1
-  done
-  fail "$what"
+  wait_until 10 "$@" || fail "$what"
 }
 
-# A display of our own, so that nothing here disturbs a test on the shared one.
-start_xvfb() {
-  exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-  pids+=($!)
-  exec 3>&-
-  for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-  if [ ! -s "$work/display" ]; then
+# The kit's screen, or the test is skipped.
+start_desktop_screen() {
+  if ! start_xvfb; then
     echo "SKIP: Xvfb did not start here"
     exit 77
   fi
-  export DISPLAY=:$(cat "$work/display")
 }
 
-# Openbox on that display, with the arguments given, until it manages windows.
-start_openbox() {
-  openbox --sm-disable "$@" >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  if ! (await "openbox" xprop -root -notype _NET_SUPPORTING_WM_CHECK) 2>/dev/null; then
-    echo "SKIP: openbox did not start here"
-    exit 77
-  fi
-  await "openbox manages windows" sh -c 'xprop -root -notype _NET_SUPPORTING_WM_CHECK | grep -q "window id"'
+# The kit's openbox, with the arguments given, or the test is skipped where it cannot start.
+start_desktop_openbox() {
+  local status=0
+  start_openbox "$@" || status=$?
+  case $status in
+    0) ;;
+    1) echo "SKIP: openbox did not start here"; exit 77 ;;
+    *) fail "openbox manages windows" ;;
+  esac
 }
 
-window_named() {
-  xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1
-}
-shown() { test -n "$(window_named "$1")"; }
-gone() { test -z "$(window_named "$1")"; }
 # An open menu of the program is a window named after the application.
 menu_open() {
   for id in $(xdotool search --onlyvisible --class tallyscope 2>/dev/null); do
@@ -96,14 +82,21 @@ through_menu() {
 
 # Types a full path into the focused file dialog's name box and presses Enter. The name box's
 # completer may take the first Enter to close its list; Enter goes again only to a dialog still shown.
-active_is() { xdotool getactivewindow getwindowname 2>/dev/null | grep -q -- "$1"; }
 enter_path() {
   local path=$1 title=$2
   # Typed before the window manager gives the dialog the keyboard, the name would go into the main
   # window's analysis text, which then asks to be saved at the next "Data".
   await "the dialog \"$title\" has the keyboard" active_is "$title"
   xdotool key ctrl+a
-  xdotool type --delay 0 "$path"
+  # A character that the keyboard map lacks (Cyrillic, on the test's X server) would be typed
+  # through a key that xdotool maps to it for the moment, and the next mapping may come before the
+  # program has read the key: such a name is pasted, as the users paste a path they copied.
+  if LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F]' <<<"$path"; then
+    printf %s "$path" | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+v
+  else
+    xdotool type --delay 0 "$path"
+  fi
   for _ in 1 2 3; do
     xdotool key Return
     for _ in $(seq 15); do

@@ -49,8 +49,8 @@ bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, const QString &k
 {
     if (!window.showLoaded(file).isEmpty())
         return false;
-    window.form.activateWindow();
-    if (!QTest::qWaitForWindowActive(&window.form))
+    window.mainWindow.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window.mainWindow))
         return false;
     bool typed = false;
     QTimer poll;
@@ -125,7 +125,7 @@ private slots:
         // What "Save" → "Report" writes for the same result.
         const QString report = dir_.filePath(printer + QStringLiteral(".pdf"));
         window.dialogs.saveAnswers = {report};
-        window.form.mmSaveReport->trigger();
+        window.mainWindow.action(MainCommand::SaveReport)->trigger();
         QVERIFY(window.dialogs.failures.empty());
 
         QCOMPARE(pdfInfo(printed, QStringLiteral("Page size")), pageSize);
@@ -156,7 +156,7 @@ private slots:
         }));
         QVERIFY(window.dialogs.failures.empty());
         QCOMPARE(printer, QStringLiteral("tallyscope-a4"));
-        QCOMPARE(proposed, window.form.folders().results + QStringLiteral("/Жукова_Юлия_2026-12-01 Krepelin.pdf"));
+        QCOMPARE(proposed, window.mainWindow.folders().results + QStringLiteral("/Жукова_Юлия_2026-12-01 Krepelin.pdf"));
 
         QVERIFY(QTest::qWaitFor([&] { return !filesIn(output_, QStringLiteral("*.pdf")).isEmpty(); }, 60000));
         const QString printed = QFileInfo(filesIn(output_, QStringLiteral("*.pdf")).constFirst()).fileName();
@@ -200,8 +200,8 @@ private slots:
                                            secondFormat = printer.outputFormat();
                                            return false;
                                        }};
-        window.form.mmPrintReport->trigger();
-        window.form.mmPrintReport->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
         QVERIFY(window.dialogs.failures.empty());
         QCOMPARE(window.dialogs.printShown, 2);
         QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), QStringLiteral("792 x 612 pts (letter)"));
@@ -209,7 +209,7 @@ private slots:
         QCOMPARE(second.orientation(), QPageLayout::Landscape);
         // Printing to a file again, proposed where "Save" → "Report" proposes it.
         QCOMPARE(secondFormat, QPrinter::PdfFormat);
-        QCOMPARE(secondFile, window.form.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"));
+        QCOMPARE(secondFile, window.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"));
         // A new run starts afresh.
         WindowFixture next;
         next.load(sampleDataPath(QStringLiteral("typical")));
@@ -217,7 +217,7 @@ private slots:
             second = printer.pageLayout();
             return false;
         }};
-        next.form.mmPrintReport->trigger();
+        next.mainWindow.action(MainCommand::PrintReport)->trigger();
         QCOMPARE(second.pageSize().id(), QPageSize::A4);
         QCOMPARE(second.orientation(), QPageLayout::Portrait);
     }
@@ -234,7 +234,7 @@ private slots:
             printer.setPrinterName(QStringLiteral("tallyscope-a4"));
             return true;
         }};
-        window.form.mmPrintReport->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
         QCOMPARE(window.dialogs.failures.front().text,
                  QStringLiteral("Задание печати не принято принтером \"tallyscope-a4\" (принтер сейчас не принимает задания). "
@@ -249,7 +249,7 @@ private slots:
             QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-x"), printer}) == 0);
         WindowFixture window;
         window.load(sampleDataPath(QStringLiteral("typical")));
-        window.form.mmPrintReport->trigger();
+        window.mainWindow.action(MainCommand::PrintReport)->trigger();
         QCOMPARE(window.dialogs.printShown, 0);
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
         QVERIFY2(window.dialogs.failures.front().text.startsWith(QStringLiteral("Печать невозможна: в системе не установлен ни один принтер.")),

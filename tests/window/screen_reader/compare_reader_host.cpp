@@ -6,6 +6,7 @@
 #include "KeysFromInput.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    installChartAccessibleFactory();
     if (argc < 3) {
         std::fprintf(stderr, "usage: %s SAMPLE SAMPLE...\n", argv[0]);
         return 2;
@@ -27,11 +29,11 @@ int main(int argc, char **argv)
     }
 
     WindowFixture windows;
-    windows.form.show();
+    windows.mainWindow.show();
     windows.confirmAbout();
     windows.dialogs.openManyAnswers.push_back(files);
-    windows.form.mmCompare->trigger();
-    CompareWindow *compare = windows.form.compareWindow();
+    windows.mainWindow.action(MainCommand::Compare)->trigger();
+    CompareWindow *compare = windows.mainWindow.compareWindow();
     if (!compare || !windows.dialogs.failures.empty()) {
         std::fprintf(stderr, "the samples were not compared\n");
         return 1;
@@ -41,8 +43,8 @@ int main(int argc, char **argv)
         return 1;
     }
     compare->activateWindow();
-    compare->chart->setFocus(Qt::TabFocusReason);
-    if (!QTest::qWaitFor([&] { return compare->chart->hasFocus(); })) {
+    chartOf(*compare)->setFocus(Qt::TabFocusReason);
+    if (!QTest::qWaitFor([&] { return chartOf(*compare)->hasFocus(); })) {
         std::fprintf(stderr, "the comparison chart never got the focus\n");
         return 1;
     }

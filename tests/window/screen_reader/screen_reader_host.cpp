@@ -6,6 +6,7 @@
 #include "KeysFromInput.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
+#include "ChartAccessibleFactory.h"
 
 #include <QApplication>
 #include <QTemporaryDir>
@@ -15,6 +16,7 @@
 int main(int argc, char **argv)
 {
     QApplication application(argc, argv);
+    installChartAccessibleFactory();
     if (argc != 2) {
         std::fprintf(stderr, "usage: %s SAMPLE\n", argv[0]);
         return 2;
@@ -28,12 +30,12 @@ int main(int argc, char **argv)
         std::fprintf(stderr, "%s\n", qPrintable(failure));
         return 1;
     }
-    windows.form.activateWindow();
-    ResultChart &chart = *windows.form.Chart5sec;
+    windows.mainWindow.activateWindow();
+    ResultChart &chart = *chartOf(windows.mainWindow);
     chart.setFocus(Qt::TabFocusReason);
     if (!QTest::qWaitFor([&] { return chart.hasFocus(); })) {
         std::fprintf(stderr, "the chart never got the focus\n");
         return 1;
     }
-    return pressKeysFromInput(application, windows.form.windowHandle());
+    return pressKeysFromInput(application, windows.mainWindow.windowHandle());
 }

@@ -3,35 +3,22 @@
 #pragma once
 
 #include <QDialog>
+#include <QString>
 
-class QFrame;
-class QLabel;
-class QPushButton;
-class ShadowLabel;
+// The About window's title, and the name of the window-menu entry that shows it.
+inline const QString AboutWindowName = QStringLiteral("О программе");
 
-class TAboutBox : public QDialog {
+class AboutWindow : public QDialog {
     Q_OBJECT
 public:
-    explicit TAboutBox(QWidget *parent = nullptr);
+    explicit AboutWindow(QWidget *parent = nullptr);
 
     // Shown for the first time it is centred on the primary screen; afterwards it opens where it
     // was left. Showing it while it is shown changes nothing: it is neither moved nor raised.
     void setVisible(bool visible) override;
 
-    QPushButton *OKButton;
-    QFrame *Panel2;
-    ShadowLabel *WebLabel;
-    QLabel *AppIcon;
-    QLabel *Label1;
-    QLabel *Label2;
-    QFrame *Bevel1;
-    QLabel *Label4;
-    QLabel *Label5;
-    QLabel *Label6;
-    QLabel *Label3;
-
-    // Hides the window and announces the OK.
-    void OKButtonClick();
+    // OK (the button "okButton"): hides the window and announces the OK.
+    void confirm();
 
 signals:
     // The user has confirmed the window with OK; the main window makes "Data" available on it.

@@ -1,4 +1,4 @@
-#include "SummaryWriter.h"
+#include "SummaryForms.h"
 
 #include "SummaryCsv.h"
 #include "SummaryXlsx.h"

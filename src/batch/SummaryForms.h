@@ -1,0 +1,11 @@
+// Which of the summary's forms a run writes: the CSV table or the workbook, as its options say.
+// Apart from the writers' interface, so that the interface knows none of its forms.
+#pragma once
+
+#include "ExportOptions.h"
+#include "SummaryWriter.h"
+
+#include <memory>
+
+// The writer for options.summaryPath in options.summaryFormat.
+std::unique_ptr<SummaryWriter> summaryWriterFor(const ExportOptions &options);

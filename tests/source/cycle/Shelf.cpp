@@ -1,0 +1,3 @@
+#include "Shelf.h"
+
+#include "Book.h"
