@@ -189,7 +189,7 @@ private slots:
     }
 
     // A file copied from a Windows machine, its name in Windows-1251 bytes, is shown from the
-    // command line as its bytes came and by a drop; one that cannot be shown is named with those
+    // command line as its bytes came, by "Data" and by a drop; one that cannot be shown is named with those
     // bytes written out. The report's foot names it so too.
     void windows1251Name()
     {
@@ -217,6 +217,11 @@ private slots:
         windows.mainWindow.show();
         QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
         windows.confirmAbout();
+        // "Data", its dialog giving the path as it lists such a file below its own list.
+        windows.open(result);
+        QVERIFY(windows.dialogs.failures.empty());
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
+        QVERIFY(drop(&windows.mainWindow, {sampleDataPath(QStringLiteral("typical"))}));
         QVERIFY(drop(&windows.mainWindow, {result}));
         QVERIFY(windows.dialogs.failures.empty());
         QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
