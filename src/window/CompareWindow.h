@@ -40,8 +40,8 @@ private:
     // The stem the comparison's exports are named after: the first result's.
     QString proposedStem() const;
     QString proposedName(const QString &suffix);
-    // Writes the export, never over one of the compared files.
-    void write(const QString &path, const QByteArray &bytes);
+    // The compared files, which no export writes into.
+    KeptFiles comparedFiles() const;
 
     ExportCommands exports_;
     QPrinter &printer_;

@@ -320,6 +320,7 @@ std::optional<QString> MainWindow::showResultFile(const QString &path)
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
     shown_.fileName = terminalText(QFileInfo(path).fileName());
+    shown_.path = path;
     return std::nullopt;
 }
 
@@ -379,7 +380,7 @@ void MainWindow::saveChart()
         exports_.tellFailure(screenCopyFailureText(*path));
         return;
     }
-    exports_.writeGif(*path, picture);
+    exports_.writeGif(*path, picture, shownFile());
 }
 
 bool MainWindow::saveAnalysis()
@@ -395,7 +396,7 @@ bool MainWindow::saveAnalysis()
         exports_.tellFailure(analysisTextFailureText(*chosen, *failure));
         return false;
     }
-    if (!exports_.write(*chosen, std::get<QByteArray>(text)))
+    if (!exports_.write(*chosen, std::get<QByteArray>(text), shownFile()))
         return false;
     savedAnalysis_ = analysisFingerprint(*analysisText_->document());
     return true;
@@ -422,18 +423,18 @@ void MainWindow::saveReport()
                                                            proposedExportName(ReportExportSuffix));
     if (!chosen)
         return;
-    exports_.write(*chosen, reportPdf(shownReport()));
+    exports_.write(*chosen, reportPdf(shownReport()), shownFile());
 }
 
 void MainWindow::printReport()
 {
-    exports_.print(reportPrinter(), reportDocument(shownReport()),
+    exports_.print(reportPrinter(), reportDocument(shownReport()), shownFile(),
                    exportPathUnasked(folders_.results.results, shown_.exportStem, ReportExportSuffix));
 }
 
 void MainWindow::previewReport()
 {
-    exports_.preview(reportPrinter(), reportDocument(shownReport()),
+    exports_.preview(reportPrinter(), reportDocument(shownReport()), shownFile(),
                      exportPathUnasked(folders_.results.results, shown_.exportStem, ReportExportSuffix));
 }
 
@@ -471,6 +472,11 @@ void MainWindow::chartClicked(Series series, int valueIndex, Qt::MouseButton, Qt
 {
     chart_->setBottomAxisTitle(series == Series::Errors ? chart_->pointLabel(Series::Errors, valueIndex)
                                                         : IntervalAxisTitle);
+}
+
+KeptFiles MainWindow::shownFile() const
+{
+    return KeptFiles{{shown_.path}, KeptFileRole::Shown};
 }
 
 void MainWindow::chartPointerMoved(Qt::KeyboardModifiers, int x, int y)

@@ -1,6 +1,7 @@
 #include "OtherNamedFiles.h"
 
 #include "LocalFileNames.h"
+#include "ResultFileReading.h"
 #include "TerminalText.h"
 #include "Windows1251.h"
 
@@ -41,13 +42,13 @@ void OtherNamedFiles::showFolder(const QString &folder)
     std::filesystem::directory_iterator entry(localPath(folder), failure);
     for (; !failure && entry != std::filesystem::directory_iterator(); entry.increment(failure)) {
         const std::string bytes = entry->path().filename().native();
-        const QString name = fileNameFromBytes(bytes);
+        const QString name = fileNameFromLocal(QByteArray::fromStdString(bytes));
         std::error_code notFile;
-        if (name == QString::fromUtf8(bytes) || !entry->is_regular_file(notFile))
+        if (!hasForeignBytes(name) || !entry->is_regular_file(notFile))
             continue;
         auto *item = new QListWidgetItem(
             QStringLiteral("%1    (в Windows-1251: %2)").arg(terminalText(name), terminalText(fromWindows1251(bytes))), files_);
-        item->setData(Qt::UserRole, pathFromLocal(entry->path()));
+        item->setData(Qt::UserRole, fileNameFromLocal(entry->path()));
     }
 #else
     Q_UNUSED(folder);

@@ -76,9 +76,11 @@ bool paintOnto(QPrinter &printer, const PagedDocument &document)
     return painter.end();
 }
 
-std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
+std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document, const KeptFiles &sources)
 {
     if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (std::optional<QString> problem = keptFileProblem(printer.outputFileName(), sources))
+            return problem;
         // The file is written as every file of the program: whole or not at all.
         if (const std::optional<SaveError> failure
             = saveFileSafely(printer.outputFileName(), documentPdf(document, printer.pageLayout())))
@@ -102,7 +104,7 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
 }
 
 void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
-                   const QString &proposedFile)
+                   const KeptFiles &sources, const QString &proposedFile)
 {
     if (const std::optional<QString> unavailable = printSystemUnavailable()) {
         dialogs.showFailure(parent, titleFor(parent), *unavailable);
@@ -111,12 +113,12 @@ void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, con
     prepareFor(printer, proposedFile);
     if (!dialogs.choosePrinter(parent, printer))
         return;
-    if (const std::optional<QString> failure = printTo(printer, document))
+    if (const std::optional<QString> failure = printTo(printer, document, sources))
         dialogs.showFailure(parent, titleFor(parent), *failure);
 }
 
 void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
-                     const QString &proposedFile)
+                     const KeptFiles &sources, const QString &proposedFile)
 {
     prepareFor(printer, proposedFile);
     dialogs.showPrintPreview(parent, printer, [&](QPrinter &target) {
@@ -126,7 +128,7 @@ void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, c
             paintOnto(target, document);
             return;
         }
-        if (const std::optional<QString> failure = printTo(target, document))
+        if (const std::optional<QString> failure = printTo(target, document, sources))
             dialogs.showFailure(parent, titleFor(parent), *failure);
     });
 }

@@ -9,6 +9,7 @@
 #include "LocalFileNames.h"
 #include "Pictures.h"
 #include "ProgramIdentity.h"
+#include "ResultFileReading.h"
 #include "SaveMessages.h"
 #include "TallyscopeStyle.h"
 
@@ -92,7 +93,7 @@ StartArguments startArguments(const QStringList &arguments)
     // Made absolute by the file system's own path: the current folder's name may be in any bytes.
     std::error_code failure;
     const std::filesystem::path absolute = std::filesystem::absolute(localPath(files.front()), failure);
-    return {.file = QDir::cleanPath(failure ? files.front() : pathFromLocal(absolute)), .error = {}};
+    return {.file = QDir::cleanPath(failure ? files.front() : fileNameFromLocal(absolute)), .error = {}};
 }
 
 QStringList programArguments(int argc, char **argv)
@@ -104,7 +105,7 @@ QStringList programArguments(int argc, char **argv)
 #else
     QStringList arguments;
     for (int i = 0; i < argc; ++i)
-        arguments << fileNameFromBytes(argv[i]);
+        arguments << fileNameFromLocal(QByteArray(argv[i]));
     return arguments;
 #endif
 }

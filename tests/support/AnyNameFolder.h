@@ -3,6 +3,7 @@
 #pragma once
 
 #include "LocalFileNames.h"
+#include "ResultFileReading.h"
 
 #include <QTemporaryDir>
 
@@ -18,7 +19,7 @@ struct AnyNameFolder : QTemporaryDir {
         std::filesystem::remove_all(localPath(path()), failure);
     }
     // The path of the entry named by these bytes, as the program carries it.
-    QString pathOfBytes(const QByteArray &name) const { return pathFromLocal(localPath(path()) / name.toStdString()); }
+    QString pathOfBytes(const QByteArray &name) const { return fileNameFromLocal(localPath(path()) / name.toStdString()); }
 };
 
 // "Результат.krp" as a Windows machine names it, in Windows-1251.

@@ -2,7 +2,7 @@
 // plain files read and written whole.
 #pragma once
 
-#include "LocalFileNames.h"
+#include "ResultFileReading.h"
 #include "ScrambleKey.h"
 #include "Windows1251.h"
 

@@ -23,7 +23,7 @@ std::unique_ptr<QMimeData> filesDragged(const QStringList &paths)
     auto data = std::make_unique<QMimeData>();
     QList<QUrl> urls;
     for (const QString &path : paths)
-        urls << QUrl::fromEncoded("file://" + fileNameBytes(path).toPercentEncoding("/"));
+        urls << QUrl::fromEncoded("file://" + localFileName(path).toPercentEncoding("/"));
     data->setUrls(urls);
     return data;
 }
@@ -199,7 +199,7 @@ private slots:
         const QString notes = writeBytes(dir.pathOfBytes("\xC7\xE0\xEC\xE5\xF2\xEA\xE8.txt"), QByteArray("plain\nnotes\n"));
 
         QByteArray program("tallyscope");
-        QByteArray argument = fileNameBytes(result);
+        QByteArray argument = localFileName(result);
         char *argv[] = {program.data(), argument.data(), nullptr};
         const StartArguments start = startArguments(programArguments(2, argv));
         QVERIFY(start.error.isEmpty());

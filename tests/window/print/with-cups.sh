@@ -72,8 +72,10 @@ CONF
 cupsd -f -c "$base/etc/cupsd.conf" -s "$base/etc/cups-files.conf" &
 scheduler=$!
 export CUPS_SERVER=127.0.0.1:$port
-# lpstat speaks the user's language; its answer is read in CUPS's own words.
-scheduler_running() { LC_ALL=C lpstat -r 2>/dev/null | grep -q "is running"; }
+# lpstat says it in the caller's language; its words are read here in English.
+scheduler_running() {
+  LC_ALL=C.UTF-8 lpstat -r 2>/dev/null | grep -q "is running"
+}
 for _ in $(seq 100); do
   scheduler_running && break
   kill -0 "$scheduler" 2>/dev/null || skip "cupsd did not start: $(tail -3 "$base/log/error_log" 2>/dev/null)"

@@ -8,7 +8,7 @@
 // The text with every character that a terminal would act on instead of showing written out:
 // control characters as "\x1B" (C1 ones, which some terminals take as well, too), the
 // direction marks that reorder a line as "\u202E". A file name or a file's content may hold
-// them, and printed raw they could clear the screen or forge what a line says. A byte of a file
-// name that is not valid in the system's encoding (LocalFileNames.h) is written out as "\xC0",
-// any other lone surrogate as "\uDC00".
+// them, and printed raw they could clear the screen or forge what a line says. The bytes of a
+// name that are not valid in the system's encoding show as "\xC0" (shownFileName). The companion
+// prints through it, and the viewer's messages name files through it.
 QString terminalText(const QString &text);
