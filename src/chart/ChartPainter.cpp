@@ -10,14 +10,14 @@ namespace {
 
 const QColor AxisGrey(128, 128, 128);
 
-void paintBackground(QPainter &painter, const ChartLayout &layout, const QPalette &palette)
+void paintBackground(QPainter &painter, const ChartLayout &layout, const ChartFace &face)
 {
     const QRect all(QPoint(0, 0), layout.size);
-    painter.fillRect(all, palette.color(QPalette::Button));
-    painter.setPen(palette.color(QPalette::Light));
+    painter.fillRect(all, face.face);
+    painter.setPen(face.light);
     painter.drawLine(all.topLeft(), all.topRight());
     painter.drawLine(all.topLeft(), all.bottomLeft());
-    painter.setPen(palette.color(QPalette::Dark));
+    painter.setPen(face.shadow);
     painter.drawLine(all.bottomLeft(), all.bottomRight());
     painter.drawLine(all.topRight(), all.bottomRight());
 }
@@ -163,12 +163,13 @@ void paintIntervalMark(QPainter &painter, const SeriesPoint &bar, const ChartLay
 } // namespace
 
 void paintChart(QPainter &painter, const ChartContent &content, const CentredLine &bottomTitle,
-                const ChartLayout &layout, const ChartFonts &fonts, const QPalette &palette, int markedBar)
+                const ChartLayout &layout, const ChartFonts &fonts, const QPalette &palette, int markedBar,
+                const ChartFace &face)
 {
     const SavedPainter saved(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRect(QRect(QPoint(0, 0), layout.size), Qt::IntersectClip);
-    paintBackground(painter, layout, palette);
+    paintBackground(painter, layout, face);
     paintTitles(painter, content, layout, fonts);
     paintPlotArea(painter, layout);
     paintAxes(painter, content, bottomTitle, layout, fonts);
@@ -179,10 +180,10 @@ void paintChart(QPainter &painter, const ChartContent &content, const CentredLin
 }
 
 void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
-                const ChartFonts &fonts, const QPalette &palette, int markedBar)
+                const ChartFonts &fonts, const QPalette &palette, int markedBar, const ChartFace &face)
 {
     const CentredLine bottomTitle(content.bottomAxisTitle, fonts.axisTitle, bottomTitleReach(layout.size.width(), fonts));
-    paintChart(painter, content, bottomTitle, layout, fonts, palette, markedBar);
+    paintChart(painter, content, bottomTitle, layout, fonts, palette, markedBar, face);
 }
 
 int bottomTitleReach(int chartWidth, const ChartFonts &fonts)

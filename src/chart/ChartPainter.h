@@ -3,6 +3,7 @@
 #pragma once
 
 #include "CentredLine.h"
+#include "ChartFace.h"
 #include "ChartLayout.h"
 
 #include <QPalette>
@@ -15,10 +16,11 @@ inline constexpr int NoMarkedBar = -1;
 
 // Paints the whole chart, layout.size pixels from the painter's origin. `bottomTitle` is the
 // content's bottom-axis title laid out in the axis-title font, with a reach of at least the
-// chart's width. `palette` gives the button face of the background, the two shades of the raised
-// border and the highlight of the interval of bar `markedBar`, marked when it is one of the bars.
+// chart's width. The face and its raised border have the colours of `face`; `palette` gives the
+// highlight of the interval of bar `markedBar`, marked when it is one of the bars.
 void paintChart(QPainter &painter, const ChartContent &content, const CentredLine &bottomTitle,
-                const ChartLayout &layout, const ChartFonts &fonts, const QPalette &palette, int markedBar);
+                const ChartLayout &layout, const ChartFonts &fonts, const QPalette &palette, int markedBar,
+                const ChartFace &face = ChartFace::window());
 
 // How far either side of its middle the bottom-axis title of a chart `chartWidth` wide can show.
 int bottomTitleReach(int chartWidth, const ChartFonts &fonts);
@@ -26,4 +28,5 @@ int bottomTitleReach(int chartWidth, const ChartFonts &fonts);
 // The same for a chart drawn once, as a picture or a page: lays its bottom-axis title out for
 // this one drawing.
 void paintChart(QPainter &painter, const ChartContent &content, const ChartLayout &layout,
-                const ChartFonts &fonts, const QPalette &palette, int markedBar);
+                const ChartFonts &fonts, const QPalette &palette, int markedBar,
+                const ChartFace &face = ChartFace::window());

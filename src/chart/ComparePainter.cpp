@@ -101,7 +101,7 @@ void paintMarker(QPainter &painter, MarkerShape shape, QPointF centre, const QCo
 }
 
 void paintCompare(QPainter &painter, const CompareContent &content, const CompareLayout &layout, const ChartFonts &fonts,
-                  const QPalette &palette, std::optional<ComparedPoint> marked)
+                  const QPalette &palette, std::optional<ComparedPoint> marked, const ChartFace &face)
 {
     const SavedPainter saved(painter);
     // The frame without the points it was laid out from; its bars of no height show nothing, but
@@ -109,7 +109,7 @@ void paintCompare(QPainter &painter, const CompareContent &content, const Compar
     ChartContent frame = frameOf(content);
     frame.series[Series::Solved].clear();
     frame.series[Series::MeanPlus2Sd].clear();
-    paintChart(painter, frame, layout.frame, fonts, palette, marked ? marked->interval : NoMarkedBar);
+    paintChart(painter, frame, layout.frame, fonts, palette, marked ? marked->interval : NoMarkedBar, face);
     painter.setRenderHint(QPainter::Antialiasing, false);
     {
         const SavedPainter clipped(painter);

@@ -3,6 +3,7 @@
 // frame is the result chart's own painting, so that both charts look alike.
 #pragma once
 
+#include "ChartFace.h"
 #include "CompareLayout.h"
 #include "ComparedPoint.h"
 #include "CompareStyle.h"
@@ -13,11 +14,12 @@
 
 class QPainter;
 
-// Paints the whole chart, layout.frame.size pixels from the painter's origin. `palette` gives the
-// button face of the background, the border's shades and the highlight of `marked`, the point
-// the keys selected, drawn with a ring when there is one.
+// Paints the whole chart, layout.frame.size pixels from the painter's origin, on the result
+// chart's face of `face`. `palette` gives the highlight of `marked`, the point the keys selected,
+// drawn with a ring when there is one.
 void paintCompare(QPainter &painter, const CompareContent &content, const CompareLayout &layout, const ChartFonts &fonts,
-                  const QPalette &palette, std::optional<ComparedPoint> marked);
+                  const QPalette &palette, std::optional<ComparedPoint> marked,
+                  const ChartFace &face = ChartFace::window());
 
 // A marker of `shape` centred on `centre`, as large as the result chart's markers, filled with
 // `colour` and outlined in black.

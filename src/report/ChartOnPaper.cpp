@@ -20,15 +20,6 @@ constexpr qreal MostOfPage = 0.45;
 constexpr qreal KeyPoints = 9;
 constexpr qreal SwatchMillimetres = 10;
 
-// The window's palette with a white face and border, so that the chart stands on the paper.
-QPalette paperPalette()
-{
-    QPalette palette = QGuiApplication::palette();
-    for (const QPalette::ColorRole role : {QPalette::Button, QPalette::Light, QPalette::Dark})
-        palette.setColor(role, Qt::white);
-    return palette;
-}
-
 // The chart's fonts on paper: the title lines in the labels' size, so that a long title of the
 // file's fits the page's narrower chart as it fits the window's.
 ChartFonts paperFonts()
@@ -98,7 +89,8 @@ PageBlock resultChartBlock(const ChartContent &content, const PageRoom &room)
                     painter.translate(0, top);
                     painter.scale(scale, scale);
                     const ChartFonts fonts = paperFonts();
-                    paintChart(painter, paper, layOutChart(paper, size, fonts), fonts, paperPalette(), NoMarkedBar);
+                    paintChart(painter, paper, layOutChart(paper, size, fonts), fonts, QGuiApplication::palette(), NoMarkedBar,
+                               ChartFace::paper());
                 }
                 // The key: "Обозначения:", then each series' swatch and name, spread over the width.
                 painter.setFont(keyFont);
@@ -139,6 +131,7 @@ PageBlock compareChartBlock(const CompareContent &content, const PageRoom &room)
                 painter.translate(0, top);
                 painter.scale(scale, scale);
                 const ChartFonts fonts = paperFonts();
-                paintCompare(painter, paper, layOutCompare(paper, size, fonts), fonts, paperPalette(), std::nullopt);
+                paintCompare(painter, paper, layOutCompare(paper, size, fonts), fonts, QGuiApplication::palette(), std::nullopt,
+                             ChartFace::paper());
             }};
 }

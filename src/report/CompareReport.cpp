@@ -72,7 +72,7 @@ void addWrapped(std::vector<PageBlock> &blocks, const QString &text, const QFont
         blocks.push_back(textBlock(piece, font, room));
 }
 
-std::vector<PageBlock> compareBody(const CompareReport &report, const PageRoom &room)
+PageBody compareBody(const CompareReport &report, const PageRoom &room)
 {
     const qreal gap = GapMillimetres * room.perMillimetre();
     const QFont font = reportSans(TablePoints);
@@ -85,7 +85,7 @@ std::vector<PageBlock> compareBody(const CompareReport &report, const PageRoom &
     addTable(blocks, report, room);
     blocks.push_back(gapBlock(gap));
     addWrapped(blocks, QStringLiteral("Файлы: ") + report.sources.join(QStringLiteral(", ")), font, room);
-    return blocks;
+    return PageBody{std::move(blocks), 0, 0, {}};
 }
 
 } // namespace

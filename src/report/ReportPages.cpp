@@ -139,7 +139,7 @@ std::vector<PageBlock> fieldBlocks(const ReportFields &fields, const PageRoom &r
 }
 
 void paintFramedPages(QPainter &painter, QPagedPaintDevice &device, const QStringList &headLines,
-                      const std::function<std::vector<PageBlock>(const PageRoom &room)> &body)
+                      const std::function<PageBody(const PageRoom &room)> &body)
 {
     const SavedPainter saved(painter);
     const qreal width = device.width();
@@ -163,23 +163,30 @@ void paintFramedPages(QPainter &painter, QPagedPaintDevice &device, const QStrin
     const qreal bodyTop = rule + gap;
     const qreal footTop = device.height() - footMetrics.height();
     const PageRoom room{width, std::max(headMetrics.lineSpacing(), footTop - gap - bodyTop), &device};
+    const PageBody content = body(room);
+    const std::size_t blockCount = content.blocks.size();
+    const std::size_t items = blockCount + content.lineCount;
+    const auto isGap = [&](std::size_t item) { return item < blockCount && !content.blocks[item].paint; };
+    const auto heightOf = [&](std::size_t item) { return item < blockCount ? content.blocks[item].height : content.lineHeight; };
 
-    // Every page as full as it goes; a block taller than a page stands alone on one.
-    std::vector<std::vector<PageBlock>> pages(1);
+    // Each page as the index of its first item, the blocks counted first and then the lines.
+    std::vector<std::size_t> starts{0};
     qreal filled = 0;
-    for (PageBlock &block : body(room)) {
-        if (!pages.back().empty() && filled + block.height > room.height) {
-            pages.emplace_back();
+    bool empty = true;
+    for (std::size_t item = 0; item < items; ++item) {
+        if (!empty && filled + heightOf(item) > room.height) {
+            starts.push_back(item);
             filled = 0;
+            empty = true;
         }
-        if (pages.back().empty() && !block.paint)
+        if (empty && isGap(item))
             continue;
-        filled += block.height;
-        pages.back().push_back(std::move(block));
+        empty = false;
+        filled += heightOf(item);
     }
 
     painter.setPen(QPen(Qt::black, 0));
-    for (std::size_t page = 0; page < pages.size(); ++page) {
+    for (std::size_t page = 0; page < starts.size(); ++page) {
         if (page > 0)
             device.newPage();
         for (qsizetype i = 0; i < head.size(); ++i) {
@@ -189,18 +196,24 @@ void paintFramedPages(QPainter &painter, QPagedPaintDevice &device, const QStrin
         painter.drawLine(QPointF(0, rule), QPointF(width, rule));
 
         qreal top = bodyTop;
-        for (const PageBlock &block : pages[page]) {
-            if (block.paint) {
+        const std::size_t end = page + 1 < starts.size() ? starts[page + 1] : items;
+        for (std::size_t item = starts[page]; item < end; ++item) {
+            if (isGap(item) && top == bodyTop)
+                continue;
+            {
                 const SavedPainter piece(painter);
-                block.paint(painter, top);
+                if (item >= blockCount)
+                    content.paintNextLine(painter, top);
+                else if (content.blocks[item].paint)
+                    content.blocks[item].paint(painter, top);
             }
-            top += block.height;
+            top += heightOf(item);
         }
 
         painter.setFont(footFace);
         const qreal baseline = footTop + footMetrics.ascent();
         painter.drawText(QPointF(0, baseline), ReportTestName);
-        const QString number = QStringLiteral("Страница %1 из %2").arg(page + 1).arg(pages.size());
+        const QString number = QStringLiteral("Страница %1 из %2").arg(page + 1).arg(starts.size());
         painter.drawText(QPointF(width - footMetrics.horizontalAdvance(number), baseline), number);
     }
 }

@@ -37,6 +37,16 @@ struct PageBlock {
     std::function<void(QPainter &painter, qreal top)> paint;   // paints from `top` across the width
 };
 
+// A body: its blocks, then `lineCount` lines of one height, which `paintNextLine` paints one after
+// another in order, each from `top`. A long text goes as lines, so that nothing is kept for each
+// of them but what the report keeps itself.
+struct PageBody {
+    std::vector<PageBlock> blocks;
+    std::size_t lineCount = 0;
+    qreal lineHeight = 0;
+    std::function<void(QPainter &painter, qreal top)> paintNextLine;
+};
+
 // A line of text in `font` as a block, at its font's line spacing.
 PageBlock textBlock(const QString &text, const QFont &font, const PageRoom &room);
 PageBlock gapBlock(qreal height);
@@ -50,9 +60,11 @@ QDate reportDay();
 std::vector<PageBlock> fieldBlocks(const ReportFields &fields, const PageRoom &room);
 
 // Paints the pages: on each the head of `headLines` (wrapped, the first in bold) and the line
-// «Отчет составлен DD.MM.YYYY», the blocks that `body` makes for the room left, and the foot.
+// «Отчет составлен DD.MM.YYYY», the body that `body` makes for the room left, and the foot. The
+// body fills the pages in order, each as full as it goes; a gap at the top of a page is dropped,
+// a block taller than a page stands alone on one.
 void paintFramedPages(QPainter &painter, QPagedPaintDevice &device, const QStringList &headLines,
-                      const std::function<std::vector<PageBlock>(const PageRoom &room)> &body);
+                      const std::function<PageBody(const PageRoom &room)> &body);
 
 // The test the reports are of, as the foot names it.
 inline const QString ReportTestName = QStringLiteral("Методика \"Счет по Крепелину\"");

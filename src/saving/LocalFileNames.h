@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+class QUrl;
+
 // The name for the bytes a listing or the command line gave.
 QString fileNameFromLocal(const QByteArray &bytes);
 // The bytes of the file that `name` names, as fileNameFromLocal took them.
@@ -21,3 +23,17 @@ QString fileNameFromLocal(const std::filesystem::path &path);
 bool hasForeignBytes(const QString &name);
 // The name as a user is shown it: each foreign byte written out as "\xC0", the rest as it is.
 QString shownFileName(const QString &name);
+// The path as a message shows it: as shownFileName shows it, in the system's notation, with "\"
+// between the names on Windows.
+QString shownPath(const QString &path);
+
+// The path as the file system takes it: on Windows its UTF-16 name (narrowed to the ANSI code
+// page, a name outside it would reach another file or none, and a folder made through it would
+// be a second one beside the named), elsewhere the bytes that localFileName gives.
+std::filesystem::path localPath(const QString &path);
+// The path in UTF-8, as libxlsxwriter takes its file names on Windows; elsewhere the bytes that
+// localFileName gives.
+QByteArray libraryPathBytes(const QString &path);
+// The local file of a "file:" URL, as a file manager's drag gives it: its percent-encoded bytes as
+// they are (QUrl::toLocalFile reads them as UTF-8 only).
+QString localFileOfUrl(const QUrl &url);

@@ -12,6 +12,8 @@
 #include "CompareCommand.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
+#include "ExportProposal.h"
+#include "LocalFileNames.h"
 #include "Pictures.h"
 #include "Printing.h"
 #include "ReportPdf.h"
@@ -23,6 +25,7 @@
 #include "SaveMessages.h"
 #include "ShownResult.h"
 #include "TallyscopeStyle.h"
+#include "TerminalText.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
@@ -90,9 +93,9 @@ MainWindow::MainWindow(UserDialogs &dialogs, ViewerFolders folders, QWidget *par
     resize(sizeKeeper_->clientSize() + QSize(0, menuBar()->sizeHint().height()));
     decimalSeparator_ = decimalSeparatorOf(QLocale());
 #ifdef Q_OS_WIN
-    // The system menu itself has the entry there (nativeEvent); the menu bar's window menu stays
-    // for keyboards.
-    appendSystemMenuEntry(*this, AboutWindowName, AboutSystemCommand);
+    // The system menu itself has the entry there (nativeEvent), with its access letter as the
+    // system's own entries have theirs; the menu bar's window menu stays for keyboards.
+    appendSystemMenuEntry(*this, QStringLiteral("&") + AboutWindowName, AboutSystemCommand);
 #endif
     savedAnalysis_ = analysisFingerprint(*analysisText_->document());
     setState(ViewerState::Initial);
@@ -316,7 +319,7 @@ std::optional<QString> MainWindow::showResultFile(const QString &path)
     if (const auto *failure = std::get_if<QString>(&read))
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
-    shown_.fileName = QFileInfo(path).fileName();
+    shown_.fileName = terminalText(QFileInfo(path).fileName());
     shown_.path = path;
     return std::nullopt;
 }
@@ -338,8 +341,12 @@ void MainWindow::prepareForFirstResult()
     const int rows = std::max(1, int(StripBytes / (4 * width * ratio * ratio)));
     QImage strip(QSize(width, rows) * ratio, QImage::Format_ARGB32_Premultiplied);
     strip.setDevicePixelRatio(ratio);
+    // Without its scroll bar: the Windows style would leave the bar's two arrows on the screen, alone
+    // in the empty window, where the panel is larger than the window (a 1366 x 768 screen).
+    analysisText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int top = 0; top < workPanel_->height(); top += rows)
         workPanel_->render(&strip, QPoint(), QRegion(0, top, width, rows));
+    analysisText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void MainWindow::applyResult(ResultRecord record)
@@ -429,14 +436,16 @@ void MainWindow::printReport()
 {
     if (!reportFields_.ask(dialogs_, this))
         return;
-    exports_.print(reportPrinter(), reportDocument(shownReport()), shownFile());
+    exports_.print(reportPrinter(), reportDocument(shownReport()), shownFile(),
+                   exportPathUnasked(folders_.results.results, shown_.exportStem, ReportExportSuffix));
 }
 
 void MainWindow::previewReport()
 {
     if (!reportFields_.ask(dialogs_, this))
         return;
-    exports_.preview(reportPrinter(), reportDocument(shownReport()), shownFile());
+    exports_.preview(reportPrinter(), reportDocument(shownReport()), shownFile(),
+                     exportPathUnasked(folders_.results.results, shown_.exportStem, ReportExportSuffix));
 }
 
 QPrinter &MainWindow::reportPrinter()
@@ -547,7 +556,7 @@ QString MainWindow::droppableFile(const QDropEvent &event) const
     const QList<QUrl> urls = event.mimeData()->urls();
     if (!action(MainCommand::Data)->isEnabled() || urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-    return urls.front().toLocalFile();
+    return localFileOfUrl(urls.front());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

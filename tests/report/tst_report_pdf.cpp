@@ -2,6 +2,7 @@
 // with the day it was made, the psychologist's fields given and empty, the chart on white with its
 // key at a printable size, the interval table, and analysis lines that are wrapped, never cut or
 // shrunk.
+#include "ChartFace.h"
 #include "ChartOnPaper.h"
 #include "DocumentPdf.h"
 #include "Poppler.h"
@@ -216,7 +217,7 @@ private slots:
                                                   QStringLiteral("-singlefile"), pdf, image});
         const QImage page(image + QStringLiteral(".png"));
         QVERIFY(!page.isNull());
-        const QColor face = QGuiApplication::palette().color(QPalette::Button);
+        const QColor face = ChartFace::window().face;
         int longestRun = 0;
         for (int y = 0; y < page.height(); ++y) {
             for (int x = 0, run = 0; x < page.width(); ++x) {

@@ -1,7 +1,9 @@
 // "Compare" through the main window's dialog seam: two to seven files chosen, a file that cannot
 // be shown named with its reason while the others are compared, a choice of too few or too many
 // refused, the results in the order of their test dates, the main window's result untouched; the
-// comparison window's table, keys, accessible children, Escape and both saves.
+// comparison window's table, keys, accessible children, Escape, both saves and its print; files
+// named in Windows-1251 bytes.
+#include "AnyNameFolder.h"
 #include "GifReader.h"
 #include "PictureCompare.h"
 #include "ResultFiles.h"
@@ -13,6 +15,7 @@
 #include "ResultFigures.h"
 #include "ResultShape.h"
 #include "ChartAccessibleFactory.h"
+#include "TerminalText.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -61,7 +64,6 @@ private slots:
     void initTestCase()
     {
         installChartAccessibleFactory();
-        QLocale::setDefault(QLocale::c());
         // The same report gives the same bytes only at a fixed moment of writing.
         qputenv("SOURCE_DATE_EPOCH", "1798675200");
     }
@@ -79,6 +81,7 @@ private slots:
     void savesProposeNamesInResults();
     void neverSavesOverAComparedFile();
     void printsTheComparisonReport();
+    void windows1251NamesCompared();
 };
 
 void TestWindowCompare::enabledWithData()
@@ -181,6 +184,7 @@ void TestWindowCompare::mainWindowResultUntouched()
 {
     CompareFixture fixture;
     const QString shown = fixture.paths({QStringLiteral("comma")}).front();
+    const QLocale prior;
     QLocale::setDefault(QLocale(QLocale::Russian));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&fixture.mainWindow, &change);
@@ -188,7 +192,7 @@ void TestWindowCompare::mainWindowResultUntouched()
     const ChartContent chart = chartOf(fixture.mainWindow)->content();
     const QString analysis = analysisTextOf(fixture.mainWindow)->toPlainText();
     const QString stem = fixture.mainWindow.exportStem();
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(prior);
     QCoreApplication::sendEvent(&fixture.mainWindow, &change);
 
     QVERIFY(fixture.compare(fixture.paths(Samples)));
@@ -210,7 +214,8 @@ void TestWindowCompare::tableShowsTheFigures()
     const QTableWidget &table = *partOf<QTableWidget>(*window, "table");
     QCOMPARE(table.rowCount(), 3);
     QCOMPARE(table.columnCount(), 8);
-    // Rows in date order: typical, many-errors, falling.
+    // Rows in date order: typical, many-errors, falling; numbers with the results' decimal comma
+    // whatever the user's locale.
     const QList<QStringList> expected{
         {QStringLiteral("P0412_2026-12-01"), QStringLiteral("318"), QStringLiteral("5"), QStringLiteral("39,75"),
          QStringLiteral("1,49"), QStringLiteral("38"), QStringLiteral("42"), QStringLiteral("-0,0952")},
@@ -354,7 +359,11 @@ void TestWindowCompare::printsTheComparisonReport()
     QVERIFY(window);
     const QString path = fixture.dir.filePath(QStringLiteral("printed.pdf"));
     QPageLayout layout;
+    QString proposed;
+    QString jobName;
     fixture.dialogs.previewPrint = [&](QPrinter &printer) {
+        proposed = printer.outputFileName();
+        jobName = printer.docName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -366,6 +375,27 @@ void TestWindowCompare::printsTheComparisonReport()
     QVERIFY(fixture.dialogs.failures.empty());
     QCOMPARE(contentOf(path), documentPdf(compareDocument(window->report()), layout));
     QVERIFY(fixture.dialogs.saveShown.empty());
+    // Named after the name "Save as PDF" proposes, which "Print to file" proposes too.
+    QCOMPARE(proposed, fixture.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
+    QCOMPARE(jobName, QStringLiteral("P0412_2026-12-01 Krepelin compare"));
+}
+
+// Files named in Windows-1251 bytes are compared, and named with those bytes written out: in the
+// comparison's list of files and in the message about one that cannot be shown.
+void TestWindowCompare::windows1251NamesCompared()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    AnyNameFolder dir;
+    const QString named = writeBytes(dir.pathOfBytes(Windows1251FileName), resultFileBytes(sampleLines(QStringLiteral("falling"))));
+    const QString broken = writeBytes(dir.pathOfBytes("\xCF\xF3\xF1\xF2\xEE\xE9.krp"), QByteArray());
+    CompareWindow *window = fixture.compare(fixture.paths({QStringLiteral("typical")}) + QStringList{named, broken});
+    QVERIFY(window);
+    QCOMPARE(window->report().sources, (QStringList{QStringLiteral("typical.krp"), Windows1251FileNameShown}));
+    QCOMPARE(fixture.dialogs.failures.size(), std::size_t(1));
+    QVERIFY2(fixture.dialogs.failures.front().text.startsWith(
+                 QStringLiteral("Файл \"%1/\\xCF\\xF3\\xF1\\xF2\\xEE\\xE9.krp\" ").arg(terminalText(dir.path()))),
+             qPrintable(fixture.dialogs.failures.front().text));
 }
 
 #include "tst_window_compare.moc"
