@@ -95,6 +95,7 @@ private slots:
     void neverIntoTheShownFile_data();
     void neverIntoTheShownFile();
     void keyboardReachesBoth();
+    void reportFieldsOnlyForTheRunWhereTheyCannotBeKept();
 
 private:
     QTemporaryDir dir_;
@@ -502,4 +503,35 @@ void TestWindowSave::keyboardReachesBoth()
 }
 
 QTEST_MAIN(TestWindowSave)
+// Where the settings file cannot be written, "Report" says so, writes the report with the fields
+// all the same and proposes them for the next report of the run, «Запомнить» not ticked.
+void TestWindowSave::reportFieldsOnlyForTheRunWhereTheyCannotBeKept()
+{
+    const QByteArray configHome = qgetenv("XDG_CONFIG_HOME");
+    // A file where the configuration folder would be: no folder can be made in it.
+    qputenv("XDG_CONFIG_HOME", QFile::encodeName(writeBytes(out_.filePath(QStringLiteral("not a folder")), "x")));
+    WindowFixture window;
+    window.load(typical_);
+    const ReportFields fields{QStringLiteral("ПНД № 3"), {}, {}};
+    window.dialogs.fieldsAnswers = {ReportFieldsAnswer{fields, true}, std::nullopt};
+    const QString report = out_.filePath(QStringLiteral("report.pdf"));
+    window.dialogs.saveAnswers = {report};
+    window.mainWindow.action(MainCommand::SaveReport)->trigger();
+    window.mainWindow.action(MainCommand::SaveReport)->trigger();
+    if (configHome.isNull())
+        qunsetenv("XDG_CONFIG_HOME");
+    else
+        qputenv("XDG_CONFIG_HOME", configHome);
+
+    QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
+    QVERIFY2(window.dialogs.failures.front().text.startsWith(QStringLiteral("Поля отчета не запомнены")),
+             qPrintable(window.dialogs.failures.front().text));
+    QVERIFY(QFile::exists(report));
+    QCOMPARE(window.dialogs.fieldsShown.size(), std::size_t(2));
+    QCOMPARE(window.dialogs.fieldsShown[1].fields, fields);
+    QVERIFY(!window.dialogs.fieldsShown[1].remember);
+    // The second report was cancelled at its fields: no file was asked for.
+    QCOMPARE(window.dialogs.saveShown.size(), std::size_t(1));
+}
+
 #include "tst_window_save.moc"
