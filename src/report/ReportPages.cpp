@@ -19,17 +19,19 @@ constexpr qreal GapMillimetres = 5;
 // Rules to write a conclusion on by hand where none was given.
 constexpr int BlankConclusionLines = 3;
 
-// A label and its text, wrapped after the label; without a text, a rule from the label to the
-// right edge to write on.
+// A label in bold and its text, wrapped after the label; without a text, a rule from the label to
+// the right edge to write on.
 std::vector<PageBlock> labelled(const QString &label, const QString &text, const QFont &font, const PageRoom &room)
 {
+    QFont bold = font;
+    bold.setBold(true);
     const QFontMetricsF metrics(font, room.device);
     const qreal lineHeight = metrics.lineSpacing() * 1.4;
-    const qreal indent = metrics.horizontalAdvance(label + u' ');
+    const qreal indent = QFontMetricsF(bold, room.device).horizontalAdvance(label + u' ');
     std::vector<PageBlock> blocks;
     if (text.trimmed().isEmpty()) {
         blocks.push_back({lineHeight, [=](QPainter &painter, qreal top) {
-                              painter.setFont(font);
+                              painter.setFont(bold);
                               painter.drawText(QPointF(0, top + metrics.ascent()), label);
                               const qreal rule = top + metrics.ascent() + metrics.descent();
                               painter.drawLine(QPointF(indent, rule), QPointF(room.width, rule));
@@ -41,9 +43,11 @@ std::vector<PageBlock> labelled(const QString &label, const QString &text, const
         const QString piece = pieces[i];
         const bool first = i == 0;
         blocks.push_back({metrics.lineSpacing(), [=](QPainter &painter, qreal top) {
-                              painter.setFont(font);
-                              if (first)
+                              if (first) {
+                                  painter.setFont(bold);
                                   painter.drawText(QPointF(0, top + metrics.ascent()), label);
+                              }
+                              painter.setFont(font);
                               painter.drawText(QPointF(indent, top + metrics.ascent()), piece);
                           }});
     }
@@ -98,8 +102,8 @@ std::vector<PageBlock> fieldBlocks(const ReportFields &fields, const PageRoom &r
     const QFont bold = reportSans(FieldPoints, true);
     const QFontMetricsF metrics(font, room.device);
     const qreal ruleHeight = metrics.lineSpacing() * 1.4;
-    std::vector<PageBlock> blocks = labelled(QStringLiteral("Организация:"), fields.organisation, bold, room);
-    for (PageBlock &block : labelled(QStringLiteral("Психолог:"), fields.psychologist, bold, room))
+    std::vector<PageBlock> blocks = labelled(QStringLiteral("Организация:"), fields.organisation, font, room);
+    for (PageBlock &block : labelled(QStringLiteral("Психолог:"), fields.psychologist, font, room))
         blocks.push_back(std::move(block));
 
     blocks.push_back(textBlock(QStringLiteral("Заключение:"), bold, room));
