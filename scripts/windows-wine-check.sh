@@ -54,14 +54,14 @@ export HOME=$work/home WINEPREFIX=$work/wine WINEDEBUG=-all LC_ALL=C.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
 mkdir -p "$HOME"
 
-start_xvfb || skip "Xvfb did not start here"
+start_private_screen || skip "Xvfb did not start here"
 if ! command -v wine >/dev/null || ! wine cmd /c echo started 2>/dev/null | grep -q started; then
   skip "wine cannot start on this machine, so the Windows build was not run"
 fi
 # Openbox as Debian configures it, but for Alt+Space, which it takes for its own window menu:
 # on Windows the key opens the program's system menu.
 sed '/<keybind key="A-space">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
-start_openbox --config-file "$work/rc.xml" || fail "openbox did not start"
+start_openbox_there --config-file "$work/rc.xml" || fail "openbox did not start"
 
 # The companion over the samples, against the Linux build; both PDFs dated the same moment.
 export SOURCE_DATE_EPOCH=1798675200

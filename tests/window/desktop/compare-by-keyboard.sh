@@ -14,8 +14,8 @@ program=$(realpath "$1")
 screenshot=${2:-}
 source "$(dirname "$0")/desktop-session.sh"
 need_tools Xvfb openbox xdotool xprop pdftotext import
-start_desktop_screen
-start_desktop_openbox
+start_xvfb
+start_openbox
 
 
 "$program" >"$work/program.log" 2>&1 &

@@ -46,17 +46,17 @@ await() {
 }
 
 # The kit's screen, or the test is skipped.
-start_desktop_screen() {
-  if ! start_xvfb; then
+start_xvfb() {
+  if ! start_private_screen; then
     echo "SKIP: Xvfb did not start here"
     exit 77
   fi
 }
 
 # The kit's openbox, with the arguments given, or the test is skipped where it cannot start.
-start_desktop_openbox() {
+start_openbox() {
   local status=0
-  start_openbox "$@" || status=$?
+  start_openbox_there "$@" || status=$?
   case $status in
     0) ;;
     1) echo "SKIP: openbox did not start here"; exit 77 ;;

@@ -18,7 +18,7 @@ program=$(realpath "$2")
 data=$(dirname "$program")/Data
 source "$(dirname "$0")/desktop-session.sh"
 need_tools Xvfb "$wm" dbus-run-session xdotool xprop xwininfo wmctrl convert import compare
-start_desktop_screen
+start_xvfb
 
 # Each as Debian configures it, on a session bus of its own for the settings services they ask for.
 export HOME=$work
