@@ -8,6 +8,7 @@
 #include "DecimalSeparator.h"
 #include "ProgramIdentity.h"
 #include "SaveMessages.h"
+#include "ToolkitMessages.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -86,6 +87,7 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
+    keepToolkitDiagnosticsFromUser(CompanionName);
     // The report's fonts go into the document in the order of a hash table: with the one seed
     // for every run, the same result gives the same bytes whatever the run or the number of jobs.
     QHashSeed::setDeterministicGlobalSeed();

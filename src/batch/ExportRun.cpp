@@ -1,6 +1,7 @@
 #include "ExportRun.h"
 
 #include "MemoryBudget.h"
+#include "ResultLines.h"
 #include "ResultExport.h"
 #include "SaveMessages.h"
 #include "TakenNames.h"
@@ -301,6 +302,9 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     run.names.post(index, wantedName);
     MadeOutputs outputs = makeOutputs(loaded->record, QFileInfo(source).fileName(), run.options.pdf);
     row.figures = loaded->figures;
+    if (row.figures->subjectLineCut)
+        row.note = QStringLiteral("строка испытуемого длиннее %1 знаков, в таблице только первые %1")
+                       .arg(ResultLines::MaxLineLength);
     return MadeFile{index, std::move(row), std::move(outputs), wantedName, run.names.take(index), std::move(share)};
 }
 
@@ -309,9 +313,10 @@ SummaryRow writeFile(RunState &run, MadeFile &file)
 {
     SummaryRow &row = file.row;
     if (!file.name.takenBy.isEmpty()) {
-        row.note = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                       .arg(file.wantedName, file.name.takenBy, file.name.namePart);
-        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, row.note));
+        const QString renamed = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                                    .arg(file.wantedName, file.name.takenBy, file.name.namePart);
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, renamed));
+        row.note = row.note.isEmpty() ? renamed : renamed + QStringLiteral("; ") + row.note;
     }
     const WriteOutcome outcome = writeOutputs(file.outputs, outputPathsOf(run.options.outputFolder, file.name.namePart, run.options.pdf),
                                               run.options.overwrite, run.save);

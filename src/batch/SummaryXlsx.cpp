@@ -7,6 +7,14 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <clocale>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,6 +50,75 @@ bool isFileError(lxw_error error)
     }
 }
 
+// The library writes numbers with printf, whose decimal mark is the C library's LC_NUMERIC, which
+// the application object takes from the user's environment ("," in ru_RU): while one lives, its
+// thread writes numbers in the "C" notation that the workbook's format needs, and nothing else of
+// that thread's locale or of other threads' changes. Windows' C runtime keeps the "C" locale
+// unless a program sets another, and neither ours nor Qt does.
+class PlainNumbers {
+public:
+#ifdef Q_OS_WIN
+    PlainNumbers() {} // the "C" numbers already
+#else
+    PlainNumbers()
+        : previous_(uselocale(plainNumbers()))
+    {
+    }
+    ~PlainNumbers() { uselocale(previous_); }
+#endif
+    PlainNumbers(const PlainNumbers &) = delete;
+    PlainNumbers &operator=(const PlainNumbers &) = delete;
+
+private:
+#ifndef Q_OS_WIN
+    // The process's locale with "C" numbers, made once and kept to the end.
+    static locale_t plainNumbers()
+    {
+        static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE));
+        return locale;
+    }
+
+    locale_t previous_;
+#endif
+};
+
+// The library prints its failures on the error stream in English ("[ERROR] workbook_close():
+// Error creating '…'"), with any name in them raw, escape sequences and all; the error code it
+// returns says the same, and the run tells that in its own words. While one lives, what the
+// library prints goes nowhere: only around calls made while no other thread of the run speaks.
+class LibraryLinesDropped {
+public:
+    LibraryLinesDropped()
+        : saved_(dup(ErrorStream))
+    {
+        std::fflush(stderr);
+        const int nowhere = open(NullDevice, O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, ErrorStream);
+            close(nowhere);
+        }
+    }
+    ~LibraryLinesDropped()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, ErrorStream);
+            close(saved_);
+        }
+    }
+    LibraryLinesDropped(const LibraryLinesDropped &) = delete;
+    LibraryLinesDropped &operator=(const LibraryLinesDropped &) = delete;
+
+private:
+    static constexpr int ErrorStream = 2;
+#ifdef Q_OS_WIN
+    static constexpr const char *NullDevice = "NUL";
+#else
+    static constexpr const char *NullDevice = "/dev/null";
+#endif
+    int saved_;
+};
+
 } // namespace
 
 XlsxSummary::XlsxSummary(const QString &path)
@@ -56,6 +133,8 @@ XlsxSummary::XlsxSummary(const QString &path)
         return;
     }
     built_.close();
+    const PlainNumbers plainNumbers;
+    const LibraryLinesDropped dropped;
     // Constant memory: each row goes to the library's temporary file once the next one starts,
     // so that a large study is never held whole; rows come in order, as this mode needs.
     lxw_workbook_options options{};
@@ -100,6 +179,7 @@ void XlsxSummary::add(const SummaryRow &row)
 {
     if (error_ != LXW_NO_ERROR)
         return;
+    const PlainNumbers plainNumbers;
     // The first row holds the headings.
     if (row_ >= LXW_ROW_MAX) {
         error_ = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
@@ -125,6 +205,8 @@ void XlsxSummary::add(const SummaryRow &row)
 
 std::optional<SaveError> XlsxSummary::commit()
 {
+    const PlainNumbers plainNumbers;
+    const LibraryLinesDropped dropped;
     if (error_ == LXW_NO_ERROR) {
         // The filter's range and the widths are known only now; the library writes both at the end.
         keep(worksheet_autofilter(sheet_, 0, 0, row_ - 1, lxw_col_t(widths_.size() - 1)));

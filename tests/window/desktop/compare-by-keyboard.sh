@@ -13,9 +13,9 @@ set -euo pipefail
 program=$(realpath "$1")
 screenshot=${2:-}
 source "$(dirname "$0")/desktop-session.sh"
-need_tools Xvfb openbox xdotool xprop pdftotext import
-start_xvfb
-start_openbox
+need_tools Xvfb openbox xdotool xclip xprop pdftotext import
+start_desktop_screen
+start_desktop_openbox
 
 
 "$program" >"$work/program.log" 2>&1 &

@@ -46,7 +46,7 @@ await() {
 }
 
 # The kit's screen, or the test is skipped.
-start_xvfb() {
+start_desktop_screen() {
   if ! start_private_screen; then
     echo "SKIP: Xvfb did not start here"
     exit 77
@@ -54,7 +54,7 @@ start_xvfb() {
 }
 
 # The kit's openbox, with the arguments given, or the test is skipped where it cannot start.
-start_openbox() {
+start_desktop_openbox() {
   local status=0
   start_openbox_there "$@" || status=$?
   case $status in
@@ -88,7 +88,15 @@ enter_path() {
   # window's analysis text, which then asks to be saved at the next "Data".
   await "the dialog \"$title\" has the keyboard" active_is "$title"
   xdotool key ctrl+a
-  xdotool type --delay 0 "$path"
+  # A character that the keyboard map lacks (Cyrillic, on the test's X server) would be typed
+  # through a key that xdotool maps to it for the moment, and the next mapping may come before the
+  # program has read the key: such a name is pasted, as the users paste a path they copied.
+  if LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F]' <<<"$path"; then
+    printf %s "$path" | xclip -selection clipboard >/dev/null 2>&1
+    xdotool key ctrl+v
+  else
+    xdotool type --delay 0 "$path"
+  fi
   for _ in 1 2 3; do
     xdotool key Return
     for _ in $(seq 15); do
