@@ -6,6 +6,7 @@
 #include "CompanionRun.h"
 #include "Console.h"
 #include "DecimalSeparator.h"
+#include "LocalFileNames.h"
 #include "ProgramIdentity.h"
 #include "SaveMessages.h"
 #include "ToolkitMessages.h"
@@ -71,8 +72,10 @@ QStringList argumentsOf(int argc, char **argv)
         arguments += QString::fromWCharArray(wide[i]);
     LocalFree(wide);
 #else
+    // A file's name may hold bytes that are not UTF-8 (copied from Windows in its code page);
+    // they are kept, so that the name still opens the file.
     for (int i = 0; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
+        arguments += fileNameFromLocal(QByteArray(argv[i]));
 #endif
     return arguments;
 }

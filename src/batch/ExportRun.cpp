@@ -1,8 +1,11 @@
 #include "ExportRun.h"
 
+#include "LocalFileNames.h"
 #include "MemoryBudget.h"
 #include "ResultLines.h"
+#include "OutputGuard.h"
 #include "ResultExport.h"
+#include "ResultFileReading.h"
 #include "SaveMessages.h"
 #include "TakenNames.h"
 #include "Windows1251.h"
@@ -15,6 +18,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -243,6 +247,7 @@ struct RunState {
         , interrupts(interrupts)
         , console(console)
         , summary(table)
+        , guard(files, options.outputFolder, options.summaryPath)
         , names(files)
         , writes(workers)
         , working(2 * workers)
@@ -258,6 +263,7 @@ struct RunState {
     SaveGate gate;
     const Saver save = [this](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
     MemoryBudget budget{MemoryBudget::DefaultBytes};
+    const OutputGuard guard;
     NameBook names;
     WriteQueue writes;
     std::mutex admission;   // files are admitted one at a time, in input order
@@ -300,7 +306,7 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     }
     const QString wantedName = outputNamePart(fromWindows1251(loaded->record.exportStem));
     run.names.post(index, wantedName);
-    MadeOutputs outputs = makeOutputs(loaded->record, QFileInfo(source).fileName(), run.options.pdf);
+    MadeOutputs outputs = makeOutputs(loaded->record, shownFileName(QFileInfo(source).fileName()), run.options.pdf);
     row.figures = loaded->figures;
     if (row.figures->subjectLineCut)
         row.note = QStringLiteral("строка испытуемого длиннее %1 знаков, в таблице только первые %1")
@@ -319,7 +325,8 @@ SummaryRow writeFile(RunState &run, MadeFile &file)
         row.note = row.note.isEmpty() ? renamed : renamed + QStringLiteral("; ") + row.note;
     }
     const WriteOutcome outcome = writeOutputs(file.outputs, outputPathsOf(run.options.outputFolder, file.name.namePart, run.options.pdf),
-                                              run.options.overwrite, run.save);
+                                              run.options.overwrite, run.save,
+                                              [&run](const QString &path) { return run.guard.problem(path); });
     for (const QString &failure : outcome.failures)
         run.console.message(failure);
     QStringList status = outcome.failures;
@@ -353,8 +360,9 @@ void makeFiles(RunState &run)
         const int index = run.next++;
         if (index >= total)
             break;
-        auto share = std::make_unique<MemoryBudget::Share>(
-            run.budget, memoryEstimate(QFileInfo(run.files[index]).size(), run.options.pdf));
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(localPath(run.files[index]), sizeError);
+        auto share = std::make_unique<MemoryBudget::Share>(run.budget, memoryEstimate(sizeError ? 0 : qint64(size), run.options.pdf));
         admitting.unlock();
         if (std::optional<MadeFile> made = makeFile(run, index, std::move(share)))
             run.writes.put(std::move(*made));

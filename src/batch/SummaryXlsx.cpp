@@ -119,11 +119,25 @@ private:
     int saved_;
 };
 
+// The name the library opens the workbook by. On Linux the open temporary file has none, so that
+// the system removes it whatever ends the process, and /proc names it; elsewhere it is given a
+// hidden name in the folder (which the next run there removes, should the process be killed).
+QString workbookName(QTemporaryFile &file)
+{
+#ifdef Q_OS_LINUX
+    const QString unnamed = QStringLiteral("/proc/self/fd/%1").arg(file.handle());
+    if (QFileInfo::exists(unnamed))
+        return unnamed;
+#endif
+    return file.fileName();
+}
+
 } // namespace
 
-XlsxSummary::XlsxSummary(const QString &path)
+XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     : path_(path)
-    , built_(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral(".tallyscope-summary-XXXXXX.xlsx")))
+    , existing_(existing)
+    , built_(QDir(QFileInfo(path).absolutePath()).filePath(WorkbookTemporaryPrefix.toString() + QStringLiteral("XXXXXX.xlsx")))
     , tmpdir_(QFile::encodeName(QFileInfo(path).absolutePath()))
 {
     errno = 0;
@@ -132,7 +146,6 @@ XlsxSummary::XlsxSummary(const QString &path)
         systemError_ = errno;
         return;
     }
-    built_.close();
     const PlainNumbers plainNumbers;
     const LibraryLinesDropped dropped;
     // Constant memory: each row goes to the library's temporary file once the next one starts,
@@ -140,7 +153,7 @@ XlsxSummary::XlsxSummary(const QString &path)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
-    workbook_.reset(workbook_new_opt(QFile::encodeName(built_.fileName()).constData(), &options));
+    workbook_.reset(workbook_new_opt(QFile::encodeName(workbookName(built_)).constData(), &options));
     if (!workbook_) {
         error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
         return;
@@ -231,12 +244,12 @@ std::optional<SaveError> XlsxSummary::commit()
         return SaveError{path_, QString(), systemError_};
     if (error_ != LXW_NO_ERROR)
         return SaveError{path_, QStringLiteral("библиотека libxlsxwriter не смогла составить книгу (ошибка %1)").arg(int(error_)), 0};
-    QFile built(built_.fileName());
+    // The library wrote the file through a descriptor of its own; this one reads it from the start.
     errno = 0;
-    if (!built.open(QIODevice::ReadOnly))
-        return SaveError{path_, built.errorString(), errno};
-    const QByteArray bytes = built.readAll();
-    if (bytes.size() != built.size())
-        return SaveError{path_, built.errorString(), EIO};
-    return saveFileSafely(path_, bytes);
+    if (!built_.seek(0))
+        return SaveError{path_, built_.errorString(), errno};
+    const QByteArray bytes = built_.readAll();
+    if (bytes.size() != built_.size())
+        return SaveError{path_, built_.errorString(), EIO};
+    return saveFileSafely(path_, bytes, existing_);
 }

@@ -255,7 +255,7 @@ private slots:
         QVERIFY(terminal.open());
         std::optional<SaveError> failure;
         {
-            XlsxSummary summary(target);
+            XlsxSummary summary(target, ExistingFile::Keep);
             QVERIFY(!summary.open());
             summary.add({QStringLiteral("a.krp"), std::nullopt, QStringLiteral("не прочитан"), QString()});
             QVERIFY(QDir(folder).removeRecursively());
