@@ -66,7 +66,7 @@ check() {   # DESCRIPTION COMMAND...: one checked step
 wait_for() { wait_until 20 "$@"; }
 
 # The private screen.
-start_private_screen || { echo "package-check: Xvfb did not start"; exit 1; }
+start_xvfb || { echo "package-check: Xvfb did not start"; exit 1; }
 
 # A fresh user whose documents folder is ~/Documents; the viewer runs on X like a desktop's.
 export HOME=$work/home

@@ -47,7 +47,7 @@ await() {
 
 # The kit's screen, or the test is skipped.
 start_desktop_screen() {
-  if ! start_private_screen; then
+  if ! start_xvfb; then
     echo "SKIP: Xvfb did not start here"
     exit 77
   fi
@@ -56,7 +56,7 @@ start_desktop_screen() {
 # The kit's openbox, with the arguments given, or the test is skipped where it cannot start.
 start_desktop_openbox() {
   local status=0
-  start_openbox_there "$@" || status=$?
+  start_openbox "$@" || status=$?
   case $status in
     0) ;;
     1) echo "SKIP: openbox did not start here"; exit 77 ;;
