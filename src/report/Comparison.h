@@ -16,7 +16,7 @@
 #include <vector>
 
 struct ComparedResult {
-    QString source;   // the file's name, without its folder
+    QString source;   // the file's name, without its folder, as terminalText shows it
     ResultFigures figures;
     double mean = 0;
     double standardDeviation = 0;
