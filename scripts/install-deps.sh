@@ -26,6 +26,8 @@ test=(
   dbus at-spi2-core python3-pyatspi
   weston xwayland
   openbox metacity xfwm4 icewm fluxbox xdotool x11-utils wmctrl
+  # the desktop tests paste the names that hold Cyrillic letters
+  xclip
   imagemagick
   poppler-utils
   man-db desktop-file-utils appstream
@@ -33,13 +35,15 @@ test=(
   python3-openpyxl
   # the print system and a PDF printer for the printing test
   cups cups-client printer-driver-cups-pdf
+  # the users' locale, ru_RU.UTF-8, which the suite runs under (generated below where missing)
+  locales
 )
 ci=(
   clang libclang-rt-14-dev
   libbenchmark-dev gifsicle
   g++-mingw-w64-x86-64-posix wine wine64
   # The Windows build and its checks under wine (scripts/windows-build.sh, windows-wine-check.sh).
-  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis xclip
+  gcc-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 libz-mingw-w64-dev nsis
   dpkg-dev fakeroot lintian file rofi
 )
 
@@ -56,6 +60,17 @@ for group in "${groups[@]}"; do
   esac
 done
 
+# The test group's locale, generated from the locales package where the system lacks it.
+generate_test_locale() {
+  case " ${groups[*]} " in *" test "*) ;; *) return 0 ;; esac
+  locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8' && return 0
+  echo "Generating the locale ru_RU.UTF-8"
+  "${as_root[@]}" localedef -i ru_RU -c -f UTF-8 -A /usr/share/locale/locale.alias ru_RU.UTF-8
+}
+
+as_root=()
+[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+
 missing=()
 for p in "${packages[@]}"; do
   if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed'; then
@@ -63,10 +78,10 @@ for p in "${packages[@]}"; do
   fi
 done
 
-[ ${#missing[@]} -eq 0 ] && exit 0
-
-as_root=()
-[ "$(id -u)" -eq 0 ] || as_root=(sudo)
+if [ ${#missing[@]} -eq 0 ]; then
+  generate_test_locale
+  exit 0
+fi
 # Up to 15 minutes for a lock that another program holds.
 wait_for_lock=(-o DPkg::Lock::Timeout=900)
 
@@ -74,3 +89,4 @@ echo "Installing: ${missing[*]}"
 echo "(if another program is using the package manager, this waits until it is done, up to 15 minutes)"
 "${as_root[@]}" apt-get "${wait_for_lock[@]}" update -qq
 DEBIAN_FRONTEND=noninteractive "${as_root[@]}" apt-get "${wait_for_lock[@]}" install -y -qq --no-install-recommends "${missing[@]}"
+generate_test_locale

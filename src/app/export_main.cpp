@@ -6,8 +6,10 @@
 #include "CompanionRun.h"
 #include "Console.h"
 #include "DecimalSeparator.h"
+#include "LocalFileNames.h"
 #include "ProgramIdentity.h"
 #include "SaveMessages.h"
+#include "ToolkitMessages.h"
 
 #include <QDir>
 #include <QGuiApplication>
@@ -70,8 +72,10 @@ QStringList argumentsOf(int argc, char **argv)
         arguments += QString::fromWCharArray(wide[i]);
     LocalFree(wide);
 #else
+    // A file's name may hold bytes that are not UTF-8 (copied from Windows in its code page);
+    // they are kept, so that the name still opens the file.
     for (int i = 0; i < argc; ++i)
-        arguments += QString::fromLocal8Bit(argv[i]);
+        arguments += fileNameFromLocal(QByteArray(argv[i]));
 #endif
     return arguments;
 }
@@ -86,6 +90,7 @@ void print(std::FILE *stream, const QString &text)
 
 int main(int argc, char **argv)
 {
+    keepToolkitDiagnosticsFromUser(CompanionName);
     // The report's fonts go into the document in the order of a hash table: with the one seed
     // for every run, the same result gives the same bytes whatever the run or the number of jobs.
     QHashSeed::setDeterministicGlobalSeed();

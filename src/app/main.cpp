@@ -4,6 +4,7 @@
 #include "Startup.h"
 #include "SystemDialogs.h"
 #include "TallyscopeApplication.h"
+#include "ToolkitMessages.h"
 
 #include <QHashSeed>
 
@@ -11,6 +12,7 @@
 
 int main(int argc, char **argv)
 {
+    keepToolkitDiagnosticsFromUser("tallyscope");
     // As in tallyscope-export: the same report bytes for the same result in every run.
     QHashSeed::setDeterministicGlobalSeed();
 #ifdef Q_OS_WIN

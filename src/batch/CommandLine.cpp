@@ -99,7 +99,7 @@ CompanionOptions declareOptions(QCommandLineParser &parser, int cores, QChar dec
         {QStringLiteral("separator"), QStringLiteral("разделитель столбцов таблицы CSV: ; (по умолчанию), , или tab"),
          QStringLiteral("S")},
         {QStringLiteral("decimal"),
-         QStringLiteral("десятичный разделитель в таблице CSV: , или . (по умолчанию %1, как в настройках системы)").arg(decimal),
+         QStringLiteral("десятичный разделитель в таблице CSV и в отчете сравнения: , или . (по умолчанию %1, как в настройках системы)").arg(decimal),
          QStringLiteral("D")},
         {QStringLiteral("overwrite"),
          QStringLiteral("заменять существующие файлы (иначе они остаются, а файл результатов считается не обработанным)")},
@@ -204,6 +204,12 @@ std::variant<ExportOptions, CommandLineAnswer> parseCommandLine(const QStringLis
     const CompanionOptions known = declareOptions(parser, cores, decimal);
     if (!parser.parse(arguments))
         return usageError(parseFailureText(arguments, known.all()));
+    // The parser keeps every value given and hands out the last: a second value would be dropped
+    // without a word.
+    for (const QCommandLineOption &option : known.all()) {
+        if (!option.valueName().isEmpty() && parser.values(option).size() > 1)
+            return usageError(QStringLiteral("параметр --%1 указан несколько раз, а значение у него одно").arg(option.names().last()));
+    }
     if (parser.isSet(known.help))
         return helpAnswer(parser);
     if (parser.isSet(known.version))

@@ -50,11 +50,18 @@ int runCompanion(const ExportOptions &options, char decimalSeparator, const std:
         console.message(*problem);
         return BadUsage;
     }
-    for (const QString &folder : {options.outputFolder, QFileInfo(options.summaryPath).absolutePath()}) {
+    const QStringList writtenFolders{options.outputFolder, QFileInfo(options.summaryPath).absolutePath()};
+    for (const QString &folder : writtenFolders) {
         if (const std::optional<QString> problem = outputFolderProblem(folder)) {
             console.message(*problem);
             return BadUsage;
         }
+    }
+    // For the whole run: a second run into the same folders stops here.
+    HeldFolders held;
+    if (const std::optional<QString> problem = held.hold(writtenFolders)) {
+        console.message(*problem);
+        return BadUsage;
     }
 
     armInterrupts();

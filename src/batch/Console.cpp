@@ -1,5 +1,7 @@
 #include "Console.h"
 
+#include "LocalFileNames.h"
+
 #include <QLocale>
 
 QString terminalText(const QString &text)
@@ -9,7 +11,8 @@ QString terminalText(const QString &text)
     };
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
+    // A name's bytes that are not valid in the system's encoding, written out first.
+    for (const QChar c : shownFileName(text)) {
         const char16_t code = c.unicode();
         const bool directionMark = (code >= 0x202A && code <= 0x202E) || (code >= 0x2066 && code <= 0x2069);
         if (c.category() == QChar::Other_Control)

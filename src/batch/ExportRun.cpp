@@ -1,7 +1,11 @@
 #include "ExportRun.h"
 
+#include "LocalFileNames.h"
 #include "MemoryBudget.h"
+#include "ResultLines.h"
+#include "OutputGuard.h"
 #include "ResultExport.h"
+#include "ResultFileReading.h"
 #include "SaveMessages.h"
 #include "TakenNames.h"
 #include "Windows1251.h"
@@ -14,6 +18,7 @@
 #include <condition_variable>
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <memory>
@@ -242,6 +247,7 @@ struct RunState {
         , interrupts(interrupts)
         , console(console)
         , summary(table)
+        , guard(files, options.outputFolder, options.summaryPath)
         , names(files)
         , writes(workers)
         , working(2 * workers)
@@ -257,6 +263,7 @@ struct RunState {
     SaveGate gate;
     const Saver save = [this](const QString &path, const QByteArray &bytes) { return gate.save(path, bytes); };
     MemoryBudget budget{MemoryBudget::DefaultBytes};
+    const OutputGuard guard;
     NameBook names;
     WriteQueue writes;
     std::mutex admission;   // files are admitted one at a time, in input order
@@ -299,8 +306,11 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     }
     const QString wantedName = outputNamePart(fromWindows1251(loaded->record.exportStem));
     run.names.post(index, wantedName);
-    MadeOutputs outputs = makeOutputs(loaded->record, QFileInfo(source).fileName(), run.options.pdf);
+    MadeOutputs outputs = makeOutputs(loaded->record, shownFileName(QFileInfo(source).fileName()), run.options.pdf);
     row.figures = loaded->figures;
+    if (row.figures->subjectLineCut)
+        row.note = QStringLiteral("строка испытуемого длиннее %1 знаков, в таблице только первые %1")
+                       .arg(ResultLines::MaxLineLength);
     return MadeFile{index, std::move(row), std::move(outputs), wantedName, run.names.take(index), std::move(share)};
 }
 
@@ -309,12 +319,14 @@ SummaryRow writeFile(RunState &run, MadeFile &file)
 {
     SummaryRow &row = file.row;
     if (!file.name.takenBy.isEmpty()) {
-        row.note = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
-                       .arg(file.wantedName, file.name.takenBy, file.name.namePart);
-        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, row.note));
+        const QString renamed = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
+                                    .arg(file.wantedName, file.name.takenBy, file.name.namePart);
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, renamed));
+        row.note = row.note.isEmpty() ? renamed : renamed + QStringLiteral("; ") + row.note;
     }
     const WriteOutcome outcome = writeOutputs(file.outputs, outputPathsOf(run.options.outputFolder, file.name.namePart, run.options.pdf),
-                                              run.options.overwrite, run.save);
+                                              run.options.overwrite, run.save,
+                                              [&run](const QString &path) { return run.guard.problem(path); });
     for (const QString &failure : outcome.failures)
         run.console.message(failure);
     QStringList status = outcome.failures;
@@ -348,8 +360,9 @@ void makeFiles(RunState &run)
         const int index = run.next++;
         if (index >= total)
             break;
-        auto share = std::make_unique<MemoryBudget::Share>(
-            run.budget, memoryEstimate(QFileInfo(run.files[index]).size(), run.options.pdf));
+        std::error_code sizeError;
+        const std::uintmax_t size = std::filesystem::file_size(localPath(run.files[index]), sizeError);
+        auto share = std::make_unique<MemoryBudget::Share>(run.budget, memoryEstimate(sizeError ? 0 : qint64(size), run.options.pdf));
         admitting.unlock();
         if (std::optional<MadeFile> made = makeFile(run, index, std::move(share)))
             run.writes.put(std::move(*made));

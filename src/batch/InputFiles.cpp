@@ -1,26 +1,48 @@
 #include "InputFiles.h"
 
+#include "LocalFileNames.h"
+#include "OutputFolder.h"
 #include "ResultExport.h"
+#include "ResultFileReading.h"
+#include "ResultFigures.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFileInfo>
 
 #include <algorithm>
+#include <filesystem>
 
 namespace {
 
-// A folder's entries of one kind, sorted by name as QDir::Name sorts them. Only the paths are
-// kept: a study's folder may hold tens of thousands of files.
-QStringList entriesOf(const QDir &folder, QDir::Filters filters)
+// A folder's files (anything but a folder, links followed) and its subfolders (links to folders
+// left out: one may lead back to where it stands), each sorted by name as QDir::Name sorts them.
+// Names are taken in whatever bytes they lie on disk. Only the paths are kept: a study's folder may
+// hold tens of thousands of files.
+struct FolderEntries {
+    QStringList files;
+    QStringList folders;
+};
+
+FolderEntries entriesOf(const QString &folder)
 {
-    QStringList paths;
-    for (QDirIterator it(folder.path(), filters | QDir::Hidden | QDir::System); it.hasNext();)
-        paths += it.next();
-    std::sort(paths.begin(), paths.end(), [](const QString &a, const QString &b) {
-        return QStringView(a).sliced(a.lastIndexOf(u'/') + 1) < QStringView(b).sliced(b.lastIndexOf(u'/') + 1);
-    });
-    return paths;
+    FolderEntries entries;
+    std::error_code error;
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    const QString prefix = cleaned.endsWith(u'/') ? cleaned : cleaned + u'/';
+    for (std::filesystem::directory_iterator it(localPath(folder), error), end; !error && it != end; it.increment(error)) {
+        const QString path = prefix + fileNameFromLocal(it->path().filename());
+        std::error_code statusError;
+        if (!it->is_directory(statusError))
+            entries.files += path;
+        else if (!it->is_symlink(statusError))
+            entries.folders += path;
+    }
+    for (QStringList *paths : {&entries.files, &entries.folders}) {
+        std::sort(paths->begin(), paths->end(), [](const QString &a, const QString &b) {
+            return QStringView(a).sliced(a.lastIndexOf(u'/') + 1) < QStringView(b).sliced(b.lastIndexOf(u'/') + 1);
+        });
+    }
+    return entries;
 }
 
 class FolderWalk {
@@ -30,6 +52,7 @@ public:
         , recursive_(recursive)
         , outputFolder_(resolvedPath(targets.outputFolder))
         , summary_(resolvedPath(targets.summary))
+        , summaryFolder_(QFileInfo(summary_).absolutePath())
     {
     }
 
@@ -42,53 +65,68 @@ public:
             files_.append(file);
     }
 
-    void add(const QDir &folder)
+    void add(const QString &folder)
     {
         // Entries are named after the folder as resolved once, not each one resolved on its own.
-        const QString resolved = resolvedPath(folder.path());
-        for (const QString &file : entriesOf(folder, QDir::Files)) {
+        const QString resolved = resolvedPath(folder);
+        const FolderEntries entries = entriesOf(folder);
+        for (const QString &file : entries.files) {
             const QStringView name = QStringView(file).sliced(file.lastIndexOf(u'/') + 1);
             if (!isOutput(resolved, name) && !isEarlierSummary(resolved, name))
                 files_.append(file);
         }
         if (!recursive_)
             return;
-        // Linked folders are left out: one may lead back to where it stands. So is the output
-        // folder: what this run and the ones before it wrote there is no input.
-        for (const QString &sub : entriesOf(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks)) {
+        // The output folder is left out: what this run and the ones before it wrote there is no
+        // input.
+        for (const QString &sub : entries.folders) {
             if (resolvedPath(sub) != outputFolder_)
-                add(QDir(sub));
+                add(sub);
         }
     }
 
 private:
     // The summary a run wrote before into a folder it reads, which it writes again. Only a file
-    // named as a table is taken for one: anything else in its place stays an input, and the run
-    // refuses to write the summary over it.
+    // named as a table that is no result file is taken for one: anything else in its place stays
+    // an input, and the run refuses to write the summary over it.
     bool isEarlierSummary(const QString &resolvedFolder, QStringView name) const
     {
-        return (resolvedFolder + u'/' + name.toString()) == summary_
-               && (name.endsWith(u".csv", Qt::CaseInsensitive) || name.endsWith(u".xlsx", Qt::CaseInsensitive));
+        const QString path = resolvedFolder + u'/' + name.toString();
+        return path == summary_ && (name.endsWith(u".csv", Qt::CaseInsensitive) || name.endsWith(u".xlsx", Qt::CaseInsensitive))
+               && !isResultFile(path);
     }
 
+    // A result file, whatever its name: read as the run would read it.
+    static bool isResultFile(const QString &path)
+    {
+        return std::holds_alternative<ReadResult>(readResult(path, '.'));
+    }
+
+    // What the run writes in its folders: the outputs, and a temporary file that a killed run
+    // left there, which this one removes.
     bool isOutput(const QString &resolvedFolder, QStringView name) const
     {
-        return resolvedFolder == outputFolder_ && isOutputName(name);
+        return (resolvedFolder == outputFolder_ && isOutputName(name))
+               || ((resolvedFolder == outputFolder_ || resolvedFolder == summaryFolder_) && isLeftTemporaryName(name));
     }
 
     InputList &files_;
     bool recursive_;
     QString outputFolder_;
     QString summary_;
+    QString summaryFolder_;
 };
 
 } // namespace
 
 QString resolvedPath(const QString &path)
 {
-    const QFileInfo info(path);
-    const QString canonical = info.canonicalFilePath();
-    return canonical.isEmpty() ? QDir::cleanPath(info.absoluteFilePath()) : canonical;
+    std::error_code error;
+    const std::filesystem::path local = localPath(path);
+    const std::filesystem::path canonical = std::filesystem::canonical(local, error);
+    if (!error)
+        return fileNameFromLocal(canonical);
+    return QDir::cleanPath(fileNameFromLocal(std::filesystem::absolute(local, error)));
 }
 
 InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTargets &targets)
@@ -96,13 +134,15 @@ InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTarge
     InputFiles inputs;
     FolderWalk walk(inputs.files, recursive, targets);
     for (const QString &path : paths) {
-        const QFileInfo info(path);
-        if (info.isDir()) {
+        // Looked at in the bytes of its name, which the toolkit would not give back.
+        std::error_code error;
+        const std::filesystem::path local = localPath(path);
+        if (std::filesystem::is_directory(local, error)) {
             const qsizetype before = inputs.files.size();
-            walk.add(QDir(path));
+            walk.add(path);
             if (inputs.files.size() == before)
                 inputs.emptyFolders += path;
-        } else if (!info.exists() && !info.isSymLink()) {
+        } else if (!std::filesystem::exists(std::filesystem::symlink_status(local, error))) {
             inputs.missing += path;
         } else {
             walk.addFile(path);

@@ -61,13 +61,18 @@ MadeOutputs makeOutputs(const ResultRecord &record, const QString &sourceName, b
                               : std::nullopt};
 }
 
-WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite, const Saver &save)
+WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite, const Saver &save,
+                          const TargetCheck &refused)
 {
     WriteOutcome outcome;
     // `failure` says why there are no bytes; it counts only for an output that is to be written.
     const auto write = [&](const QString &path, const QByteArray *bytes, const auto &failure) {
         if (path.isEmpty())
             return;
+        if (std::optional<QString> problem = refused(path)) {
+            outcome.failures += *problem;
+            return;
+        }
         if (!overwrite && QFileInfo::exists(path)) {
             outcome.kept += path;
             return;

@@ -52,5 +52,10 @@ struct WriteOutcome {
 // How an output's bytes are saved: the safe save, or one that a run may hold back.
 using Saver = std::function<std::optional<SaveError>(const QString &path, const QByteArray &bytes)>;
 
-// Writes each output with `save`, or, without `overwrite`, leaves one that exists as it is.
-WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite, const Saver &save);
+// Why an output may not be written at a path at all (OutputGuard), or nothing when it may.
+using TargetCheck = std::function<std::optional<QString>(const QString &path)>;
+
+// Writes each output with `save`, or, without `overwrite`, leaves one that exists as it is; an
+// output that `refused` refuses is a failure, written neither way.
+WriteOutcome writeOutputs(const MadeOutputs &made, const OutputPaths &paths, bool overwrite, const Saver &save,
+                          const TargetCheck &refused);

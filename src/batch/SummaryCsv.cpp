@@ -46,8 +46,8 @@ QByteArray summaryLine(const SummaryRow &row, QChar separator, QChar decimal)
     return csvLine(fields, separator);
 }
 
-CsvSummary::CsvSummary(const QString &path, QChar separator, QChar decimal)
-    : file_(path)
+CsvSummary::CsvSummary(const QString &path, QChar separator, QChar decimal, ExistingFile existing)
+    : file_(path, existing)
     , separator_(separator)
     , decimal_(decimal)
 {

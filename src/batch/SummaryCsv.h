@@ -20,7 +20,7 @@ QByteArray summaryLine(const SummaryRow &row, QChar separator, QChar decimal);
 // only when committed, and its memory does not grow with the study.
 class CsvSummary : public SummaryWriter {
 public:
-    CsvSummary(const QString &path, QChar separator, QChar decimal);
+    CsvSummary(const QString &path, QChar separator, QChar decimal, ExistingFile existing);
     std::optional<SaveError> open() override;
     void add(const SummaryRow &row) override;
     std::optional<SaveError> commit() override;

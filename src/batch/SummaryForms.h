@@ -7,5 +7,6 @@
 
 #include <memory>
 
-// The writer for options.summaryPath in options.summaryFormat.
+// The writer for options.summaryPath in options.summaryFormat; without options.overwrite it never
+// replaces a file, even one that came to stand there during the run.
 std::unique_ptr<SummaryWriter> summaryWriterFor(const ExportOptions &options);

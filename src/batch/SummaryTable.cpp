@@ -1,12 +1,26 @@
 #include "SummaryTable.h"
 
+#include "LocalFileNames.h"
+
 #include <functional>
 
 namespace {
 
+// A file's name whose bytes are not valid in the system's encoding is shown with those bytes
+// written out, wherever a text names it; UTF-8 and the workbook could not hold them.
 SummaryCell textCell(const QString &text)
 {
-    return {SummaryCell::Kind::Text, text, 0};
+    return {SummaryCell::Kind::Text, shownFileName(text), 0};
+}
+
+// The row's note, with a word on a source name shown with its bytes written out.
+QString noteOf(const SummaryRow &row)
+{
+    if (!hasForeignBytes(row.source))
+        return row.note;
+    const QString foreign = QStringLiteral("в имени файла есть байты не в кодировке UTF-8 (имя из Windows?), "
+                                           "они показаны как \\xНН");
+    return row.note.isEmpty() ? foreign : row.note + QStringLiteral("; ") + foreign;
 }
 
 SummaryCell numberCell(long long value)
@@ -69,7 +83,7 @@ const std::vector<SummaryColumn> &summaryColumns()
                              return SummaryCell{SummaryCell::Kind::Number, slope, slope.toDouble()};
                          })});
         table.push_back({SummaryStatusTitle, [](const SummaryRow &row) { return textCell(row.status); }});
-        table.push_back({QStringLiteral("Примечание"), [](const SummaryRow &row) { return textCell(row.note); }});
+        table.push_back({QStringLiteral("Примечание"), [](const SummaryRow &row) { return textCell(noteOf(row)); }});
         return table;
     }();
     return columns;

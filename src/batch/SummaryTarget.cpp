@@ -1,6 +1,7 @@
 #include "SummaryTarget.h"
 
 #include "InputFiles.h"
+#include "FileIdentity.h"
 #include "ResultExport.h"
 
 #include "FailureWords.h"
@@ -22,12 +23,14 @@ QString refused(const QString &path, const QString &why)
 std::optional<QString> summaryTargetProblem(const ExportOptions &options, const InputList &inputs)
 {
     const QString &path = options.summaryPath;
-    const QFileInfo info(path);
-    if (resolvedPath(info.absolutePath()) == resolvedPath(options.outputFolder) && isOutputName(info.fileName()))
-        return refused(path, QStringLiteral("под таким именем этот запуск записывает анализ, график или отчет"));
-
     std::error_code error;
     const std::filesystem::path target = localPath(path);
+    // The name given, and where it leads where it is a link (to a file or not yet to one).
+    for (const QFileInfo &place : {QFileInfo(path), QFileInfo(savedPlace(path))}) {
+        if (resolvedPath(place.absolutePath()) == resolvedPath(options.outputFolder) && isOutputName(place.fileName()))
+            return refused(path, QStringLiteral("под таким именем этот запуск записывает анализ, график или отчет"));
+    }
+
     const std::filesystem::file_status status = std::filesystem::status(target, error);
     if (!std::filesystem::exists(status))
         return std::nullopt;

@@ -7,6 +7,14 @@
 #include <QRegularExpression>
 
 #include <cerrno>
+#include <cstdio>
+#include <fcntl.h>
+#ifdef Q_OS_WIN
+#include <io.h>
+#else
+#include <clocale>
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -42,11 +50,94 @@ bool isFileError(lxw_error error)
     }
 }
 
+// The library writes numbers with printf, whose decimal mark is the C library's LC_NUMERIC, which
+// the application object takes from the user's environment ("," in ru_RU): while one lives, its
+// thread writes numbers in the "C" notation that the workbook's format needs, and nothing else of
+// that thread's locale or of other threads' changes. Windows' C runtime keeps the "C" locale
+// unless a program sets another, and neither ours nor Qt does.
+class PlainNumbers {
+public:
+#ifdef Q_OS_WIN
+    PlainNumbers() {} // the "C" numbers already
+#else
+    PlainNumbers()
+        : previous_(uselocale(plainNumbers()))
+    {
+    }
+    ~PlainNumbers() { uselocale(previous_); }
+#endif
+    PlainNumbers(const PlainNumbers &) = delete;
+    PlainNumbers &operator=(const PlainNumbers &) = delete;
+
+private:
+#ifndef Q_OS_WIN
+    // The process's locale with "C" numbers, made once and kept to the end.
+    static locale_t plainNumbers()
+    {
+        static const locale_t locale = newlocale(LC_NUMERIC_MASK, "C", duplocale(LC_GLOBAL_LOCALE));
+        return locale;
+    }
+
+    locale_t previous_;
+#endif
+};
+
+// The library prints its failures on the error stream in English ("[ERROR] workbook_close():
+// Error creating '…'"), with any name in them raw, escape sequences and all; the error code it
+// returns says the same, and the run tells that in its own words. While one lives, what the
+// library prints goes nowhere: only around calls made while no other thread of the run speaks.
+class LibraryLinesDropped {
+public:
+    LibraryLinesDropped()
+        : saved_(dup(ErrorStream))
+    {
+        std::fflush(stderr);
+        const int nowhere = open(NullDevice, O_WRONLY);
+        if (nowhere >= 0) {
+            dup2(nowhere, ErrorStream);
+            close(nowhere);
+        }
+    }
+    ~LibraryLinesDropped()
+    {
+        std::fflush(stderr);
+        if (saved_ >= 0) {
+            dup2(saved_, ErrorStream);
+            close(saved_);
+        }
+    }
+    LibraryLinesDropped(const LibraryLinesDropped &) = delete;
+    LibraryLinesDropped &operator=(const LibraryLinesDropped &) = delete;
+
+private:
+    static constexpr int ErrorStream = 2;
+#ifdef Q_OS_WIN
+    static constexpr const char *NullDevice = "NUL";
+#else
+    static constexpr const char *NullDevice = "/dev/null";
+#endif
+    int saved_;
+};
+
+// The name the library opens the workbook by. On Linux the open temporary file has none, so that
+// the system removes it whatever ends the process, and /proc names it; elsewhere it is given a
+// hidden name in the folder (which the next run there removes, should the process be killed).
+QString workbookName(QTemporaryFile &file)
+{
+#ifdef Q_OS_LINUX
+    const QString unnamed = QStringLiteral("/proc/self/fd/%1").arg(file.handle());
+    if (QFileInfo::exists(unnamed))
+        return unnamed;
+#endif
+    return file.fileName();
+}
+
 } // namespace
 
-XlsxSummary::XlsxSummary(const QString &path)
+XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     : path_(path)
-    , built_(QDir(QFileInfo(path).absolutePath()).filePath(QStringLiteral(".tallyscope-summary-XXXXXX.xlsx")))
+    , existing_(existing)
+    , built_(QDir(QFileInfo(path).absolutePath()).filePath(WorkbookTemporaryPrefix.toString() + QStringLiteral("XXXXXX.xlsx")))
     , tmpdir_(QFile::encodeName(QFileInfo(path).absolutePath()))
 {
     errno = 0;
@@ -55,13 +146,14 @@ XlsxSummary::XlsxSummary(const QString &path)
         systemError_ = errno;
         return;
     }
-    built_.close();
+    const PlainNumbers plainNumbers;
+    const LibraryLinesDropped dropped;
     // Constant memory: each row goes to the library's temporary file once the next one starts,
     // so that a large study is never held whole; rows come in order, as this mode needs.
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
-    workbook_.reset(workbook_new_opt(QFile::encodeName(built_.fileName()).constData(), &options));
+    workbook_.reset(workbook_new_opt(QFile::encodeName(workbookName(built_)).constData(), &options));
     if (!workbook_) {
         error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
         return;
@@ -100,6 +192,7 @@ void XlsxSummary::add(const SummaryRow &row)
 {
     if (error_ != LXW_NO_ERROR)
         return;
+    const PlainNumbers plainNumbers;
     // The first row holds the headings.
     if (row_ >= LXW_ROW_MAX) {
         error_ = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
@@ -125,6 +218,8 @@ void XlsxSummary::add(const SummaryRow &row)
 
 std::optional<SaveError> XlsxSummary::commit()
 {
+    const PlainNumbers plainNumbers;
+    const LibraryLinesDropped dropped;
     if (error_ == LXW_NO_ERROR) {
         // The filter's range and the widths are known only now; the library writes both at the end.
         keep(worksheet_autofilter(sheet_, 0, 0, row_ - 1, lxw_col_t(widths_.size() - 1)));
@@ -149,12 +244,12 @@ std::optional<SaveError> XlsxSummary::commit()
         return SaveError{path_, QString(), systemError_};
     if (error_ != LXW_NO_ERROR)
         return SaveError{path_, QStringLiteral("библиотека libxlsxwriter не смогла составить книгу (ошибка %1)").arg(int(error_)), 0};
-    QFile built(built_.fileName());
+    // The library wrote the file through a descriptor of its own; this one reads it from the start.
     errno = 0;
-    if (!built.open(QIODevice::ReadOnly))
-        return SaveError{path_, built.errorString(), errno};
-    const QByteArray bytes = built.readAll();
-    if (bytes.size() != built.size())
-        return SaveError{path_, built.errorString(), EIO};
-    return saveFileSafely(path_, bytes);
+    if (!built_.seek(0))
+        return SaveError{path_, built_.errorString(), errno};
+    const QByteArray bytes = built_.readAll();
+    if (bytes.size() != built_.size())
+        return SaveError{path_, built_.errorString(), EIO};
+    return saveFileSafely(path_, bytes, existing_);
 }

@@ -14,9 +14,13 @@
 #include <memory>
 #include <vector>
 
+// How the workbook's temporary file is named where it must have a name: hidden, in the target's
+// folder.
+inline constexpr QStringView WorkbookTemporaryPrefix = u".tallyscope-summary-";
+
 class XlsxSummary : public SummaryWriter {
 public:
-    explicit XlsxSummary(const QString &path);
+    XlsxSummary(const QString &path, ExistingFile existing);
     XlsxSummary(const XlsxSummary &) = delete;
     XlsxSummary &operator=(const XlsxSummary &) = delete;
 
@@ -32,8 +36,10 @@ private:
     void keep(lxw_error error);
 
     QString path_;
-    // The library writes the workbook under a name of its own; it is built here, in the target's
-    // folder, and goes to the target through the safe save once it is complete.
+    ExistingFile existing_;
+    // The library writes the workbook to a file it opens by name; it is built in this temporary
+    // file in the target's folder (without a name where the system allows) and goes to the
+    // target through the safe save once it is complete.
     QTemporaryFile built_;
     QByteArray tmpdir_;
     std::unique_ptr<lxw_workbook, WorkbookFree> workbook_;

@@ -1,6 +1,7 @@
 #include "Comparison.h"
 
 #include "ChartContent.h"
+#include "SaveMessages.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -142,12 +143,5 @@ ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
 
 std::optional<QString> inputOverwriteProblem(const QStringList &inputs, const QString &target)
 {
-    const QString written = QFileInfo(target).canonicalFilePath();
-    if (written.isEmpty())
-        return std::nullopt;
-    for (const QString &input : inputs) {
-        if (QFileInfo(input).canonicalFilePath() == written)
-            return QStringLiteral("Файл \"%1\" - один из сравниваемых файлов, поверх него сравнение не записывается.").arg(target);
-    }
-    return std::nullopt;
+    return keptFileProblem(target, KeptFiles{inputs, KeptFileRole::Compared});
 }

@@ -19,6 +19,7 @@ ResultFigures figuresOf(const ResultRecord &record, const ResultLines &lines, ch
     };
     ResultFigures figures;
     figures.subjectLine = fromWindows1251(record.subjectLine);
+    figures.subjectLineCut = lines.isCut(SubjectLineIndex);
     figures.exportStem = fromWindows1251(record.exportStem);
     figures.mean = asWritten(MeanLineIndex);
     figures.standardDeviation = asWritten(DeviationLineIndex);

@@ -29,7 +29,8 @@ inline const QString Slope = QStringLiteral("Наклон решений");
 } // namespace FigureTitle
 
 struct ResultFigures {
-    QString subjectLine;
+    QString subjectLine;         // its first ResultLines::MaxLineLength characters
+    bool subjectLineCut = false; // the file's line is longer
     QString exportStem;
     QString mean;                // as written, with "." for its decimal separator
     QString standardDeviation;   // likewise

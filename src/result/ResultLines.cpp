@@ -37,12 +37,22 @@ std::size_t ResultLines::lineBreaksIn(std::string_view text)
     return pairs;
 }
 
-std::string_view ResultLines::line(std::int64_t index) const
+std::size_t ResultLines::fullLength(std::int64_t index) const
 {
     if (index < 0 || index >= static_cast<std::int64_t>(starts_.size()))
-        return {};
+        return 0;
     const auto i = static_cast<std::size_t>(index);
-    const std::size_t start = starts_[i];
     const std::size_t end = i + 1 < starts_.size() ? starts_[i + 1] - 2 : text_.size();
-    return text_.substr(start, std::min(end - start, MaxLineLength));
+    return end - starts_[i];
+}
+
+std::string_view ResultLines::line(std::int64_t index) const
+{
+    const std::size_t length = fullLength(index);
+    return length == 0 ? std::string_view() : text_.substr(starts_[std::size_t(index)], std::min(length, MaxLineLength));
+}
+
+bool ResultLines::isCut(std::int64_t index) const
+{
+    return fullLength(index) > MaxLineLength;
 }

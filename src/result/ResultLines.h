@@ -24,8 +24,13 @@ public:
     // Line `index` without its CR LF, cut to its first 4096 characters; empty for any index
     // below 0 or at or past the end. Never fails.
     std::string_view line(std::int64_t index) const;
+    // Whether line `index` is longer than line() gives it.
+    bool isCut(std::int64_t index) const;
 
 private:
+    // Line `index` without its CR LF, uncut; 0 for an index out of range.
+    std::size_t fullLength(std::int64_t index) const;
+
     std::string_view text_;
     std::vector<std::size_t> starts_;   // offset of each line's first character
 };

@@ -2,6 +2,8 @@
 
 #include "ExportNames.h"
 #include "FailureWords.h"
+#include "FileIdentity.h"
+#include "LocalFileNames.h"
 
 #include <QCoreApplication>
 #include <QLibraryInfo>
@@ -34,9 +36,11 @@ QString saveFailureText(const SaveError &error)
 {
     // Where the toolkit refused on its own, its reason is the only one, in its translated words.
     const QString reason = error.notRegularFile     ? notRegularFileText()
+                           : error.appeared         ? QStringLiteral("пока шла работа, под этим именем появился другой файл, "
+                                                                     "он оставлен как есть")
                            : error.systemError != 0 ? writeCauseText(error.systemError)
                                                     : error.reason;
-    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(error.path, reason);
+    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(shownFileName(error.path), reason);
 }
 
 QString gifFailureText(const QString &path, const GifError &error)
@@ -86,6 +90,33 @@ QString folderCreationFailureText(const QString &folder, std::error_code error)
 QString folderNotWritableText(const QString &folder, int systemError)
 {
     return QStringLiteral("В папку \"%1\" нельзя записывать: %2.").arg(folder, writeCauseText(systemError));
+}
+
+QString sameFileText(const QString &target, const QString &kept, KeptFileRole role)
+{
+    const QString what = [role] {
+        switch (role) {
+        case KeptFileRole::Input:
+            return QStringLiteral("файл результатов, который читает этот запуск");
+        case KeptFileRole::Shown:
+            return QStringLiteral("файл результатов, который показан в окне");
+        case KeptFileRole::Compared:
+            return QStringLiteral("один из сравниваемых файлов");
+        case KeptFileRole::Output:
+            return QStringLiteral("другой файл, который записывает этот запуск");
+        }
+        Q_UNREACHABLE();
+    }();
+    return QStringLiteral("Файл \"%1\" не записан: это тот же файл, что и \"%2\" (%3), "
+                          "а поверх него ничего не записывается.")
+        .arg(shownFileName(target), shownFileName(kept), what);
+}
+
+std::optional<QString> keptFileProblem(const QString &target, const KeptFiles &kept)
+{
+    if (const std::optional<qsizetype> same = sameFileIn(target, kept.paths))
+        return sameFileText(target, kept.paths[*same], kept.role);
+    return std::nullopt;
 }
 
 QString fileNameTooLongText(const QString &name)

@@ -9,6 +9,9 @@
 #include "SafeSave.h"
 
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 #include <system_error>
 
@@ -27,6 +30,22 @@ QString createResultsQuestion(const QString &results, const QString &name, const
 QString folderCreationFailureText(const QString &folder, std::error_code error);
 // No file can be written in the folder, for the system's reason `systemError` (an errno value).
 QString folderNotWritableText(const QString &folder, int systemError);
+// What a file that a save must never write into is to the program.
+enum class KeptFileRole {
+    Input,      // a result file that the companion's run reads
+    Shown,      // the result file shown in the viewer
+    Compared,   // one of the files of a comparison
+    Output,     // another file that the same run writes
+};
+// The save to `target` is refused: it leads (by a link, or as the same file) to `kept`.
+QString sameFileText(const QString &target, const QString &kept, KeptFileRole role);
+// Files that a save must never write into, and what they are.
+struct KeptFiles {
+    QStringList paths;
+    KeptFileRole role = KeptFileRole::Input;
+};
+// Why `target` may not be written: it is, by its identity, one of `kept`; nothing when it may.
+std::optional<QString> keptFileProblem(const QString &target, const KeptFiles &kept);
 // A name typed in a file dialog, of a file or a folder on the path, that no file system takes.
 QString fileNameTooLongText(const QString &name);
 

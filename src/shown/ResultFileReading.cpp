@@ -2,6 +2,7 @@
 
 #include "ContentKind.h"
 #include "InterpretResult.h"
+#include "LocalFileNames.h"
 #include "ReadingMessages.h"
 
 #include <QFile>
@@ -13,7 +14,7 @@ std::filesystem::path localPath(const QString &path)
     // another file or none.
     return std::filesystem::path(path.toStdWString());
 #else
-    return std::filesystem::path(QFile::encodeName(path).toStdString());
+    return std::filesystem::path(localFileName(path).toStdString());
 #endif
 }
 

@@ -128,17 +128,17 @@ void CompareWindow::savePdf()
                                                            proposedName(ComparePdfSuffix), PdfFilter);
     if (!chosen)
         return;
-    write(*chosen, comparePdf(report_));
+    exports_.write(*chosen, comparePdf(report_), comparedFiles());
 }
 
 void CompareWindow::print()
 {
-    exports_.print(printer_, compareDocument(report_));
+    exports_.print(printer_, compareDocument(report_), comparedFiles());
 }
 
 void CompareWindow::preview()
 {
-    exports_.preview(printer_, compareDocument(report_));
+    exports_.preview(printer_, compareDocument(report_), comparedFiles());
 }
 
 void CompareWindow::saveGif()
@@ -147,18 +147,10 @@ void CompareWindow::saveGif()
                                                             proposedName(CompareGifSuffix));
     if (!path)
         return;
-    if (const std::optional<QString> problem = inputOverwriteProblem(inputs_, *path)) {
-        exports_.tellFailure(*problem);
-        return;
-    }
-    exports_.writeGif(*path, compareChartPicture(report_.chart));
+    exports_.writeGif(*path, compareChartPicture(report_.chart), comparedFiles());
 }
 
-void CompareWindow::write(const QString &path, const QByteArray &bytes)
+KeptFiles CompareWindow::comparedFiles() const
 {
-    if (const std::optional<QString> problem = inputOverwriteProblem(inputs_, path)) {
-        exports_.tellFailure(*problem);
-        return;
-    }
-    exports_.write(path, bytes);
+    return KeptFiles{inputs_, KeptFileRole::Compared};
 }

@@ -38,8 +38,8 @@ public:
 private:
     void showSelection();
     QString proposedName(const QString &suffix);
-    // Writes the export, never over one of the compared files.
-    void write(const QString &path, const QByteArray &bytes);
+    // The compared files, which no export writes into.
+    KeptFiles comparedFiles() const;
 
     ExportCommands exports_;
     QPrinter &printer_;

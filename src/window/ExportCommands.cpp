@@ -46,22 +46,26 @@ std::optional<QString> ExportCommands::askGifPath(const QString &dialogTitle, co
     return gifPathFor(dialogs_, &window_, window_.windowTitle(), *chosen);
 }
 
-bool ExportCommands::write(const QString &path, const QByteArray &bytes)
+bool ExportCommands::write(const QString &path, const QByteArray &bytes, const KeptFiles &kept)
 {
+    if (const std::optional<QString> problem = keptFileProblem(path, kept)) {
+        tellFailure(*problem);
+        return false;
+    }
     const std::optional<SaveError> failure = saveFileSafely(path, bytes);
     if (failure)
         tellFailure(saveFailureText(*failure));
     return !failure;
 }
 
-bool ExportCommands::writeGif(const QString &path, const QImage &picture)
+bool ExportCommands::writeGif(const QString &path, const QImage &picture, const KeptFiles &kept)
 {
     const std::variant<QByteArray, GifError> gif = encodeGif(indexByPopularity(picture));
     if (const auto *failure = std::get_if<GifError>(&gif)) {
         tellFailure(gifFailureText(path, *failure));
         return false;
     }
-    return write(path, std::get<QByteArray>(gif));
+    return write(path, std::get<QByteArray>(gif), kept);
 }
 
 void ExportCommands::tellFailure(const QString &text)
@@ -69,12 +73,12 @@ void ExportCommands::tellFailure(const QString &text)
     dialogs_.showFailure(&window_, window_.windowTitle(), text);
 }
 
-void ExportCommands::print(QPrinter &printer, const PagedDocument &document)
+void ExportCommands::print(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept)
 {
-    printDocument(&window_, dialogs_, printer, document);
+    printDocument(&window_, dialogs_, printer, document, kept);
 }
 
-void ExportCommands::preview(QPrinter &printer, const PagedDocument &document)
+void ExportCommands::preview(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept)
 {
-    previewDocument(&window_, dialogs_, printer, document);
+    previewDocument(&window_, dialogs_, printer, document, kept);
 }

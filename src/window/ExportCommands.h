@@ -5,6 +5,7 @@
 
 #include "DialogSettings.h"
 #include "PagedDocument.h"
+#include "SaveMessages.h"
 #include "UserDialogs.h"
 
 #include <QImage>
@@ -37,17 +38,19 @@ public:
     // user cancels or declines.
     std::optional<QString> askGifPath(const QString &dialogTitle, const QString &proposedPath);
 
-    // Writes the file whole or not at all. Whether it was written.
-    bool write(const QString &path, const QByteArray &bytes);
-    // Writes `picture` as a GIF of its most used colours. Whether it was written.
-    bool writeGif(const QString &path, const QImage &picture);
+    // Writes the file whole or not at all, never into one of the `kept` files (the files the
+    // window shows or was made of). Whether it was written.
+    bool write(const QString &path, const QByteArray &bytes, const KeptFiles &kept);
+    // Writes `picture` as a GIF of its most used colours, as write does. Whether it was written.
+    bool writeGif(const QString &path, const QImage &picture, const KeptFiles &kept);
     // Tells the user that a command failed.
     void tellFailure(const QString &text);
 
-    // "Print": `document` on paper through the system's print dialog over `printer`.
-    void print(QPrinter &printer, const PagedDocument &document);
-    // "Preview": the pages as `printer` would print them, printable from there.
-    void preview(QPrinter &printer, const PagedDocument &document);
+    // "Print": `document` on paper through the system's print dialog over `printer`; printed to a
+    // file, never into one of the `kept` files.
+    void print(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept);
+    // "Preview": the pages as `printer` would print them, printable from there as by print.
+    void preview(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept);
 
 private:
     UserDialogs &dialogs_;

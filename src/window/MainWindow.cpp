@@ -317,6 +317,7 @@ std::optional<QString> MainWindow::showResultFile(const QString &path)
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
     shown_.fileName = QFileInfo(path).fileName();
+    shown_.path = path;
     return std::nullopt;
 }
 
@@ -376,7 +377,7 @@ void MainWindow::saveChart()
         exports_.tellFailure(screenCopyFailureText(*path));
         return;
     }
-    exports_.writeGif(*path, picture);
+    exports_.writeGif(*path, picture, shownFile());
 }
 
 bool MainWindow::saveAnalysis()
@@ -392,7 +393,7 @@ bool MainWindow::saveAnalysis()
         exports_.tellFailure(analysisTextFailureText(*chosen, *failure));
         return false;
     }
-    if (!exports_.write(*chosen, std::get<QByteArray>(text)))
+    if (!exports_.write(*chosen, std::get<QByteArray>(text), shownFile()))
         return false;
     savedAnalysis_ = analysisFingerprint(*analysisText_->document());
     return true;
@@ -419,17 +420,17 @@ void MainWindow::saveReport()
                                                            proposedExportName(ReportExportSuffix));
     if (!chosen)
         return;
-    exports_.write(*chosen, reportPdf(shownReport()));
+    exports_.write(*chosen, reportPdf(shownReport()), shownFile());
 }
 
 void MainWindow::printReport()
 {
-    exports_.print(reportPrinter(), reportDocument(shownReport()));
+    exports_.print(reportPrinter(), reportDocument(shownReport()), shownFile());
 }
 
 void MainWindow::previewReport()
 {
-    exports_.preview(reportPrinter(), reportDocument(shownReport()));
+    exports_.preview(reportPrinter(), reportDocument(shownReport()), shownFile());
 }
 
 QPrinter &MainWindow::reportPrinter()
@@ -466,6 +467,11 @@ void MainWindow::chartClicked(Series series, int valueIndex, Qt::MouseButton, Qt
 {
     chart_->setBottomAxisTitle(series == Series::Errors ? chart_->pointLabel(Series::Errors, valueIndex)
                                                         : IntervalAxisTitle);
+}
+
+KeptFiles MainWindow::shownFile() const
+{
+    return KeptFiles{{shown_.path}, KeptFileRole::Shown};
 }
 
 void MainWindow::chartPointerMoved(Qt::KeyboardModifiers, int x, int y)

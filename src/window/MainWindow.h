@@ -12,6 +12,7 @@
 #include "ResultChart.h"
 #include "ResultFolders.h"
 #include "ResultRecord.h"
+#include "SaveMessages.h"
 #include "UserDialogs.h"
 
 #include <QMainWindow>
@@ -160,6 +161,8 @@ private:
     // nearest folder above it that exists.
     QString proposedExportName(const QString &suffix);
     QPrinter &reportPrinter();
+    // The result file shown, which no save writes into.
+    KeptFiles shownFile() const;
     // Whether the analysis text may be replaced or closed: it is as it was loaded or last saved
     // by "Analysis", or the user, asked, had it saved or chose not to save it.
     bool analysisMayBeDropped();
@@ -189,6 +192,8 @@ private:
         QString exportStem;
         // The name of the result file shown, for the report's foot.
         QString fileName;
+        // Its path as opened: no save writes into that file.
+        QString path;
     } shown_;
     // A hash of the analysis text as it was loaded or last saved by "Analysis": a copy of a
     // large result's text would double what the window holds.

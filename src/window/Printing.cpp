@@ -50,10 +50,12 @@ bool paintOnto(QPrinter &printer, const PagedDocument &document)
     return painter.end();
 }
 
-std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
+std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document, const KeptFiles &sources)
 {
     printer.setDocName(document.title);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
+        if (std::optional<QString> problem = keptFileProblem(printer.outputFileName(), sources))
+            return problem;
         // The file is written as every file of the program: whole or not at all.
         if (const std::optional<SaveError> failure
             = saveFileSafely(printer.outputFileName(), documentPdf(document, printer.pageLayout())))
@@ -71,7 +73,8 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document)
     return std::nullopt;
 }
 
-void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document)
+void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
+                   const KeptFiles &sources)
 {
     if (const std::optional<QString> unavailable = printSystemUnavailable()) {
         dialogs.showFailure(parent, titleFor(parent), *unavailable);
@@ -79,11 +82,12 @@ void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, con
     }
     if (!dialogs.choosePrinter(parent, printer))
         return;
-    if (const std::optional<QString> failure = printTo(printer, document))
+    if (const std::optional<QString> failure = printTo(printer, document, sources))
         dialogs.showFailure(parent, titleFor(parent), *failure);
 }
 
-void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document)
+void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
+                     const KeptFiles &sources)
 {
     dialogs.showPrintPreview(parent, printer, [&](QPrinter &target) {
         // The preview draws its pages through a picture engine of its own; anything else is the
@@ -92,7 +96,7 @@ void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, c
             paintOnto(target, document);
             return;
         }
-        if (const std::optional<QString> failure = printTo(target, document))
+        if (const std::optional<QString> failure = printTo(target, document, sources))
             dialogs.showFailure(parent, titleFor(parent), *failure);
     });
 }

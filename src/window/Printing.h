@@ -4,6 +4,7 @@
 #pragma once
 
 #include "PagedDocument.h"
+#include "SaveMessages.h"
 #include "UserDialogs.h"
 
 #include <QString>
@@ -21,13 +22,17 @@ std::unique_ptr<QPrinter> newDocumentPrinter();
 
 // "Print": where the system offers no printer, says so; otherwise asks for the printer and its
 // settings in the print dialog and prints the document. Cancelling the dialog changes nothing;
-// a failure is told to the user.
-void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document);
+// a failure is told to the user. `sources`, the files the document was made of, are never
+// printed to as files.
+void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
+                   const KeptFiles &sources);
 // "Preview": the pages as `printer` would print them; printed from there as by printDocument.
-void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document);
+void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
+                     const KeptFiles &sources);
 
 // Prints the document as `printer` is set: to a file (the dialog's "print to file") through the
-// safe save, otherwise to the print system. What to tell the user when it failed, or nothing.
-std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document);
+// safe save, never into one of `sources`, otherwise to the print system. What to tell the user
+// when it failed, or nothing.
+std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document, const KeptFiles &sources);
 // Draws the document onto the printer's own device; false when the printer could not begin.
 bool paintOnto(QPrinter &printer, const PagedDocument &document);

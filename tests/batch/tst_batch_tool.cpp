@@ -5,6 +5,7 @@
 #include "SampleData.h"
 #include "GeneratedResults.h"
 #include "GifReader.h"
+#include "InstalledLocale.h"
 #include "ResultFiles.h"
 #include "Poppler.h"
 
@@ -110,7 +111,8 @@ private slots:
     {
         QFETCH(QString, sample);
         const QString out = dir_.filePath(QStringLiteral("numbers-") + sample);
-        const ToolRun run = runExportTool({QStringLiteral("-o"), out, sampleDataPath(sample)});
+        // The file's own decimal point, whatever the locale's.
+        const ToolRun run = runExportTool({QStringLiteral("--decimal"), QStringLiteral("."), QStringLiteral("-o"), out, sampleDataPath(sample)});
         QCOMPARE(run.exitCode, 0);
         const QList<QStringList> rows = summaryRows(out + QStringLiteral("/summary.csv"));
         QCOMPARE(rows.size(), 1);
@@ -375,6 +377,61 @@ private slots:
         }
     }
 
+    // The outputs are the same bytes under the users' locale as under C.UTF-8: the decimal
+    // separator of the CSV and of the comparison's table is the one --decimal gives.
+    void sameOutputsWhateverTheLocale()
+    {
+        if (!localeInstalled(QStringLiteral("ru_RU.UTF-8")))
+            QSKIP("ru_RU.UTF-8 is not installed (scripts/install-deps.sh test generates it)");
+        QMap<QString, QByteArray> first;
+        for (const QString &locale : {QStringLiteral("C.UTF-8"), QStringLiteral("ru_RU.UTF-8")}) {
+            const QString out = dir_.filePath(QStringLiteral("locale ") + locale);
+            const QStringList environment{QStringLiteral("LC_ALL=") + locale, QStringLiteral("SOURCE_DATE_EPOCH=1798675200")};
+            const QString data = QFileInfo(sampleDataPath(QStringLiteral("typical"))).absolutePath();
+            QCOMPARE(runExportTool({QStringLiteral("--pdf"), QStringLiteral("--decimal"), QStringLiteral(","), QStringLiteral("-o"), out, data},
+                                   environment)
+                         .exitCode,
+                     0);
+            QCOMPARE(runExportTool({QStringLiteral("--decimal"), QStringLiteral(","), QStringLiteral("--compare"),
+                                    out + QStringLiteral("/compare.pdf"), sampleDataPath(QStringLiteral("typical")),
+                                    sampleDataPath(QStringLiteral("comma"))},
+                                   environment)
+                         .exitCode,
+                     0);
+            const QMap<QString, QByteArray> files = filesBelow(out);
+            if (first.isEmpty())
+                first = files;
+            else
+                QVERIFY(files == first);
+        }
+        QVERIFY(first.size() > 5);
+    }
+
+    // A subject line longer than a line is kept is cut in the summary, and the note says so.
+    void longSubjectLineNoted()
+    {
+        const QString subject = QStringLiteral("Испытуемый: ") + QString(5000, u'ж');
+        const QString file = writeResultFile(dir_, QStringLiteral("long subject.krp"),
+                                             withLine(sampleLines(QStringLiteral("typical")), 1, subject));
+        const QString out = dir_.filePath(QStringLiteral("long subject"));
+        QCOMPARE(runExportTool({QStringLiteral("-o"), out, file}).exitCode, 0);
+        const QStringList row = summaryRows(out + QStringLiteral("/summary.csv")).value(0);
+        QCOMPARE(row.value(1), subject.left(4096));
+        QCOMPARE(row.value(StatusColumn), QString());
+        QCOMPARE(row.value(NoteColumn), QStringLiteral("строка испытуемого длиннее 4096 знаков, в таблице только первые 4096"));
+    }
+
+    // A run where XDG_RUNTIME_DIR is not set, as under cron or ssh: nothing but the program's own
+    // words on the error stream, and for a run that went well nothing at all.
+    void onlyOurWordsOnTheErrorStream()
+    {
+        const ToolRun run = runExportTool({QStringLiteral("--pdf"), QStringLiteral("-o"), dir_.filePath(QStringLiteral("quiet run")),
+                                           sampleDataPath(QStringLiteral("typical"))},
+                                          {QStringLiteral("XDG_RUNTIME_DIR="), QStringLiteral("QT_LOGGING_RULES=")});
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.output, QByteArray());
+    }
+
     // Each told in the program's own Russian words, never in the parser's English.
     void wrongCommandLines_data()
     {
@@ -391,6 +448,8 @@ private slots:
         QTest::newRow("separator") << QStringList{"--separator", "|", "x"} << "--separator ждет ; , или tab";
         QTest::newRow("decimal") << QStringList{"--decimal", ";", "x"} << "--decimal ждет , или .";
         QTest::newRow("format") << QStringList{"--format", "ods", "x"} << "--format ждет csv или xlsx, а получено \"ods\"";
+        QTest::newRow("--summary twice") << QStringList{"--summary", "a.csv", "x", "--summary", "b.csv"} << "параметр --summary указан несколько раз, а значение у него одно";
+        QTest::newRow("-o and --output") << QStringList{"-o", "a", "--output=b", "x"} << "параметр --output указан несколько раз";
         QTest::newRow("a control character in a value") << QStringList{"--format", "\x1b[2J", "x"} << "получено \"\\x1B[2J\"";
     }
     void wrongCommandLines()
@@ -518,7 +577,7 @@ private slots:
         if (shown) {
             // Rewritten in place, and left standing at the end with all files done.
             QVERIFY(told.contains(QStringLiteral("\r\033[K")));
-            QVERIFY(told.contains(QRegularExpression(QStringLiteral("Файлы: 2 из 2, [0-9.]+ в секунду, осталось 0:00\r?\n"))));
+            QVERIFY(told.contains(QRegularExpression(QStringLiteral("Файлы: 2 из 2, [0-9.,]+ в секунду, осталось 0:00\r?\n"))));
         }
     }
 

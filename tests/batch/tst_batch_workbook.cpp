@@ -3,9 +3,11 @@
 // formula-like subject line a plain string, the header frozen with an autofilter, columns as wide
 // as their contents; and which form a name or --format chooses.
 #include "ExportTool.h"
+#include "InstalledLocale.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
 #include "ResultShape.h"
+#include "SummaryXlsx.h"
 
 #include <QDir>
 #include <QJsonArray>
@@ -13,6 +15,9 @@
 #include <QJsonObject>
 #include <QProcess>
 #include <QtTest>
+
+#include <cstdio>
+#include <unistd.h>
 
 namespace {
 
@@ -156,6 +161,40 @@ private slots:
                  QStringList());
     }
 
+    // The workbook's numbers are in its format's notation whatever the user's locale: under one
+    // with a decimal comma, a library that formats with printf would write "45,25", which
+    // spreadsheets read as 45 and openpyxl refuses.
+    void sameNumbersUnderEveryLocale_data()
+    {
+        QTest::addColumn<QString>("locale");
+        QTest::newRow("C.UTF-8") << "C.UTF-8";
+        QTest::newRow("ru_RU.UTF-8") << "ru_RU.UTF-8";
+    }
+    void sameNumbersUnderEveryLocale()
+    {
+        QFETCH(QString, locale);
+        if (!localeInstalled(locale))
+            QSKIP("the locale is not installed (scripts/install-deps.sh test generates ru_RU.UTF-8)");
+        QTemporaryDir out;
+        const QString summary = out.filePath(QStringLiteral("Сводка.xlsx"));
+        const ToolRun run = runExportTool({QStringLiteral("-o"), out.path(), QStringLiteral("--summary"), summary,
+                                           sampleDataPath(QStringLiteral("comma"))},
+                                          {QStringLiteral("LC_ALL=") + locale});
+        QCOMPARE(run.exitCode, 0);
+        const Workbook book = readWorkbook(summary);
+        if (book.readerMissing)
+            QSKIP("python3-openpyxl is not installed");
+        QVERIFY2(!book.sheet.isEmpty(), "openpyxl could not read the workbook");
+        const QJsonArray first = row(book, 1);
+        QCOMPARE(type(first, 3), QStringLiteral("n"));
+        QCOMPARE(first.at(3).toArray().at(0).toDouble(), 45.25);
+        QCOMPARE(first.at(4).toArray().at(0).toDouble(), 1.67);
+        QCOMPARE(first.at(26).toArray().at(0).toDouble(), -0.3095);
+        // A width "30,7" would be read as no width at all.
+        const QJsonArray widths = book.sheet.value(QStringLiteral("widths")).toArray();
+        QVERIFY(widths.at(1).toDouble() > sampleLines(QStringLiteral("comma"))[1].size());
+    }
+
     // The name's extension chooses the form unless --format says otherwise; without --summary
     // the default name takes the format's extension.
     void formChosen_data()
@@ -201,6 +240,38 @@ private slots:
         QVERIFY(!QFileInfo::exists(out.filePath(QStringLiteral("P0412_2026-12-01 Krepelin.txt"))));
         QVERIFY(QFileInfo(target).isDir());
         QCOMPARE(QDir(out.path()).entryList({QStringLiteral(".tallyscope-*")}, QDir::Hidden | QDir::Files), QStringList());
+    }
+
+    // The library's own English lines ("[ERROR] workbook_close(): Error creating '…'"), with a
+    // hostile folder name raw in them, never reach the terminal: the failure comes back as the
+    // error that the run tells in its words. The folder goes away before the workbook is made.
+    void libraryLinesKeptFromTheTerminal()
+    {
+        QTemporaryDir root;
+        const QString folder = root.filePath(QStringLiteral("итоги \x1b]0;title\x07"));
+        QVERIFY(QDir().mkpath(folder));
+        const QString target = folder + QStringLiteral("/Сводка.xlsx");
+        QTemporaryFile terminal;
+        QVERIFY(terminal.open());
+        std::optional<SaveError> failure;
+        {
+            XlsxSummary summary(target, ExistingFile::Keep);
+            QVERIFY(!summary.open());
+            summary.add({QStringLiteral("a.krp"), std::nullopt, QStringLiteral("не прочитан"), QString()});
+            QVERIFY(QDir(folder).removeRecursively());
+            std::fflush(stderr);
+            const int saved = ::dup(2);
+            ::dup2(terminal.handle(), 2);
+            failure = summary.commit();
+            std::fflush(stderr);
+            ::dup2(saved, 2);
+            ::close(saved);
+        }
+        QVERIFY(failure);
+        QCOMPARE(failure->path, target);
+        QVERIFY(failure->systemError != 0);
+        terminal.seek(0);
+        QCOMPARE(terminal.readAll(), QByteArray());
     }
 
 private:

@@ -56,10 +56,11 @@ grep -qx "Icon=$id" "$desktop" || fail "the desktop entry does not name the icon
 # appstreamcli reports errors as E:, warnings as W: (infos and pedantic notes are let through);
 # the tree check also ties the metadata to the desktop entry and its icons.
 metainfo=$root/usr/share/metainfo/$id.metainfo.xml
-for check in "validate --no-net $metainfo" "validate-tree --no-net $root/usr"; do
-  # shellcheck disable=SC2086
-  if ! appstreamcli $check >"$work/appstream.log" 2>&1 || grep -E '^ *[EW]: ' "$work/appstream.log"; then
-    fail "appstreamcli $check:"
+for check in validate validate-tree; do
+  checked=$metainfo
+  [ "$check" = validate-tree ] && checked=$root/usr
+  if ! appstreamcli "$check" --no-net "$checked" >"$work/appstream.log" 2>&1 || grep -E '^ *[EW]: ' "$work/appstream.log"; then
+    fail "appstreamcli $check --no-net $checked:"
     cat "$work/appstream.log"
   fi
 done

@@ -1,6 +1,8 @@
 // The file-name rules of the exports: the chart picture's extension rule, the export stem made
-// safe and short enough for a proposed name, and the names too long for any file system.
+// safe and short enough for a proposed name, the names too long for any file system, and names in
+// bytes that are not UTF-8 carried to the file and shown.
 #include "ExportNames.h"
+#include "LocalFileNames.h"
 
 #include <QFile>
 #include <QTest>
@@ -16,6 +18,8 @@ private slots:
     void proposedName();
     void overlongName_data();
     void overlongName();
+    void namesInAnyBytes_data();
+    void namesInAnyBytes();
 };
 
 void TestSavingNames::gifExtension_data()
@@ -121,6 +125,36 @@ void TestSavingNames::overlongName()
     QFETCH(QString, path);
     QFETCH(QString, overlong);
     QCOMPARE(overlongNameIn(path).value_or(QString()), overlong);
+}
+
+
+void TestSavingNames::namesInAnyBytes_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("shown");
+    QTest::addColumn<bool>("foreign");
+
+    QTest::newRow("ASCII") << QByteArray("typical.krp") << "typical.krp" << false;
+    QTest::newRow("UTF-8 Cyrillic") << QByteArray("Петров.krp") << "Петров.krp" << false;
+    QTest::newRow("UTF-8 beyond the BMP") << QByteArray("\xF0\x9F\x98\x80.krp") << QString::fromUtf8("\xF0\x9F\x98\x80.krp") << false;
+    QTest::newRow("Windows-1251 Cyrillic") << QByteArray("\xCF\xE5\xF2\xF0\xEE\xE2.krp") << "\\xCF\\xE5\\xF2\\xF0\\xEE\\xE2.krp" << true;
+    QTest::newRow("a lead byte at the end") << QByteArray("a\xD0") << "a\\xD0" << true;
+    QTest::newRow("an overlong slash") << QByteArray("\xC0\xAF") << "\\xC0\\xAF" << true;
+    QTest::newRow("an encoded surrogate") << QByteArray("\xED\xB3\x80") << "\\xED\\xB3\\x80" << true;
+    QTest::newRow("past U+10FFFF") << QByteArray("\xF4\x90\x80\x80") << "\\xF4\\x90\\x80\\x80" << true;
+    QTest::newRow("mixed") << QByteArray("Иван\xEE\xE2 1.krp") << "Иван\\xEE\\xE2 1.krp" << true;
+}
+
+// Every name goes back to its very bytes, and one that is not UTF-8 shows those bytes written out.
+void TestSavingNames::namesInAnyBytes()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, shown);
+    QFETCH(bool, foreign);
+    const QString name = fileNameFromLocal(bytes);
+    QCOMPARE(localFileName(name), bytes);
+    QCOMPARE(hasForeignBytes(name), foreign);
+    QCOMPARE(shownFileName(name), shown);
 }
 
 QTEST_APPLESS_MAIN(TestSavingNames)

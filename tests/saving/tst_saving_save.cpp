@@ -198,12 +198,18 @@ void TestSavingSave::notRegularTargetsStay()
     const QString path = folder.filePath(QStringLiteral("summary.csv"));
     const QByteArray local = QFile::encodeName(path);
     if (type == S_IFSOCK) {
+        // A socket's address holds 107 bytes at most, fewer than a path in the users' folders
+        // (Cyrillic letters take two bytes each): it is bound by its name from within its folder.
+        const QString previous = QDir::currentPath();
+        QVERIFY(QDir::setCurrent(folder.path()));
         const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
         sockaddr_un address{};
         address.sun_family = AF_UNIX;
-        qstrncpy(address.sun_path, local.constData(), sizeof address.sun_path);
-        QVERIFY(::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0);
+        qstrncpy(address.sun_path, "summary.csv", sizeof address.sun_path);
+        const bool bound = ::bind(socket, reinterpret_cast<sockaddr *>(&address), sizeof address) == 0;
         ::close(socket);
+        QVERIFY(QDir::setCurrent(previous));
+        QVERIFY(bound);
     } else if (::mknod(local.constData(), mode_t(type) | 0600, type == S_IFCHR ? makedev(1, 3) : 0) != 0) {
         QSKIP("this system does not let the test make the node");
     }

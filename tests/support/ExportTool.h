@@ -15,12 +15,11 @@ struct ToolRun {
 };
 
 // The tool with `arguments`, its error stream a pipe; `environment` entries are added to the
-// test's own, LC_ALL=C first so that the decimal point is "." unless a test sets another.
+// test's own, whose locale is the user's that the suite runs under.
 inline ToolRun runExportTool(const QStringList &arguments, const QStringList &environment = {})
 {
     QProcess process;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
     for (const QString &entry : environment)
         env.insert(entry.section(u'=', 0, 0), entry.section(u'=', 1));
     process.setProcessEnvironment(env);
@@ -43,9 +42,6 @@ inline ToolRun runExportToolOnTerminal(const QStringList &arguments, const QList
         helper << QStringLiteral("--timing") << timing;
     helper << QStringLiteral("--") << QStringLiteral(TALLYSCOPE_EXPORT_TOOL) << arguments;
     QProcess process;
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-    env.insert(QStringLiteral("LC_ALL"), QStringLiteral("C"));
-    process.setProcessEnvironment(env);
     process.start(QStringLiteral("python3"), helper);
     if (!process.waitForFinished(600000) || process.exitStatus() != QProcess::NormalExit)
         return {};

@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMimeData>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QtTest>
 
 #include <memory>
@@ -67,6 +68,23 @@ private slots:
         const StartArguments start = startArguments(arguments);
         QTEST(start.file, "file");
         QTEST(!start.error.isEmpty(), "refused");
+    }
+
+    // Started as a user starts it, where XDG_RUNTIME_DIR is not set, on a wrong command line: the
+    // terminal gets the program's own words alone, never Qt's English diagnostics.
+    void onlyOurWordsOnTheTerminal()
+    {
+        QProcess viewer;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        environment.remove(QStringLiteral("QT_LOGGING_RULES"));
+        environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        viewer.setProcessEnvironment(environment);
+        viewer.start(QStringLiteral(TALLYSCOPE_VIEWER), {QStringLiteral("a.krp"), QStringLiteral("b.krp")});
+        QVERIFY(viewer.waitForFinished(30000));
+        QCOMPARE(viewer.exitCode(), 2);
+        const QString told = QString::fromLocal8Bit(viewer.readAllStandardError());
+        QVERIFY2(told.startsWith(QStringLiteral("tallyscope: ")) && !told.contains(QStringLiteral("QStandardPaths")), qPrintable(told));
     }
 
     // The About window comes first; only its OK makes "Data" available and shows the file.

@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QPrinter>
 #include <QTextBlock>
 #include <QtTest>
 
@@ -91,6 +92,8 @@ private slots:
     void failuresAreTold_data();
     void failuresAreTold();
     void gifFailureIsTold();
+    void neverIntoTheShownFile_data();
+    void neverIntoTheShownFile();
     void keyboardReachesBoth();
 
 private:
@@ -420,6 +423,55 @@ void TestWindowSave::failuresAreTold()
         QCOMPARE(::lstat(QFile::encodeName(path).constData(), &status), 0);
         QVERIFY(S_ISFIFO(status.st_mode));
     }
+}
+
+void TestWindowSave::neverIntoTheShownFile_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QString>("suffix");
+    QTest::addColumn<bool>("hardLink");
+    const std::pair<const char *, const char *> commands[] = {
+        {"analysis", ".txt"}, {"chart", ".gif"}, {"report", ".pdf"}, {"print to file", ".pdf"}};
+    for (const auto &[command, suffix] : commands) {
+        QTest::addRow("%s over a symbolic link", command) << command << suffix << false;
+        QTest::addRow("%s over a hard link", command) << command << suffix << true;
+    }
+}
+
+// A name that leads to the result file shown, by a link of either kind: the save is refused with a
+// message naming both, and the shown file keeps its bytes.
+void TestWindowSave::neverIntoTheShownFile()
+{
+    QFETCH(QString, command);
+    QFETCH(QString, suffix);
+    QFETCH(bool, hardLink);
+    QTemporaryDir shownDir;
+    const QString shown = writeBytes(shownDir.filePath(QStringLiteral("typical.krp")), contentOf(typical_));
+    const QString link = out_.filePath(QStringLiteral("shown") + suffix);
+    const QByteArray from = QFile::encodeName(shown);
+    const QByteArray to = QFile::encodeName(link);
+    QCOMPARE(hardLink ? ::link(from.constData(), to.constData()) : ::symlink(from.constData(), to.constData()), 0);
+
+    LoadedWindow window(shown);
+    if (command == QStringLiteral("print to file")) {
+        window.dialogs.previewPrint = [&](QPrinter &printer) {
+            printer.setOutputFormat(QPrinter::PdfFormat);
+            printer.setOutputFileName(link);
+            return true;
+        };
+        window.mainWindow.action(MainCommand::PrintPreview)->trigger();
+    } else {
+        window.dialogs.saveAnswers.push_back(link);
+        const MainCommand entry = command == QStringLiteral("analysis") ? MainCommand::SaveAnalysis
+                                  : command == QStringLiteral("chart")  ? MainCommand::SaveChart
+                                                                        : MainCommand::SaveReport;
+        window.mainWindow.action(entry)->trigger();
+    }
+    QCOMPARE(window.dialogs.failures.size(), 1u);
+    QCOMPARE(window.dialogs.failures.front().text, sameFileText(link, shown, KeptFileRole::Shown));
+    QCOMPARE(contentOf(shown), contentOf(typical_));
+    QCOMPARE(QFileInfo(link).isSymLink(), !hardLink);
+    QCOMPARE(entriesOf(out_.path()), QStringList{QStringLiteral("shown") + suffix});
 }
 
 void TestWindowSave::gifFailureIsTold()

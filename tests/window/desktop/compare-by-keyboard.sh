@@ -13,7 +13,7 @@ set -euo pipefail
 program=$(realpath "$1")
 screenshot=${2:-}
 source "$(dirname "$0")/desktop-session.sh"
-need_tools Xvfb openbox xdotool xprop pdftotext import
+need_tools Xvfb openbox xdotool xclip xprop pdftotext import
 start_desktop_screen
 start_desktop_openbox
 

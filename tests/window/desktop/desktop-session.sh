@@ -80,6 +80,10 @@ through_menu() {
   await "the menu closed by $2" eval '! menu_open'
 }
 
+clipboard_holds() {
+  [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
+}
+
 # Types a full path into the focused file dialog's name box and presses Enter. The name box's
 # completer may take the first Enter to close its list; Enter goes again only to a dialog still shown.
 enter_path() {
@@ -87,13 +91,31 @@ enter_path() {
   # Typed before the window manager gives the dialog the keyboard, the name would go into the main
   # window's analysis text, which then asks to be saved at the next "Data".
   await "the dialog \"$title\" has the keyboard" active_is "$title"
-  xdotool key ctrl+a
-  xdotool type --delay 0 "$path"
-  for _ in 1 2 3; do
-    xdotool key Return
-    for _ in $(seq 15); do
-      gone "$title" && return 0
-      sleep 0.1
+  # A character that the keyboard map lacks (Cyrillic, on the test's X server) would be typed
+  # through a key that xdotool maps to it for the moment, and the next mapping may come before the
+  # program has read the key: such a name is pasted, as the users paste a path they copied, once
+  # xclip, which serves the clipboard from the background, holds it.
+  local pasted=false
+  if LC_ALL=C.UTF-8 grep -qP '[^\x00-\x7F]' <<<"$path"; then
+    pasted=true
+    printf %s "$path" | xclip -selection clipboard >/dev/null 2>&1
+    await "the clipboard holds $path" clipboard_holds "$path"
+  fi
+  # On a busy machine a key may reach the name box before it is ready for it: the name goes in
+  # once more while the dialog stays.
+  for _ in 1 2; do
+    xdotool key ctrl+a
+    if $pasted; then
+      xdotool key ctrl+v
+    else
+      xdotool type --delay 0 "$path"
+    fi
+    for _ in 1 2 3; do
+      xdotool key Return
+      for _ in $(seq 15); do
+        gone "$title" && return 0
+        sleep 0.1
+      done
     done
   done
   fail "the dialog \"$title\" took no $path"

@@ -17,7 +17,7 @@ wm=$1
 program=$(realpath "$2")
 data=$(dirname "$program")/Data
 source "$(dirname "$0")/desktop-session.sh"
-need_tools Xvfb "$wm" dbus-run-session xdotool xprop xwininfo wmctrl convert import compare
+need_tools Xvfb "$wm" dbus-run-session xdotool xclip xprop xwininfo wmctrl convert import compare
 start_desktop_screen
 
 # Each as Debian configures it, on a session bus of its own for the settings services they ask for.

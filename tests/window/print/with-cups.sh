@@ -72,12 +72,16 @@ CONF
 cupsd -f -c "$base/etc/cupsd.conf" -s "$base/etc/cups-files.conf" &
 scheduler=$!
 export CUPS_SERVER=127.0.0.1:$port
+# lpstat says it in the caller's language; its words are read here in English.
+scheduler_running() {
+  LC_ALL=C.UTF-8 lpstat -r 2>/dev/null | grep -q "is running"
+}
 for _ in $(seq 100); do
-  lpstat -r 2>/dev/null | grep -q "is running" && break
+  scheduler_running && break
   kill -0 "$scheduler" 2>/dev/null || skip "cupsd did not start: $(tail -3 "$base/log/error_log" 2>/dev/null)"
   sleep 0.1
 done
-lpstat -r 2>/dev/null | grep -q "is running" || skip "cupsd does not answer on $CUPS_SERVER"
+scheduler_running || skip "cupsd does not answer on $CUPS_SERVER"
 
 for paper in A4 Letter; do
   name=tallyscope-$(echo "$paper" | tr A-Z a-z)
