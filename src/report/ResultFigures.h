@@ -28,6 +28,9 @@ inline const QString Range = QStringLiteral("Размах");
 inline const QString Slope = QStringLiteral("Наклон решений");
 } // namespace FigureTitle
 
+// The heading of a file's date, where a table shows it (the catalogue's, the comparison's).
+inline const QString FileDateTitle = QStringLiteral("Дата файла");
+
 struct ResultFigures {
     QString subjectLine;         // its first ResultLines::MaxLineLength characters
     bool subjectLineCut = false; // the file's line is longer
