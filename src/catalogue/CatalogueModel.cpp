@@ -1,5 +1,7 @@
 #include "CatalogueModel.h"
 
+#include "Comparison.h"
+
 #include <QDir>
 
 #include <algorithm>
@@ -8,7 +10,6 @@
 namespace {
 
 const QString FileTitle = QStringLiteral("Файл");
-const QString DateTitle = QStringLiteral("Дата файла");
 const QString SubjectResultsTitle = QStringLiteral("Результатов испытуемого");
 
 QString columnTitle(CatalogueColumn column)
@@ -23,7 +24,7 @@ QString columnTitle(CatalogueColumn column)
     case CatalogueColumn::File:
         return FileTitle;
     case CatalogueColumn::Date:
-        return DateTitle;
+        return FileDateTitle;
     case CatalogueColumn::SubjectResults:
         return SubjectResultsTitle;
     case CatalogueColumn::Status:
@@ -218,7 +219,7 @@ QVariant CatalogueModel::data(const QModelIndex &index, int role) const
     case CatalogueColumn::Date:
         if (sorting)
             return changedAt(shown);
-        return changedAt(shown).toString(QStringLiteral("dd.MM.yyyy HH:mm"));
+        return fileDateText(changedAt(shown));
     case CatalogueColumn::SubjectResults: {
         const int count = subjectResults(index.row());
         if (!shown.figures)
