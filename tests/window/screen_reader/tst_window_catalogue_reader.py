@@ -12,7 +12,7 @@ Usage: tst_window_catalogue_reader.py HOST
 import os
 import sys
 
-from atspi_session import WAIT, Host, accessibility_bus, fail, pump, run_test
+from atspi_session import WAIT, Host, accessibility_bus, fail, find_accessible, pump, run_test
 
 TABLE = "Результаты папки"
 HEADERS = ["Испытуемый", "Основа имени", "Файл", "Дата файла", "Всего решено", "Всего ошибок"]
@@ -21,26 +21,6 @@ ROWS = [
     ("Испытуемый: код П-0412, мужчина, 34 года", "P0412_2026-12-01", "typical.krp", "318", "5"),
     ("Испытуемый: код П-0412, мужчина, 34 года", "P0412_2027-01-12", "П-0412/P0412_2027-01-12.krp", "337", "3"),
 ]
-
-
-def find_table(pyatspi, host_name):
-    def search(node):
-        if node is None:
-            return None
-        if node.getRole() == pyatspi.ROLE_TABLE and node.name == TABLE:
-            return node
-        for i in range(node.childCount):
-            found = search(node.getChildAtIndex(i))
-            if found is not None:
-                return found
-        return None
-
-    desktop = pyatspi.Registry.getDesktop(0)
-    for i in range(desktop.childCount):
-        application = desktop.getChildAtIndex(i)
-        if application is not None and application.name == host_name:
-            return search(application)
-    return None
 
 
 def check(host_path):
@@ -56,7 +36,7 @@ def check(host_path):
     host = Host(host_path)
     pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
     try:
-        table = pump(lambda: find_table(pyatspi, os.path.basename(host_path)), WAIT)
+        table = pump(lambda: find_accessible(pyatspi, os.path.basename(host_path), pyatspi.ROLE_TABLE, TABLE), WAIT)
         if table is None:
             fail(f"no table named {TABLE!r} among the host's accessible objects")
         cells = table.queryTable()
