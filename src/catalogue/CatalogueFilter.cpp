@@ -63,16 +63,14 @@ bool CatalogueFilter::lessThan(const QModelIndex &left, const QModelIndex &right
     const CatalogueRow &b = catalogue_.row(right.row());
     if (column == CatalogueColumn::SubjectLine) {
         // A subject's results together, in the order they were taken.
-        const QString subjectA = a.figures ? a.figures->subjectLine : QString();
-        const QString subjectB = b.figures ? b.figures->subjectLine : QString();
-        if (subjectA.isEmpty() != subjectB.isEmpty())
-            return subjectB.isEmpty();
-        if (const int order = textOrder(subjectA, subjectB))
+        if (!a.figures || !b.figures) {
+            if (bool(a.figures) != bool(b.figures))
+                return bool(a.figures);
+        } else if (const int order = textOrder(a.figures->subjectLine, b.figures->subjectLine)) {
             return order < 0;
-        const QDateTime timeA = resultTimeOf(a);
-        const QDateTime timeB = resultTimeOf(b);
-        if (timeA != timeB)
-            return timeA < timeB;
+        }
+        if (a.resultTime != b.resultTime)
+            return a.resultTime < b.resultTime;
         return a.path < b.path;
     }
     const QVariant valueA = left.data(sortRole());

@@ -84,8 +84,9 @@ void CatalogueModel::addRows(std::vector<CatalogueRow> rows)
     for (CatalogueRow &row : rows) {
         const int known = rowOf(row.path);
         if (known < 0) {
+            // The rows shown are drawn again as rows come in; only a row replaced changes the
+            // counts of rows that stay as they were.
             countSubject(row, +1);
-            countsChanged = countsChanged || row.figures;
             added.push_back(std::move(row));
             continue;
         }

@@ -13,7 +13,7 @@ namespace {
 
 // How often the rows read are handed over: often enough that rows appear as they are read, seldom
 // enough that the event loop is not kept busy with a handful at a time.
-constexpr int PollMilliseconds = 40;
+constexpr int PollMilliseconds = 20;
 
 bool lies(const QString &path, const QStringList &folders)
 {

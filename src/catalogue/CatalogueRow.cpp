@@ -58,12 +58,14 @@ CatalogueRow catalogueRowOf(const QString &path, char decimalSeparator)
     auto read = readResult(path, decimalSeparator);
     if (const auto *failure = std::get_if<QString>(&read)) {
         row.failure = *failure;
+        row.resultTime = resultTimeOf(row).toMSecsSinceEpoch();
         return row;
     }
     row.figures = std::get<ReadResult>(std::move(read)).figures;
     const std::vector<SummaryCell> cells = summaryCells(summaryRowOf(row));
     for (int figure = 0; figure < CatalogueFigureCount; ++figure)
         row.values[std::size_t(figure)] = figureCell(cells, CatalogueFigure(figure)).number;
+    row.resultTime = resultTimeOf(row).toMSecsSinceEpoch();
     return row;
 }
 

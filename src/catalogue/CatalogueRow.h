@@ -36,6 +36,9 @@ struct CatalogueRow {
     QString failure;                       // the viewer's message for such a file
     // The figures' values as the summary's cells give them; zero without figures.
     std::array<double, CatalogueFigureCount> values{};
+    // resultTimeOf the row, in milliseconds since the epoch: a subject's results are put in its
+    // order at every sort.
+    qint64 resultTime = 0;
 
     double value(CatalogueFigure figure) const { return values[std::size_t(figure)]; }
     QStringView fileName() const { return QStringView(path).sliced(path.lastIndexOf(u'/') + 1); }

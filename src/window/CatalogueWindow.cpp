@@ -8,6 +8,7 @@
 
 #include <QCheckBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -23,9 +24,10 @@ namespace {
 
 const QString WindowTitle = QStringLiteral("Каталог результатов");
 const QString SummaryFilter = QStringLiteral("Таблица CSV (*.csv);;Книга Excel (*.xlsx)");
-// The rows handed to the table at a time: enough that a large folder fills quickly, few enough
-// that the window goes on answering between them.
-constexpr qsizetype RowsAtOnce = 2000;
+// The rows handed to the table at a time, and how long the table may take them before the window
+// answers again: a large folder fills quickly and the window goes on answering meanwhile.
+constexpr qsizetype RowsAtOnce = 1000;
+constexpr qint64 TakingNanoseconds = 20'000'000;
 // How long the notices of one change are let settle before the folder is looked at.
 constexpr int SettleMilliseconds = 300;
 
@@ -245,7 +247,16 @@ void CatalogueWindow::stopReading()
 
 void CatalogueWindow::takeRows()
 {
-    model_.addRows(reader_.takeRows(RowsAtOnce));
+    QElapsedTimer taking;
+    taking.start();
+    for (;;) {
+        std::vector<CatalogueRow> rows = reader_.takeRows(RowsAtOnce);
+        if (rows.empty())
+            break;
+        model_.addRows(std::move(rows));
+        if (taking.nsecsElapsed() >= TakingNanoseconds)
+            break;
+    }
     showProgress();
 }
 
