@@ -21,11 +21,12 @@ wait_until() {
   return 1
 }
 
-# A display of our own, 1280 x 1024, exported as DISPLAY, so that nothing here disturbs another
-# display or is disturbed by it. 1 where Xvfb did not start within ten seconds.
+# A display of our own, exported as DISPLAY, so that nothing here disturbs another display or is
+# disturbed by it: 1280 x 1024, or the WIDTHxHEIGHT given. 1 where Xvfb did not start within ten
+# seconds.
 start_xvfb() {
   exec 3>"$work/display"
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${1:-1280x1024}x24" -nolisten tcp >"$work/xvfb.log" 2>&1 &
   pids+=($!)
   exec 3>&-
   wait_until 10 test -s "$work/display" || return 1

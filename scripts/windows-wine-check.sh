@@ -1,18 +1,27 @@
 #!/usr/bin/env bash
-# The Windows build tried under wine as a user gets it: scripts/windows-build.sh makes the
-# programs and the packages; then, in a wine prefix and a home of their own, on an Xvfb screen of
-# its own with openbox:
-# - the companion over the samples writes the Linux build's analysis texts, GIFs, PDFs and summary
-#   table byte for byte, says the same on the console, and fills the summary workbook alike;
-# - the installer installs silently (/S) for the user: programs, Start-menu entry, the samples in
-#   Documents\Tallyscope\Data and an empty Results beside them;
-# - the installed viewer, driven by keys: Alt+Space opens the system menu, whose last entry
-#   "О программе" opens the About window, whose OK enables "Data"; "Data" opens the sample with
+# The Windows build tried under wine as a Russian user gets it: scripts/windows-build.sh makes the
+# programs and the packages; then, under ru_RU.UTF-8 (made here where the system has none), in a
+# wine prefix and a home of their own whose names, and the Documents folder's, hold Cyrillic
+# letters and spaces, on an Xvfb screen of its own with openbox:
+# - the companion, run from a Cyrillic folder into missing Cyrillic folders (-o, --compare), writes
+#   the Linux build's analysis texts, GIFs, PDFs and summary table byte for byte, makes no other
+#   folder, says the same as on Linux both to a file and through the console (read back from a
+#   terminal), where no line of Qt's appears and whose code page it leaves as it was, and fills
+#   the summary workbook alike;
+# - the installer installs silently (/S) for the user: programs, Russian Start-menu entries, the
+#   uninstall entry with its size and location, the samples in Documents\Tallyscope\Data and an
+#   empty Results beside them; installing again keeps a sample the user changed;
+# - the installed viewer, driven by keys, on a screen lower than its work panel: Alt+Space opens
+#   the system menu, whose last entry "О программе" opens the About window, whose OK enables
+#   "Data" and leaves the empty window empty; "Data" opens the sample with
 #   the Cyrillic name; "Analysis" writes the Linux bytes; "Chart" writes a GIF equal to the
-#   screen's pixels over the chart;
-# - the uninstaller removes the program and its Start-menu entry silently.
-# SCREENSHOTS, when set, names a folder for the screenshots of the viewer under wine. Skips, without
-# failing, only where wine, Xvfb or openbox cannot start.
+#   screen's pixels over the chart and to the companion's GIF of the same result; "Report" writes
+#   pages that render as the companion's;
+# - the uninstaller removes the program, its entries, its registry keys and the unchanged samples,
+#   and leaves the user's results, a result file of the user's and the changed sample.
+# SCREENSHOTS, when set, names a folder for the screenshots of the viewer under wine, and then the
+# installer and the uninstaller run through their pages instead of silently, each page shot.
+# Skips, without failing, only where wine, Xvfb or openbox cannot start.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
@@ -48,13 +57,25 @@ await() {
   wait_until "$seconds" "$@" || fail "$what"
 }
 
-# Wine links the prefix's Documents to the home folder: a home of its own keeps both here. No
-# offers to fetch Mono or Gecko, no debugger waiting on a crash. Arguments are UTF-8, as the names.
-export HOME=$work/home WINEPREFIX=$work/wine WINEDEBUG=-all LC_ALL=C.UTF-8
+# The Russian locale, built here from the system's locale sources where it is not installed.
+if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
+  mkdir -p "$work/locales"
+  localedef -i ru_RU -f UTF-8 "$work/locales/ru_RU.UTF-8" >/dev/null 2>&1 || true
+  export LOCPATH=$work/locales
+fi
+[ "$(LC_ALL=ru_RU.UTF-8 locale charmap 2>/dev/null)" = UTF-8 ] || fail "no ru_RU.UTF-8 locale, and none could be made"
+# Wine links the prefix's Documents to the folder the XDG user folders name: both lie in a home
+# of their own, with Cyrillic names and spaces. No offers to fetch Mono or Gecko, no debugger
+# waiting on a crash. Arguments are UTF-8, as the names.
+export HOME="$work/домашняя папка" WINEPREFIX=$work/wine WINEDEBUG=-all LC_ALL=ru_RU.UTF-8
 export WINEDLLOVERRIDES="mscoree,mshtml=;winedbg.exe=d"
-mkdir -p "$HOME"
+documents_root="$HOME/Мои документы"
+mkdir -p "$documents_root" "$HOME/.config" "$work/runtime"
+chmod 700 "$work/runtime"
+export XDG_RUNTIME_DIR=$work/runtime
+printf 'XDG_DOCUMENTS_DIR="$HOME/Мои документы"\n' >"$HOME/.config/user-dirs.dirs"
 
-start_xvfb || skip "Xvfb did not start here"
+start_xvfb 1366x768 || skip "Xvfb did not start here"
 if ! command -v wine >/dev/null || ! wine cmd /c echo started 2>/dev/null | grep -q started; then
   skip "wine cannot start on this machine, so the Windows build was not run"
 fi
@@ -63,46 +84,122 @@ fi
 sed '/<keybind key="A-space">/,/<\/keybind>/d' /etc/xdg/openbox/rc.xml >"$work/rc.xml"
 start_openbox --config-file "$work/rc.xml" || fail "openbox did not start"
 
-# The companion over the samples, against the Linux build; both PDFs dated the same moment.
+# The companion over the samples, against the Linux build; both PDFs dated the same moment. Each
+# build runs in a tree of its own with the same Cyrillic names: from the study's folder into a
+# missing folder below a missing one.
 export SOURCE_DATE_EPOCH=1798675200
-mkdir -p "$work/study"
-cp "$linux_build"/Data/*.krp "$work/study/"
-(cd "$work/study" && "$linux_build/tallyscope-export" --pdf --quiet -o ../linux ./*.krp >../linux.out 2>../linux.err) || true
-(cd "$work/study" && wine "$windows_build/tallyscope-export.exe" --pdf --quiet -o ../windows ./*.krp >../windows.out 2>../windows.err) || true
+study_name="Исходные данные" out_name="Выход 2/отчёты" compare_name="Сравнения 1/итог.pdf"
+for side in linux windows; do
+  mkdir -p "$work/$side/$study_name"
+  cp "$linux_build"/Data/*.krp "$work/$side/$study_name/"
+done
+# The samples by the names a user types in the study's folder.
+samples=()
+for sample in "$linux_build"/Data/*.krp; do samples+=("./$(basename "$sample")"); done
+companion_linux() { "$linux_build/tallyscope-export" "$@"; }
+companion_windows() { wine "$windows_build/tallyscope-export.exe" "$@"; }
+# What a run in SIDE's study folder says, to a file and a pipe.
+companion_run() {
+  local side=$1
+  shift
+  (cd "$work/$side/$study_name" && "companion_$side" "$@" >"$work/$side.out" 2>"$work/$side.err") || true
+}
+companion_run linux --pdf --quiet -o "../$out_name" "${samples[@]}"
+companion_run windows --pdf --quiet -o "../$out_name" "${samples[@]}"
 # The console's lines end in CR LF on Windows, as the C runtime writes text there.
 tr -d '\r' <"$work/windows.out" | cmp -s "$work/linux.out" - || fail "the companion's output differs from Linux's"
-grep -v '^QStandardPaths' "$work/linux.err" >"$work/linux.messages" || true
-tr -d '\r' <"$work/windows.err" >"$work/windows.messages"
-cmp -s "$work/linux.messages" "$work/windows.messages" \
-  || { diff "$work/linux.messages" "$work/windows.messages" | head; fail "the companion's messages differ from Linux's"; }
+tr -d '\r' <"$work/windows.err" | cmp -s "$work/linux.err" - \
+  || { tr -d '\r' <"$work/windows.err" | diff "$work/linux.err" - | head; fail "the companion's messages differ from Linux's"; }
+compare_pages() {
+  local linux=$1 windows=$2 name
+  name=$(basename "$linux")
+  # Qt's PDF writer orders the embedded fonts by a hash of their files' paths, which are the
+  # system's on Linux and the bundled copies on Windows: the same text and the same pages.
+  [ "$(pdftotext -layout "$linux" -)" = "$(pdftotext -layout "$windows" -)" ] || fail "the text of $name differs from $3"
+  rm -f "$work"/pages-*.png
+  pdftoppm -r 100 -png "$linux" "$work/pages-linux"
+  pdftoppm -r 100 -png "$windows" "$work/pages-windows"
+  local page
+  for page in "$work"/pages-linux*.png; do
+    cmp -s "$page" "${page/pages-linux/pages-windows}" || fail "a page of $name differs from $3"
+  done
+  rm -f "$work"/pages-*.png
+}
 compared=0
-for file in "$work"/linux/*; do
+for file in "$work/linux/$out_name"/*; do
   name=$(basename "$file")
-  [ -f "$work/windows/$name" ] || fail "the companion wrote no $name on Windows"
+  [ -f "$work/windows/$out_name/$name" ] || fail "the companion wrote no $name on Windows"
   if [[ $name == *.pdf ]]; then
-    # Qt's PDF writer orders the embedded fonts by a hash of their files' paths, which are the
-    # system's on Linux and the bundled copies on Windows: the same text and the same pages.
-    [ "$(pdftotext -layout "$file" -)" = "$(pdftotext -layout "$work/windows/$name" -)" ] \
-      || fail "the text of $name differs from the Linux build's"
-    pdftoppm -r 100 -png "$file" "$work/pages-linux"
-    pdftoppm -r 100 -png "$work/windows/$name" "$work/pages-windows"
-    for page in "$work"/pages-linux*.png; do
-      cmp -s "$page" "${page/pages-linux/pages-windows}" || fail "a page of $name differs from the Linux build's"
-    done
-    rm -f "$work"/pages-*.png
+    compare_pages "$file" "$work/windows/$out_name/$name" "the Linux build's"
   else
-    cmp -s "$file" "$work/windows/$name" || fail "$name differs from the Linux build's"
+    cmp -s "$file" "$work/windows/$out_name/$name" || fail "$name differs from the Linux build's"
   fi
   compared=$((compared + 1))
 done
 [ "$compared" -gt 0 ] || fail "the companion wrote nothing"
 echo "windows-wine-check: the companion's $compared texts, pictures and summary equal Linux's byte for byte, its reports page for page"
 
+# A comparison into another missing Cyrillic folder.
+companion_run linux --quiet --compare "../$compare_name" "Результат 1.krp" typical.krp
+companion_run windows --quiet --compare "../$compare_name" "Результат 1.krp" typical.krp
+[ -f "$work/windows/$compare_name" ] || fail "the companion wrote no $compare_name on Windows"
+compare_pages "$work/linux/$compare_name" "$work/windows/$compare_name" "the Linux build's comparison"
+# Nothing but the named folders beside the study, on either side: a name made through the ANSI
+# code page would be a second folder of garbled letters.
+for side in linux windows; do
+  (cd "$work/$side" && find . -mindepth 1 -type d | LC_ALL=C sort) >"$work/$side.folders"
+done
+printf '%s\n' "./$study_name" "./${compare_name%/*}" "./${out_name%/*}" "./$out_name" | LC_ALL=C sort >"$work/expected.folders"
+cmp -s "$work/expected.folders" "$work/windows.folders" \
+  || { diff "$work/expected.folders" "$work/windows.folders"; fail "the companion made other folders than those named"; }
+cmp -s "$work/expected.folders" "$work/linux.folders" || fail "the Linux build made other folders than those named"
+echo "windows-wine-check: in Cyrillic folders with spaces, the companion made exactly the named folders, the comparison equals Linux's page for page"
+
+# What a user reads in the console, from a terminal: the runs that speak (files already there, a
+# missing one, a summary that stays, the usage), read back through wine's console with its
+# control sequences (cursor shown and hidden, line erased) taken away. The Windows build names the
+# folder in the system's notation; turned back, and its tree's name for the Linux one's, the text
+# equals Linux's, and no line is Qt's.
+console_text() {
+  local side=$1 program=$2
+  : >"$work/$side.console"
+  local arguments
+  for arguments in "--quiet -o '../$out_name' ./*.krp 'нет такого.krp'" "--quiet -o '../$out_name' ./*.krp" \
+                   "--help" "--compare"; do
+    # A line as wide as the longest message: the console breaks none.
+    (cd "$work/$side/$study_name" && SHELL=/bin/bash script -qec "stty cols 2000; $program $arguments" /dev/null \
+       </dev/null >>"$work/$side.console" 2>&1) || true
+  done
+  sed -i -e 's/\x1b\[?25[lh]//g' -e 's/\x1b\[K//g' -e 's/\r//g' "$work/$side.console"
+}
+console_text linux "'$linux_build/tallyscope-export'"
+console_text windows "wine '$windows_build/tallyscope-export.exe'"
+sed -i -e 's|Z:\\|/|g' -e 's|\\|/|g' -e "s|$work/windows/|$work/linux/|g" "$work/windows.console"
+[ "$(wc -l <"$work/linux.console")" -gt 10 ] || fail "the Linux companion said too little on the console"
+grep -q 'Q[A-Z][A-Za-z]*:\|Qt\b\|font directory' "$work/windows.console" && { grep 'Q[A-Z][A-Za-z]*:\|Qt\b\|font directory' "$work/windows.console"; fail "a line of Qt's reached the console"; }
+cmp -s "$work/linux.console" "$work/windows.console" \
+  || { diff "$work/linux.console" "$work/windows.console" | head; fail "the companion's console text differs from Linux's"; }
+echo "windows-wine-check: the console shows the Linux build's $(wc -l <"$work/linux.console") lines, in Russian, no line of Qt's"
+# The console's output code page after a run is the one before it: a small program of the
+# check's own shows it around a run, from a batch file (which cmd reads in the OEM code page).
+printf '#include <stdio.h>\n#include <windows.h>\nint main(void) { printf("%%u\\n", GetConsoleOutputCP()); return 0; }\n' \
+  >"$work/code-page.c"
+x86_64-w64-mingw32-gcc-posix -o "$work/code-page.exe" "$work/code-page.c"
+code_page_program=$(winepath -w "$work/code-page.exe" 2>/dev/null)
+printf '@"%s"\r\n@"%s" --help >nul\r\n@"%s"\r\n' "$code_page_program" \
+  "$(winepath -w "$windows_build/tallyscope-export.exe" 2>/dev/null)" "$code_page_program" \
+  | iconv -f UTF-8 -t CP866 >"$work/кодовая страница.bat"
+code_pages=$(SHELL=/bin/bash script -qec "wine cmd /c '$(winepath -w "$work/кодовая страница.bat" 2>/dev/null)'" /dev/null </dev/null \
+  | sed -e 's/\x1b\[?25[lh]//g' -e 's/\r//g' | grep -a -x '[0-9][0-9]*' || true)
+[ "$(wc -l <<<"$code_pages")" = 2 ] && [ "$(sort -u <<<"$code_pages" | wc -l)" = 1 ] \
+  || { echo "$code_pages"; fail "the companion left the console another output code page"; }
+echo "windows-wine-check: the console's output code page stays $(head -n 1 <<<"$code_pages")"
+
 # The summary as a workbook: the same cells (the file itself holds the time it was written), read
 # by Debian's openpyxl.
-(cd "$work/study" && "$linux_build/tallyscope-export" --quiet -o ../linux-book --summary ../linux-book/summary.xlsx ./*.krp >/dev/null 2>&1) || true
-(cd "$work/study" && wine "$windows_build/tallyscope-export.exe" --quiet -o ../windows-book --summary ../windows-book/summary.xlsx ./*.krp >/dev/null 2>&1) || true
-/usr/bin/python3 - "$work/linux-book/summary.xlsx" "$work/windows-book/summary.xlsx" <<'PYTHON' || fail "the summary workbook's cells differ from the Linux build's"
+companion_run linux --quiet -o ../book --summary "../book/сводка.xlsx" "${samples[@]}"
+companion_run windows --quiet -o ../book --summary "../book/сводка.xlsx" "${samples[@]}"
+/usr/bin/python3 - "$work/linux/book/сводка.xlsx" "$work/windows/book/сводка.xlsx" <<'PYTHON' || fail "the summary workbook's cells differ from the Linux build's"
 import sys, openpyxl
 def cells(path):
     return [[sheet.title] + [[cell.value for cell in row] for row in sheet.iter_rows()]
@@ -111,17 +208,6 @@ linux, windows = cells(sys.argv[1]), cells(sys.argv[2])
 if linux != windows or not linux: sys.exit(1)
 print(f"windows-wine-check: the summary workbook has the Linux build's {sum(len(s) - 1 for s in linux)} rows, cell for cell")
 PYTHON
-
-# The installer, silently, for the user alone.
-wine "$setup" /S >>"$work/wine.log" 2>&1
-programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tallyscope"
-await "the installer installed no tallyscope.exe" 60 test -f "$programs/tallyscope.exe"
-menu_entry=$(ls "$WINEPREFIX"/drive_c/users/*/AppData/Roaming/Microsoft/Windows/"Start Menu"/Programs/Tallyscope/Tallyscope.lnk 2>/dev/null | head -n 1)
-[ -n "$menu_entry" ] || fail "the installer made no Start-menu entry"
-documents=$HOME/Tallyscope
-await "the installer copied no samples to Documents\\Tallyscope\\Data" 10 test -f "$documents/Data/Результат 1.krp"
-[ -d "$documents/Results" ] || fail "the installer made no Documents\\Tallyscope\\Results"
-echo "windows-wine-check: installed silently into $(basename "$(dirname "$programs")")/Tallyscope with a Start-menu entry; samples in Documents"
 
 # The installed viewer, by keys; its windows by their whole titles.
 key() {
@@ -132,6 +218,62 @@ shot() {
   [ -n "$screenshots" ] && import -window root "$screenshots/$1"
   return 0
 }
+# Runs the installer or the uninstaller, PROGRAM, as a user does: silently (/S), or, with
+# SCREENSHOTS set, through its pages by Enter (the default button of each: next, accept,
+# install, remove, done), each page shot as NAME-1.png, NAME-2.png...
+run_pages() {
+  local program=$1 name=$2
+  if [ -z "$screenshots" ]; then
+    wine "$program" /S >>"$work/wine.log" 2>&1
+    return 0
+  fi
+  wine "$program" >>"$work/wine.log" 2>&1 &
+  await "the $name showed no window" 60 sh -c 'xdotool search --onlyvisible --name "Tallyscope" | grep -q .'
+  local page=1
+  while xdotool search --onlyvisible --name "Tallyscope" >/dev/null 2>&1; do
+    sleep 1.5
+    xdotool search --onlyvisible --name "Tallyscope" >/dev/null 2>&1 || break
+    xdotool windowactivate --sync "$(xdotool search --onlyvisible --name "Tallyscope" | head -n 1)" 2>/dev/null || true
+    shot "$name-$page.png"
+    key Return
+    page=$((page + 1))
+    [ "$page" -le 10 ] || fail "the $name did not end after 9 pages"
+  done
+  wait "$!" 2>/dev/null || true
+}
+
+# The installer, for the user alone.
+run_pages "$setup" windows-setup
+programs="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Local/Programs/Tallyscope"
+await "the installer installed no tallyscope.exe" 60 test -f "$programs/tallyscope.exe"
+menu_folder="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windows/Start Menu/Programs/Tallyscope"
+[ -f "$menu_folder/Tallyscope.lnk" ] || fail "the installer made no Start-menu entry"
+[ -f "$menu_folder/Удалить Tallyscope.lnk" ] || { ls "$menu_folder"; fail "the installer made no Start-menu entry \"Удалить Tallyscope\""; }
+documents="$documents_root/Tallyscope"
+await "the installer copied no samples to Documents\\Tallyscope\\Data" 10 test -f "$documents/Data/Результат 1.krp"
+[ -d "$documents/Results" ] || fail "the installer made no Documents\\Tallyscope\\Results"
+uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallyscope'
+uninstall_entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
+grep -q 'InstallLocation.*Programs\\Tallyscope$' <<<"$uninstall_entry" || { echo "$uninstall_entry"; fail "the uninstall entry names no InstallLocation"; }
+size_kb=$(sed -n 's/.*EstimatedSize *REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p' <<<"$uninstall_entry")
+[ -n "$size_kb" ] && [ $((16#$size_kb)) -gt 1000 ] || { echo "$uninstall_entry"; fail "the uninstall entry gives no size"; }
+echo "windows-wine-check: installed into $(basename "$(dirname "$programs")")/Tallyscope ($((16#$size_kb)) KB in the uninstall entry) with Russian Start-menu entries; samples in Documents"
+
+# A result of the user's own and a sample the user changed; installing again keeps both.
+data="$documents/Data"
+cp "$data/Результат 1.krp" "$data/Мой результат.krp"
+printf 'Заключение психолога\r\n' >>"$data/typical.krp"
+cp "$data/typical.krp" "$work/typical.changed"
+wine "$setup" /S >>"$work/wine.log" 2>&1
+cmp -s "$data/typical.krp" "$work/typical.changed" || fail "installing again replaced the changed sample"
+[ -f "$data/Мой результат.krp" ] || fail "installing again removed the user's result file"
+for sample in "$linux_build"/Data/*.krp; do
+  [ "$(basename "$sample")" = typical.krp ] || cmp -s "$sample" "$data/$(basename "$sample")" \
+    || fail "installing again left no sample $(basename "$sample")"
+done
+echo "windows-wine-check: installing again kept the changed sample and the user's file, and put back the others"
+
+# The installed viewer, by keys.
 main_title='ОРСА - Методика "Кольца Ландольта"'
 (cd "$programs" && wine ./tallyscope.exe >>"$work/wine.log" 2>&1) &
 pids+=($!)
@@ -139,6 +281,7 @@ await "the viewer's window did not come up" 60 shown "^$main_title\$"
 main=$(window_titled "$main_title")
 xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 sleep 1
+shot windows-start.png
 key alt+space
 shot windows-system-menu.png
 # The system menu's last entry.
@@ -147,6 +290,13 @@ await "Alt+Space, Up, Enter opened no About window" 10 shown "^О програм
 shot windows-about.png
 key Return
 await "OK left the About window open" 10 gone "^О программе\$"
+sleep 1
+shot windows-empty.png
+# Nothing in the empty window below the menu bar and its line, though the hidden work panel has
+# been drawn off the screen by now and is larger than the window.
+import -window root "$work/empty.png"
+[ "$(convert "$work/empty.png" -crop 1366x700+0+60 +repage -format %k info:)" = 1 ] \
+  || { [ -n "$screenshots" ] && cp "$work/empty.png" "$screenshots/"; fail "something is drawn in the empty window before a result"; }
 
 # "Data", the sample with the Cyrillic name typed into the open dialog.
 open_title='Данные по методике "Счет по Крепелину"'
@@ -161,6 +311,12 @@ key Return
 await "the open dialog stayed" 10 gone "^$open_title\$"
 sleep 2
 shot windows-chart.png
+if [ -n "$screenshots" ]; then
+  # The open "Save" menu, its entry on the menu bar drawn open.
+  key alt+s
+  shot windows-save-menu.png
+  key Escape Escape
+fi
 
 # "Analysis", under the proposed name in Documents\Tallyscope\Results.
 analysis_title='Запись результатов анализа методики Крепелина в txt.файл'
@@ -168,8 +324,8 @@ key alt+s a
 await "Save, Analysis opened no dialog" 10 shown "^$analysis_title\$"
 key Return
 await "the analysis dialog stayed" 10 gone "^$analysis_title\$"
-(cd "$work/study" && "$linux_build/tallyscope-export" --quiet -o ../one "Результат 1.krp" >/dev/null 2>&1) || true
-expected=$(ls "$work"/one/*.txt)
+companion_run linux --quiet -o ../one "Результат 1.krp"
+expected=$(ls "$work"/linux/one/*.txt)
 await "Analysis wrote no $(basename "$expected")" 10 test -s "$documents/Results/$(basename "$expected")"
 cmp -s "$expected" "$documents/Results/$(basename "$expected")" || fail "the saved analysis differs from the Linux bytes"
 
@@ -234,13 +390,38 @@ for r in range(h):
 sys.exit(1)
 PYTHON
 
+# The same chart as the companion's, byte for byte: one face colour for both programs.
+companion_gif="$work/windows/$out_name/$(basename "$gif")"
+cmp -s "$gif" "$companion_gif" || fail "the viewer's chart picture differs from the companion's $(basename "$gif")"
+echo "windows-wine-check: the viewer's chart picture equals the companion's byte for byte"
+
+# "Report": the pages of the companion's report of the same result.
+report_title='Запись отчета по методике Крепелина в pdf-файл'
+key alt+s r
+await "Save, Report opened no dialog" 10 shown "^$report_title\$"
+key Return
+await "the report dialog stayed" 10 gone "^$report_title\$"
+report="$documents/Results/$(basename "${expected%.txt}").pdf"
+await "Report wrote no $(basename "$report")" 20 test -s "$report"
+compare_pages "$work/windows/$out_name/$(basename "$report")" "$report" "the companion's report"
+echo "windows-wine-check: the viewer's report renders as the companion's, page for page"
+
 key alt+F4
 await "the viewer did not close" 10 gone "^$main_title\$"
 
-# The uninstaller, silently: the program and its entry go, the user's results stay.
+# The uninstaller: the program, its entries and its keys go; of Data only the unchanged samples.
 # NSIS's uninstaller runs on from a copy of itself in the temporary folder.
-wine "$programs/Uninstall.exe" /S >>"$work/wine.log" 2>&1
+run_pages "$programs/Uninstall.exe" windows-uninstall
 await "the uninstaller left tallyscope.exe" 60 test ! -e "$programs/tallyscope.exe"
-await "the uninstaller left the Start-menu entry" 30 test ! -e "$menu_entry"
+await "the uninstaller left the Start-menu entries" 30 test ! -e "$menu_folder"
 [ -f "$documents/Results/$(basename "$expected")" ] || fail "the uninstaller removed the user's results"
-echo "windows-wine-check: uninstalled silently; all checks passed ($((SECONDS - started)) s after the build)"
+(cd "$data" && ls) >"$work/data.left"
+printf '%s\n' "typical.krp" "Мой результат.krp" | sort >"$work/data.expected"
+sort -o "$work/data.left" "$work/data.left"
+cmp -s "$work/data.expected" "$work/data.left" \
+  || { diff "$work/data.expected" "$work/data.left"; fail "the uninstaller did not leave exactly the user's file and the changed sample in Data"; }
+cmp -s "$data/typical.krp" "$work/typical.changed" || fail "the uninstaller changed the changed sample"
+wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry stayed"
+wine reg query 'HKCU\Software\ORSA' >/dev/null 2>&1 && fail "the key HKCU\\Software\\ORSA stayed"
+echo "windows-wine-check: uninstalled; Data keeps the user's file and the changed sample, Results the viewer's files, no key stays"
+echo "windows-wine-check: all checks passed ($((SECONDS - started)) s after the build)"

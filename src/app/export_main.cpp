@@ -5,6 +5,7 @@
 #include "CommandLine.h"
 #include "CompanionRun.h"
 #include "Console.h"
+#include "ConsoleStream.h"
 #include "DecimalSeparator.h"
 #include "LocalFileNames.h"
 #include "ProgramIdentity.h"
@@ -26,6 +27,10 @@
 
 #ifdef Q_OS_WIN
 #include "BundledFonts.h"
+
+#include <QFile>
+
+#include <string>
 
 #include <windows.h>
 #include <shellapi.h>
@@ -80,11 +85,28 @@ QStringList argumentsOf(int argc, char **argv)
     return arguments;
 }
 
-void print(std::FILE *stream, const QString &text)
+#ifdef Q_OS_WIN
+// The bundled fonts' folder, for the offscreen platform's font database: without it, the database
+// looks in the folder where Qt was built and says so on the console.
+void pointFontDatabaseAtBundledFonts()
 {
-    std::fputs(consoleBytes(text).constData(), stream);
-    std::fflush(stream);
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_FONTDIR"))
+        return;
+    std::wstring program(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, program.data(), DWORD(program.size()));
+        if (length == 0)
+            return;
+        if (length < program.size()) {
+            program.resize(length);
+            break;
+        }
+        program.resize(program.size() * 2);
+    }
+    const QString folder = QFileInfo(QString::fromStdWString(program)).absolutePath() + QStringLiteral("/fonts");
+    qputenv("QT_QPA_FONTDIR", QFile::encodeName(folder));
 }
+#endif
 
 } // namespace
 
@@ -94,28 +116,22 @@ int main(int argc, char **argv)
     // The report's fonts go into the document in the order of a hash table: with the one seed
     // for every run, the same result gives the same bytes whatever the run or the number of jobs.
     QHashSeed::setDeterministicGlobalSeed();
-#ifdef Q_OS_WIN
-    // The console shows what consoleBytes gives, and draws the progress line's control sequences.
-    SetConsoleOutputCP(CP_UTF8);
-    for (const DWORD stream : {STD_OUTPUT_HANDLE, STD_ERROR_HANDLE}) {
-        const HANDLE handle = GetStdHandle(stream);
-        DWORD mode = 0;
-        if (GetConsoleMode(handle, &mode))
-            SetConsoleMode(handle, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-    }
-#endif
+    const ConsoleControlSequences progressLine;
     QCoreApplication::setApplicationName(QString::fromLatin1(CompanionName));
     QCoreApplication::setApplicationVersion(QString::fromLatin1(ProgramVersion));
     const auto parsed = parseCommandLine(argumentsOf(argc, argv), int(std::max(1u, std::thread::hardware_concurrency())),
                                          QLocale().decimalPoint().front(), QDir::currentPath());
     if (const auto *answer = std::get_if<CommandLineAnswer>(&parsed)) {
-        print(answer->usage ? stderr : stdout, answer->text);
+        writeText(answer->usage ? stderr : stdout, answer->text);
         return answer->usage ? BadUsage : AllWritten;
     }
     const ExportOptions &options = std::get<ExportOptions>(parsed);
 
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+#ifdef Q_OS_WIN
+    pointFontDatabaseAtBundledFonts();
+#endif
     // Each file's picture takes about 1.5 MB. Left to itself, the allocator hands such blocks back
     // to the system after every file and the next file faults them in again page by page, which
     // costs a quarter of the time and makes the threads queue for the process's memory map; kept,

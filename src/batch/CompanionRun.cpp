@@ -3,6 +3,7 @@
 #include "CompareRun.h"
 #include "ExportRun.h"
 #include "InputFiles.h"
+#include "LocalFileNames.h"
 #include "OutputFolder.h"
 #include "SaveMessages.h"
 #include "SummaryForms.h"
@@ -43,7 +44,7 @@ int runCompanion(const ExportOptions &options, char decimalSeparator, const std:
     malloc_trim(0);
 #endif
     for (const QString &path : inputs.missing)
-        console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(path));
+        console.message(QStringLiteral("\"%1\": нет такого файла или папки.").arg(shownPath(path)));
     if (!inputs.missing.isEmpty())
         return BadUsage;
     if (const std::optional<QString> problem = summaryTargetProblem(options, inputs.files)) {
@@ -73,7 +74,7 @@ int runCompanion(const ExportOptions &options, char decimalSeparator, const std:
         return BadUsage;
     }
     for (const QString &folder : inputs.emptyFolders)
-        console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(folder));
+        console.message(QStringLiteral("В папке \"%1\" нет файлов результатов.").arg(shownPath(folder)));
 
     const RunResult run = runExport(options, inputs.files, decimalSeparator, *table, interrupts, console);
 

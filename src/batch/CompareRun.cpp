@@ -1,6 +1,7 @@
 #include "CompareRun.h"
 
 #include "CompareReport.h"
+#include "LocalFileNames.h"
 #include "SafeSave.h"
 #include "SaveMessages.h"
 
@@ -22,7 +23,7 @@ bool runCompare(const ExportOptions &options, char decimalSeparator, Console &co
         return false;
     }
     if (!options.overwrite && QFileInfo::exists(options.comparePath)) {
-        console.message(QStringLiteral("\"%1\" уже есть и остается как есть (--overwrite заменяет).").arg(options.comparePath));
+        console.message(QStringLiteral("\"%1\" уже есть и остается как есть (--overwrite заменяет).").arg(shownPath(options.comparePath)));
         return false;
     }
     const CompareReport report = compareReportOf(files.results, options.decimal);

@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include "LocalFileNames.h"
+#include "ConsoleStream.h"
 
 #include <QLocale>
 
@@ -39,15 +40,6 @@ QString progressText(int done, int total, std::chrono::milliseconds elapsed)
                       .arg(left % 60, 2, 10, QLatin1Char('0'));
 }
 
-QByteArray consoleBytes(const QString &text)
-{
-#ifdef Q_OS_WIN
-    return text.toUtf8();
-#else
-    return text.toLocal8Bit();
-#endif
-}
-
 Console::Console(std::FILE *stream, bool showProgress)
     : stream_(stream)
     , showProgress_(showProgress)
@@ -59,7 +51,7 @@ void Console::clearLine()
     if (line_.isEmpty())
         return;
     // Back to the line's start, and the line erased.
-    std::fputs("\r\033[K", stream_);
+    writeText(stream_, QStringLiteral("\r\033[K"));
     line_.clear();
 }
 
@@ -68,12 +60,11 @@ void Console::message(const QString &text)
     const std::lock_guard lock(mutex_);
     const QString shown = line_;
     clearLine();
-    std::fputs(consoleBytes(QStringLiteral("tallyscope-export: %1\n").arg(terminalText(text))).constData(), stream_);
+    writeText(stream_, QStringLiteral("tallyscope-export: %1\n").arg(terminalText(text)));
     if (!shown.isEmpty()) {
-        std::fputs(consoleBytes(shown).constData(), stream_);
+        writeText(stream_, shown);
         line_ = shown;
     }
-    std::fflush(stream_);
 }
 
 void Console::progress(int done, int total, std::chrono::milliseconds elapsed)
@@ -83,8 +74,7 @@ void Console::progress(int done, int total, std::chrono::milliseconds elapsed)
     const std::lock_guard lock(mutex_);
     clearLine();
     line_ = progressText(done, total, elapsed);
-    std::fputs(consoleBytes(line_).constData(), stream_);
-    std::fflush(stream_);
+    writeText(stream_, line_);
 }
 
 void Console::finish()
@@ -92,7 +82,6 @@ void Console::finish()
     const std::lock_guard lock(mutex_);
     if (line_.isEmpty())
         return;
-    std::fputs("\n", stream_);
+    writeText(stream_, QStringLiteral("\n"));
     line_.clear();
-    std::fflush(stream_);
 }

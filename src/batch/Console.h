@@ -19,10 +19,6 @@ QString terminalText(const QString &text);
 // the rest takes at that rate (none before the first file is done).
 QString progressText(int done, int total, std::chrono::milliseconds elapsed);
 
-// The bytes a text goes to the console or its file as: the locale's, and on Windows UTF-8, to
-// which the companion switches its console (the ANSI code page holds few of the texts' letters).
-QByteArray consoleBytes(const QString &text);
-
 class Console {
 public:
     // `showProgress`: whether the progress line is drawn at all.

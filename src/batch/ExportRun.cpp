@@ -172,7 +172,7 @@ QString keptText(const QStringList &kept)
 {
     QStringList names;
     for (const QString &path : kept)
-        names += QStringLiteral("\"%1\"").arg(path);
+        names += QStringLiteral("\"%1\"").arg(shownPath(path));
     return QStringLiteral("уже существует и оставлен как есть (заменить: --overwrite): %1").arg(names.join(QStringLiteral(", ")));
 }
 
@@ -321,7 +321,7 @@ SummaryRow writeFile(RunState &run, MadeFile &file)
     if (!file.name.takenBy.isEmpty()) {
         const QString renamed = QStringLiteral("имя \"%1\" уже занято файлом \"%2\", записано под именем \"%3\"")
                                     .arg(file.wantedName, file.name.takenBy, file.name.namePart);
-        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, renamed));
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(shownPath(row.source), renamed));
         row.note = row.note.isEmpty() ? renamed : renamed + QStringLiteral("; ") + row.note;
     }
     const WriteOutcome outcome = writeOutputs(file.outputs, outputPathsOf(run.options.outputFolder, file.name.namePart, run.options.pdf),
@@ -332,7 +332,7 @@ SummaryRow writeFile(RunState &run, MadeFile &file)
     QStringList status = outcome.failures;
     if (!outcome.kept.isEmpty()) {
         const QString kept = keptText(outcome.kept);
-        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(row.source, kept));
+        run.console.message(QStringLiteral("Файл \"%1\": %2").arg(shownPath(row.source), kept));
         status += kept;
     }
     if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())

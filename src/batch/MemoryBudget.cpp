@@ -9,10 +9,12 @@
 std::int64_t memoryEstimate(std::int64_t fileSize, bool report)
 {
     // The picture and the buffers of a file are a few megabytes whatever its size. Beyond them the
-    // worst accepted file (64 MiB) peaks at about 3.8 times its size, and at 7.7 times with its
-    // report laid out.
+    // worst accepted file (64 MiB) peaks at about 3.8 times its size; with its report, whose size
+    // follows the text as laid out (a tab is eight columns), at 6.6 times for lines of tabs, 7.2
+    // for the widest lines of letters and 8.3 for letters between tabs, the most columns drawn
+    // for each byte (bench/RESULTS.md).
     constexpr std::int64_t Base = std::int64_t(4) << 20;
-    return Base + fileSize * (report ? 8 : 4);
+    return Base + fileSize * (report ? 9 : 4);
 }
 
 MemoryBudget::MemoryBudget(std::int64_t bytes)

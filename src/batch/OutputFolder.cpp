@@ -2,12 +2,12 @@
 
 #include "FileIdentity.h"
 #include "FolderLock.h"
+#include "LocalFileNames.h"
 #include "SafeSave.h"
 #include "SaveMessages.h"
 #include "SummaryXlsx.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 
@@ -20,10 +20,10 @@ std::optional<QString> outputFolderProblem(const QString &folder)
 {
     const QFileInfo info(folder);
     if (info.exists() && !info.isDir())
-        return QStringLiteral("\"%1\" не папка, записывать в нее нельзя.").arg(folder);
+        return QStringLiteral("\"%1\" не папка, записывать в нее нельзя.").arg(shownPath(folder));
     // The system's reason is kept, so that the user is told why in the program's words.
     std::error_code created;
-    std::filesystem::create_directories(std::filesystem::path(QFile::encodeName(folder).toStdString()), created);
+    std::filesystem::create_directories(localPath(folder), created);
     if (created)
         return folderCreationFailureText(folder, created);
     QTemporaryFile probe(QDir(folder).filePath(QStringLiteral(".tallyscope-export-XXXXXX")));

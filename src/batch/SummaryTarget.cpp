@@ -2,9 +2,11 @@
 
 #include "InputFiles.h"
 #include "FileIdentity.h"
+#include "LocalFileNames.h"
 #include "ResultExport.h"
 
 #include "FailureWords.h"
+#include "ResultFigures.h"
 #include "ResultFileReading.h"
 
 #include <QFileInfo>
@@ -15,7 +17,7 @@ namespace {
 
 QString refused(const QString &path, const QString &why)
 {
-    return QStringLiteral("Сводную таблицу нельзя записать в \"%1\": %2.").arg(path, why);
+    return QStringLiteral("Сводную таблицу нельзя записать в \"%1\": %2.").arg(shownPath(path), why);
 }
 
 } // namespace
@@ -35,17 +37,23 @@ std::optional<QString> summaryTargetProblem(const ExportOptions &options, const 
     if (!std::filesystem::exists(status))
         return std::nullopt;
     // The same file, under whatever name or link it was given.
-    for (qsizetype i = 0; i < inputs.size(); ++i) {
-        if (std::filesystem::equivalent(target, localPath(inputs[i]), error))
-            return refused(path, QStringLiteral("это один из файлов результатов, которые читает этот запуск"));
+    if (const std::optional<FileIdentity> identity = fileIdentity(path)) {
+        for (qsizetype i = 0; i < inputs.size(); ++i) {
+            if (fileIdentity(inputs[i]) == identity)
+                return refused(path, QStringLiteral("это один из файлов результатов, которые читает этот запуск (\"%1\")")
+                                         .arg(shownFileName(inputs[i])));
+        }
     }
     if (std::filesystem::is_directory(status))
         return refused(path, folderInPlaceText());
     if (!std::filesystem::is_regular_file(status))
         return refused(path, notRegularFileText());
+    // A result file that the run does not read is no less the user's.
+    if (std::holds_alternative<ReadResult>(readResult(path, '.')))
+        return refused(path, QStringLiteral("это файл результатов, он остается как есть и с --overwrite"));
     if (!options.overwrite)
         return QStringLiteral("Сводная таблица \"%1\" уже существует и оставлена как есть. Заменить ее: --overwrite; "
                               "записать таблицу в другой файл: --summary FILE.")
-            .arg(path);
+            .arg(shownPath(path));
     return std::nullopt;
 }

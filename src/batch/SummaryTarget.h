@@ -11,5 +11,5 @@
 
 // Why the summary may not be written at options.summaryPath, or nothing when it may: the path is
 // one of `inputs`, is where this run writes a result's output, stands for something other than a
-// regular file, or holds a file already and options.overwrite is not set.
+// regular file, is a result file, or holds a file already and options.overwrite is not set.
 std::optional<QString> summaryTargetProblem(const ExportOptions &options, const InputList &inputs);

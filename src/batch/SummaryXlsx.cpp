@@ -1,5 +1,7 @@
 #include "SummaryXlsx.h"
 
+#include "LocalFileNames.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -132,6 +134,18 @@ QString workbookName(QTemporaryFile &file)
     return file.fileName();
 }
 
+// The library writes the rows to its temporary file with stdio and does not look at what the
+// writes return: a disk that fills up would leave a workbook with rows missing and no error.
+// Only a failed write sets these.
+bool isWriteFailure(int systemError)
+{
+#ifdef EDQUOT
+    if (systemError == EDQUOT)
+        return true;
+#endif
+    return systemError == ENOSPC || systemError == EFBIG || systemError == EIO;
+}
+
 } // namespace
 
 XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
@@ -153,7 +167,7 @@ XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
-    workbook_.reset(workbook_new_opt(QFile::encodeName(workbookName(built_)).constData(), &options));
+    workbook_.reset(workbook_new_opt(libraryPathBytes(workbookName(built_)).constData(), &options));
     if (!workbook_) {
         error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
         return;
@@ -193,6 +207,7 @@ void XlsxSummary::add(const SummaryRow &row)
     if (error_ != LXW_NO_ERROR)
         return;
     const PlainNumbers plainNumbers;
+    errno = 0;
     // The first row holds the headings.
     if (row_ >= LXW_ROW_MAX) {
         error_ = LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE;
@@ -214,6 +229,10 @@ void XlsxSummary::add(const SummaryRow &row)
         }
     }
     ++row_;
+    if (error_ == LXW_NO_ERROR && isWriteFailure(errno)) {
+        error_ = LXW_ERROR_CREATING_TMPFILE;
+        systemError_ = errno;
+    }
 }
 
 std::optional<SaveError> XlsxSummary::commit()
@@ -233,6 +252,9 @@ std::optional<SaveError> XlsxSummary::commit()
         if (error_ == LXW_NO_ERROR && closed != LXW_NO_ERROR) {
             error_ = closed;
             systemError_ = isFileError(closed) ? errno : 0;
+        } else if (error_ == LXW_NO_ERROR && isWriteFailure(errno)) {
+            error_ = LXW_ERROR_ZIP_FILE_OPERATION;
+            systemError_ = errno;
         }
     }
     if (error_ == LXW_ERROR_WORKSHEET_INDEX_OUT_OF_RANGE)

@@ -10,14 +10,22 @@ namespace {
 
 const QColor AxisGrey(128, 128, 128);
 
-void paintBackground(QPainter &painter, const ChartLayout &layout, const QPalette &palette)
+// The chart's face and the two shades of its raised border, the same on every system and in
+// every program: the viewer's window takes the system's colours (Windows' button face is 240, or
+// 245 under wine), and its chart would no longer be the companion's picture of the same result.
+// They are the toolkit's own light palette, which the viewer has on Linux.
+const QColor ChartFace(239, 239, 239);
+const QColor ChartLight(255, 255, 255);
+const QColor ChartShadow(159, 159, 159);
+
+void paintBackground(QPainter &painter, const ChartLayout &layout)
 {
     const QRect all(QPoint(0, 0), layout.size);
-    painter.fillRect(all, palette.color(QPalette::Button));
-    painter.setPen(palette.color(QPalette::Light));
+    painter.fillRect(all, ChartFace);
+    painter.setPen(ChartLight);
     painter.drawLine(all.topLeft(), all.topRight());
     painter.drawLine(all.topLeft(), all.bottomLeft());
-    painter.setPen(palette.color(QPalette::Dark));
+    painter.setPen(ChartShadow);
     painter.drawLine(all.bottomLeft(), all.bottomRight());
     painter.drawLine(all.topRight(), all.bottomRight());
 }
@@ -168,7 +176,7 @@ void paintChart(QPainter &painter, const ChartContent &content, const CentredLin
     const SavedPainter saved(painter);
     painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setClipRect(QRect(QPoint(0, 0), layout.size), Qt::IntersectClip);
-    paintBackground(painter, layout, palette);
+    paintBackground(painter, layout);
     paintTitles(painter, content, layout, fonts);
     paintPlotArea(painter, layout);
     paintAxes(painter, content, bottomTitle, layout, fonts);

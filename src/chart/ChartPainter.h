@@ -15,8 +15,8 @@ inline constexpr int NoMarkedBar = -1;
 
 // Paints the whole chart, layout.size pixels from the painter's origin. `bottomTitle` is the
 // content's bottom-axis title laid out in the axis-title font, with a reach of at least the
-// chart's width. `palette` gives the button face of the background, the two shades of the raised
-// border and the highlight of the interval of bar `markedBar`, marked when it is one of the bars.
+// chart's width. The face and its raised border have fixed colours; `palette` gives the highlight
+// of the interval of bar `markedBar`, marked when it is one of the bars.
 void paintChart(QPainter &painter, const ChartContent &content, const CentredLine &bottomTitle,
                 const ChartLayout &layout, const ChartFonts &fonts, const QPalette &palette, int markedBar);
 

@@ -13,9 +13,9 @@
 
 class QPainter;
 
-// Paints the whole chart, layout.frame.size pixels from the painter's origin. `palette` gives the
-// button face of the background, the border's shades and the highlight of `marked`, the point
-// the keys selected, drawn with a ring when there is one.
+// Paints the whole chart, layout.frame.size pixels from the painter's origin, on the result
+// chart's fixed face. `palette` gives the highlight of `marked`, the point the keys selected,
+// drawn with a ring when there is one.
 void paintCompare(QPainter &painter, const CompareContent &content, const CompareLayout &layout, const ChartFonts &fonts,
                   const QPalette &palette, std::optional<ComparedPoint> marked);
 

@@ -23,11 +23,7 @@ constexpr qreal CellPaddingPoints = 2;
 
 QFont sansOf(qreal points, bool bold = false)
 {
-    QFont font(QStringLiteral("Liberation Sans"));
-    font.setStyleHint(QFont::SansSerif);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    return font;
+    return documentFace(QStringLiteral("Liberation Sans"), QFont::SansSerif, points, bold);
 }
 
 // The table's column widths within `width`: each column as wide as its widest cell and the

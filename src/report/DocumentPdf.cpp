@@ -9,6 +9,7 @@
 #include <QPdfWriter>
 #include <QRegularExpression>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -36,6 +37,20 @@ std::optional<QDateTime> sourceDateEpoch()
     return QDateTime::fromSecsSinceEpoch(seconds, Qt::UTC);
 }
 
+// The document is as large as its pages make it (a hundred megabytes for the longest analysis):
+// it is searched as bytes where it lies, never copied whole or widened to a QString.
+
+// The number that `text` begins with, or -1.
+qint64 numberAt(QByteArrayView text)
+{
+    qsizetype digits = 0;
+    while (digits < text.size() && text[digits] >= '0' && text[digits] <= '9')
+        ++digits;
+    bool ok = false;
+    const qint64 number = text.first(digits).toLongLong(&ok);
+    return ok ? number : -1;
+}
+
 // Replaces `length` bytes at `at` by `text` and moves every offset that the cross-reference
 // table and its start give for what follows by the change in length, so that the file stays
 // whole. Qt writes one classic table of 20-byte entries after every object.
@@ -45,25 +60,31 @@ void replaceKeepingOffsets(QByteArray &pdf, qsizetype at, qsizetype length, cons
     pdf.replace(at, length, text);
     if (shift == 0)
         return;
-    static const QRegularExpression table(QStringLiteral("\nxref\n0 ([0-9]+)\n"));
-    const QString whole = QString::fromLatin1(pdf);
-    QRegularExpressionMatch found;
-    for (auto match = table.globalMatch(whole); match.hasNext();)
-        found = match.next();
-    if (!found.hasMatch())
+    static constexpr QByteArrayView TableStart("\nxref\n0 ");
+    const qsizetype table = pdf.lastIndexOf(TableStart);
+    if (table < 0)
         return;
-    const qsizetype entries = found.captured(1).toLongLong();
+    const qsizetype countAt = table + TableStart.size();
+    const qint64 entries = numberAt(QByteArrayView(pdf).sliced(countAt));
+    const qsizetype firstEntry = pdf.indexOf('\n', countAt) + 1;
+    if (entries < 0 || firstEntry <= 0)
+        return;
     for (qsizetype i = 0; i < entries; ++i) {
-        const qsizetype entry = found.capturedEnd() + i * 20;
-        const qint64 offset = pdf.mid(entry, 10).toLongLong();
+        const qsizetype entry = firstEntry + i * 20;
+        if (entry + 20 > pdf.size())
+            break;
+        const qint64 offset = numberAt(QByteArrayView(pdf).sliced(entry, 10));
         if (pdf.at(entry + 17) == 'n' && offset > at)
             pdf.replace(entry, 10, QByteArray::number(offset + shift).rightJustified(10, '0'));
     }
-    static const QRegularExpression start(QStringLiteral("startxref\n([0-9]+)"));
-    const auto startFound = start.match(whole, found.capturedStart());
-    if (startFound.hasMatch())
-        pdf.replace(startFound.capturedStart(1), startFound.capturedLength(1),
-                    QByteArray::number(startFound.captured(1).toLongLong() + shift));
+    static constexpr QByteArrayView StartLabel("startxref\n");
+    const qsizetype start = pdf.indexOf(StartLabel, table);
+    if (start >= 0) {
+        const qsizetype numberStart = start + StartLabel.size();
+        const qint64 number = numberAt(QByteArrayView(pdf).sliced(numberStart));
+        if (number >= 0)
+            pdf.replace(numberStart, QByteArray::number(number).size(), QByteArray::number(number + shift));
+    }
 }
 
 // The document's information as the program gives it: Qt's, with the subject added (Qt has no
@@ -71,11 +92,13 @@ void replaceKeepingOffsets(QByteArray &pdf, qsizetype at, qsizetype length, cons
 void completeInformation(QByteArray &pdf, const QString &subject)
 {
     if (const std::optional<QDateTime> fixed = sourceDateEpoch()) {
-        static const QRegularExpression date(QStringLiteral("/CreationDate \\((D:[^)]*)\\)"));
-        const auto found = date.match(QString::fromLatin1(pdf));
-        if (found.hasMatch())
-            replaceKeepingOffsets(pdf, found.capturedStart(1), found.capturedLength(1),
-                                  fixed->toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toLatin1());
+        static constexpr QByteArrayView DateStart("/CreationDate (D:");
+        const qsizetype date = pdf.indexOf(DateStart);
+        const qsizetype dateEnd = date < 0 ? -1 : pdf.indexOf(')', date);
+        if (dateEnd >= 0) {
+            const qsizetype value = date + DateStart.size() - 2;
+            replaceKeepingOffsets(pdf, value, dateEnd - value, fixed->toString(QStringLiteral("'D:'yyyyMMddHHmmss'Z'")).toLatin1());
+        }
     }
     const qsizetype creator = pdf.indexOf("\n/Creator ");
     if (creator >= 0)
@@ -86,20 +109,36 @@ void completeInformation(QByteArray &pdf, const QString &subject)
 // out, of the same length, so that no offset in the file moves.
 void setIdentifierFromContent(QByteArray &pdf)
 {
+    const qsizetype at = pdf.indexOf("/ID [");
+    if (at < 0)
+        return;
+    // The identifier's two hexadecimal strings lie within a few hundred bytes of its name.
     static const QRegularExpression id(QStringLiteral("/ID \\[\\s*<([0-9a-fA-F]+)>\\s*<([0-9a-fA-F]+)>"));
-    const auto found = id.match(QString::fromLatin1(pdf));
+    const QString near = QString::fromLatin1(QByteArrayView(pdf).sliced(at, std::min<qsizetype>(pdf.size() - at, 512)));
+    const auto found = id.match(near, 0, QRegularExpression::NormalMatch, QRegularExpression::AnchorAtOffsetMatchOption);
     if (!found.hasMatch())
         return;
-    QByteArray withoutId = pdf;
-    withoutId.remove(found.capturedStart(), found.capturedLength());
-    const QByteArray digest = QCryptographicHash::hash(withoutId, QCryptographicHash::Md5).toHex();
+    QCryptographicHash hash(QCryptographicHash::Md5);
+    hash.addData(QByteArrayView(pdf).first(at));
+    hash.addData(QByteArrayView(pdf).sliced(at + found.capturedLength()));
+    const QByteArray digest = hash.result().toHex();
     for (int part = 1; part <= 2; ++part) {
         const QByteArray fixed = digest.leftJustified(found.capturedLength(part), '0', true);
-        pdf.replace(found.capturedStart(part), found.capturedLength(part), fixed);
+        pdf.replace(at + found.capturedStart(part), found.capturedLength(part), fixed);
     }
 }
 
 } // namespace
+
+QFont documentFace(const QString &family, QFont::StyleHint hint, qreal points, bool bold)
+{
+    QFont font(family);
+    font.setStyleHint(hint);
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    font.setHintingPreference(QFont::PreferVerticalHinting);
+    return font;
+}
 
 QPageLayout documentPageLayout(const QPageSize &size)
 {
@@ -125,7 +164,8 @@ QByteArray documentPdf(const PagedDocument &document, const QPageLayout &layout)
         QPainter painter(&writer);
         document.paintPages(painter, writer);
     }
-    QByteArray pdf = buffer.data();
+    buffer.close();
+    QByteArray pdf = std::move(buffer.buffer());
     completeInformation(pdf, document.subject);
     setIdentifierFromContent(pdf);
     return pdf;

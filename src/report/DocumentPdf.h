@@ -4,7 +4,12 @@
 #include "PagedDocument.h"
 
 #include <QByteArray>
+#include <QFont>
 #include <QPageLayout>
+
+// A face of the documents' text. As the chart's fonts (ChartFonts.h), light hinting on every
+// system, so that the text is placed the same on Windows too.
+QFont documentFace(const QString &family, QFont::StyleHint hint, qreal points, bool bold = false);
 
 // The page layout of the files the program writes: the given size upright, 15 mm margins.
 QPageLayout documentPageLayout(const QPageSize &size = QPageSize(QPageSize::A4));

@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cstdint>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -18,19 +20,7 @@ constexpr qreal TextPoints = 9;
 constexpr qreal HeadingPoints = 10;
 constexpr qreal FootPoints = 8;
 
-QFont faceOf(const QString &family, QFont::StyleHint hint, qreal points, bool bold = false)
-{
-    QFont font(family);
-    font.setStyleHint(hint);
-    font.setPointSizeF(points);
-    font.setBold(bold);
-    // As the chart's fonts (ChartFonts.h): light hinting on every system, so that the text is
-    // placed the same on Windows too.
-    font.setHintingPreference(QFont::PreferVerticalHinting);
-    return font;
-}
-
-// One piece of a page's body, in the order of the report.
+// One piece of a page's body above the analysis, in the order of the report.
 struct Block {
     enum Kind { Chart, Text, Gap } kind = Text;
     QString text;
@@ -62,23 +52,92 @@ std::vector<Block> intervalTable(const ChartContent &chart, const QFont &face, q
     return rows;
 }
 
-// The pages' bodies: blocks from the top of the body down, each page as full as it goes; a gap
-// at the top of a page is dropped.
-std::vector<std::vector<Block>> paginated(const std::vector<Block> &blocks, qreal bodyHeight)
+// The analysis laid out for the pages: its own lines and the length of each line's pieces in
+// turn. Only the lengths are kept: a text of tabs lays out as many times its size in blank pieces,
+// and each a string of its own would take a hundred times the file's size; a line is expanded and
+// cut into its pieces again as its page is painted.
+struct LaidOutAnalysis {
+    QStringList lines;
+    std::vector<std::int32_t> pieceLengths;   // in expanded characters, at most a page's width
+    std::vector<std::size_t> firstPieces;     // of each line, and the count of all pieces after them
+};
+
+LaidOutAnalysis laidOut(const QString &analysis, const QFont &face, qreal width, QPaintDevice *device)
 {
-    std::vector<std::vector<Block>> pages(1);
-    qreal filled = 0;
-    for (const Block &block : blocks) {
-        if (!pages.back().empty() && filled + block.height > bodyHeight) {
-            pages.emplace_back();
-            filled = 0;
-        }
-        if (pages.back().empty() && block.kind == Block::Gap)
-            continue;
-        pages.back().push_back(block);
-        filled += block.height;
+    LaidOutAnalysis laid{ownLinesOf(analysis), {}, {}};
+    laid.firstPieces.reserve(std::size_t(laid.lines.size()) + 1);
+    for (const QString &line : std::as_const(laid.lines)) {
+        laid.firstPieces.push_back(laid.pieceLengths.size());
+        for (const qsizetype length : wrappedLengths(withTabsExpanded(line), face, width, device))
+            laid.pieceLengths.push_back(std::int32_t(length));
     }
-    return pages;
+    laid.firstPieces.push_back(laid.pieceLengths.size());
+    return laid;
+}
+
+// The analysis's pieces in order, each line expanded once.
+class AnalysisPieces {
+public:
+    explicit AnalysisPieces(const LaidOutAnalysis &analysis)
+        : analysis_(analysis)
+    {
+    }
+
+    QString next()
+    {
+        // Every line has a piece, an empty line an empty one.
+        while (line_ < 0 || piece_ == analysis_.firstPieces[std::size_t(line_) + 1]) {
+            ++line_;
+            expanded_ = withTabsExpanded(analysis_.lines[line_]);
+            offset_ = 0;
+        }
+        const qsizetype length = analysis_.pieceLengths[piece_++];
+        const QString piece = expanded_.mid(offset_, length);
+        offset_ += length;
+        return piece;
+    }
+
+private:
+    const LaidOutAnalysis &analysis_;
+    qsizetype line_ = -1;
+    std::size_t piece_ = 0;
+    QString expanded_;
+    qsizetype offset_ = 0;
+};
+
+// The pages' bodies: the blocks, then the analysis's pieces, from the top of the body down, each
+// page as full as it goes; a gap at the top of a page is dropped. Each page is given as the index
+// of its first item, counting the blocks first and then the pieces.
+std::vector<std::size_t> pageStarts(const std::vector<Block> &blocks, std::size_t pieces, qreal pieceHeight, qreal bodyHeight)
+{
+    std::vector<std::size_t> starts{0};
+    qreal filled = 0;
+    bool empty = true;
+    const auto place = [&](std::size_t index, qreal height, bool gap) {
+        if (!empty && filled + height > bodyHeight) {
+            starts.push_back(index);
+            filled = 0;
+            empty = true;
+        }
+        if (empty && gap)
+            return;
+        empty = false;
+        filled += height;
+    };
+    for (std::size_t i = 0; i < blocks.size(); ++i)
+        place(i, blocks[i].height, blocks[i].kind == Block::Gap);
+    for (std::size_t p = 0; p < pieces; ++p)
+        place(blocks.size() + p, pieceHeight, false);
+    return starts;
+}
+
+// The piece as drawn: blanks at its end draw nothing, and a blank piece is not drawn at all.
+QString withoutTrailingBlanks(const QString &piece)
+{
+    qsizetype end = piece.size();
+    while (end > 0 && piece[end - 1].isSpace())
+        --end;
+    return piece.left(end);
 }
 
 void paintReport(QPainter &painter, QPagedPaintDevice &device, const ResultReport &report)
@@ -87,9 +146,9 @@ void paintReport(QPainter &painter, QPagedPaintDevice &device, const ResultRepor
     const qreal height = device.height();
     const qreal gap = GapMillimetres * device.logicalDpiY() / 25.4;
 
-    const QFont headingFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, HeadingPoints, true);
-    const QFont textFace = faceOf(QStringLiteral("Liberation Mono"), QFont::TypeWriter, TextPoints);
-    const QFont footFace = faceOf(QStringLiteral("Liberation Sans"), QFont::SansSerif, FootPoints);
+    const QFont headingFace = documentFace(QStringLiteral("Liberation Sans"), QFont::SansSerif, HeadingPoints, true);
+    const QFont textFace = documentFace(QStringLiteral("Liberation Mono"), QFont::TypeWriter, TextPoints);
+    const QFont footFace = documentFace(QStringLiteral("Liberation Sans"), QFont::SansSerif, FootPoints);
     const QFontMetricsF headingMetrics(headingFace, &device);
     const QFontMetricsF textMetrics(textFace, &device);
     const QFontMetricsF footMetrics(footFace, &device);
@@ -107,11 +166,10 @@ void paintReport(QPainter &painter, QPagedPaintDevice &device, const ResultRepor
     for (Block &row : intervalTable(report.chart, textFace, width, &device, lineHeight))
         blocks.push_back(std::move(row));
     blocks.push_back({Block::Gap, {}, gap});
-    for (const QString &line : ownLinesOf(report.analysis)) {
-        for (const QString &piece : wrappedToWidth(withTabsExpanded(line), textFace, width, &device))
-            blocks.push_back({Block::Text, piece, lineHeight});
-    }
-    const std::vector<std::vector<Block>> pages = paginated(blocks, bodyHeight);
+    const LaidOutAnalysis analysis = laidOut(report.analysis, textFace, width, &device);
+    const std::size_t items = blocks.size() + analysis.pieceLengths.size();
+    const std::vector<std::size_t> pages = pageStarts(blocks, analysis.pieceLengths.size(), lineHeight, bodyHeight);
+    AnalysisPieces pieces(analysis);
 
     ChartContent chart = report.chart;
     chart.bottomAxisTitle = IntervalAxisTitle;
@@ -126,7 +184,18 @@ void paintReport(QPainter &painter, QPagedPaintDevice &device, const ResultRepor
 
         painter.setFont(textFace);
         qreal top = bodyTop;
-        for (const Block &block : pages[page]) {
+        const std::size_t end = page + 1 < pages.size() ? pages[page + 1] : items;
+        for (std::size_t item = pages[page]; item < end; ++item) {
+            if (item >= blocks.size()) {
+                const QString drawn = withoutTrailingBlanks(pieces.next());
+                if (!drawn.isEmpty())
+                    painter.drawText(QPointF(0, top + textMetrics.ascent()), drawn);
+                top += lineHeight;
+                continue;
+            }
+            const Block &block = blocks[item];
+            if (block.kind == Block::Gap && top == bodyTop)
+                continue;
             if (block.kind == Block::Chart) {
                 painter.save();
                 painter.translate(0, top);

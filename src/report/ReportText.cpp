@@ -28,20 +28,39 @@ QString withTabsExpanded(const QString &line)
     return expanded;
 }
 
-QStringList wrappedToWidth(const QString &line, const QFont &font, qreal width, QPaintDevice *device)
+QList<qsizetype> wrappedLengths(const QString &line, const QFont &font, qreal width, QPaintDevice *device)
 {
-    if (line.isEmpty())
-        return {QString()};
-    QTextLayout layout(line, font, device);
+    // Spaces at the end stay on the last piece, however many (the layout lets them hang past the
+    // width): they are given to it without being laid out, so that a line of tabs, eight spaces
+    // each, costs no more than its length.
+    qsizetype end = line.size();
+    while (end > 0 && line[end - 1] == u' ')
+        --end;
+    const qsizetype trailing = line.size() - end;
+    if (end == 0)
+        return {trailing};
+    QTextLayout layout(line.left(end), font, device);
     QTextOption option;
     option.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
     layout.setTextOption(option);
-    QStringList pieces;
+    QList<qsizetype> lengths;
     layout.beginLayout();
     for (QTextLine piece = layout.createLine(); piece.isValid(); piece = layout.createLine()) {
         piece.setLineWidth(width);
-        pieces += line.mid(piece.textStart(), piece.textLength());
+        lengths += piece.textLength();
     }
     layout.endLayout();
+    lengths.last() += trailing;
+    return lengths;
+}
+
+QStringList wrappedToWidth(const QString &line, const QFont &font, qreal width, QPaintDevice *device)
+{
+    QStringList pieces;
+    qsizetype start = 0;
+    for (const qsizetype length : wrappedLengths(line, font, width, device)) {
+        pieces += line.mid(start, length);
+        start += length;
+    }
     return pieces;
 }

@@ -17,3 +17,5 @@ QString withTabsExpanded(const QString &line);
 // The line in pieces that each fit `width` in `font` as measured on `device`: broken after a word
 // where one fits, between any two characters where none does. An empty line is one empty piece.
 QStringList wrappedToWidth(const QString &line, const QFont &font, qreal width, QPaintDevice *device);
+// The lengths of those pieces alone, in order: they add up to the line's length.
+QList<qsizetype> wrappedLengths(const QString &line, const QFont &font, qreal width, QPaintDevice *device);

@@ -1,5 +1,6 @@
 #include "LocalFileNames.h"
 
+#include <QDir>
 #include <QFile>
 
 namespace {
@@ -68,7 +69,8 @@ QString fileNameFromLocal(const QByteArray &bytes)
 QString fileNameFromLocal(const std::filesystem::path &path)
 {
 #ifdef Q_OS_WIN
-    return QString::fromStdWString(path.wstring());
+    // With "/" as every path the toolkit gives, so that the two compare.
+    return QDir::fromNativeSeparators(QString::fromStdWString(path.wstring()));
 #else
     return fileNameFromLocal(QByteArray::fromStdString(path.native()));
 #endif
@@ -122,4 +124,27 @@ QString shownFileName(const QString &name)
             shown += name[i];
     }
     return shown;
+}
+
+QString shownPath(const QString &path)
+{
+    return QDir::toNativeSeparators(shownFileName(path));
+}
+
+std::filesystem::path localPath(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return std::filesystem::path(path.toStdWString());
+#else
+    return std::filesystem::path(localFileName(path).toStdString());
+#endif
+}
+
+QByteArray libraryPathBytes(const QString &path)
+{
+#ifdef Q_OS_WIN
+    return path.toUtf8();
+#else
+    return localFileName(path);
+#endif
 }

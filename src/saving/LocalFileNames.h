@@ -21,3 +21,14 @@ QString fileNameFromLocal(const std::filesystem::path &path);
 bool hasForeignBytes(const QString &name);
 // The name as a user is shown it: each foreign byte written out as "\xC0", the rest as it is.
 QString shownFileName(const QString &name);
+// The path as a message shows it: as shownFileName shows it, in the system's notation, with "\"
+// between the names on Windows.
+QString shownPath(const QString &path);
+
+// The path as the file system takes it: on Windows its UTF-16 name (narrowed to the ANSI code
+// page, a name outside it would reach another file or none, and a folder made through it would
+// be a second one beside the named), elsewhere the bytes that localFileName gives.
+std::filesystem::path localPath(const QString &path);
+// The path in UTF-8, as libxlsxwriter takes its file names on Windows; elsewhere the bytes that
+// localFileName gives.
+QByteArray libraryPathBytes(const QString &path);

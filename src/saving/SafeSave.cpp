@@ -13,25 +13,26 @@ SafeSaveStream::SafeSaveStream(const QString &path, ExistingFile existing)
     : path_(path)
     , existing_(existing)
     , replacing_(path)
-    , placing_(QFileInfo(path).absoluteDir().filePath(KeepingSavePrefix.toString() + QStringLiteral("XXXXXX")))
 {
     // Never fall back to writing the target in place, which would empty it before the content is
     // complete (the fallback is off by default; this keeps it off).
     replacing_.setDirectWriteFallback(false);
+    if (existing == ExistingFile::Keep)
+        placing_.emplace(QFileInfo(path).absoluteDir().filePath(KeepingSavePrefix.toString() + QStringLiteral("XXXXXX")));
 }
 
 QFileDevice &SafeSaveStream::file()
 {
     if (existing_ == ExistingFile::Replace)
         return replacing_;
-    return placing_;
+    return *placing_;
 }
 
 SaveError SafeSaveStream::failure(int systemError) const
 {
     // The toolkit says why in the system's words; the number it took them from is kept alongside,
     // so that the user can be told in the program's own.
-    const QFileDevice &used = existing_ == ExistingFile::Replace ? static_cast<const QFileDevice &>(replacing_) : placing_;
+    const QFileDevice &used = existing_ == ExistingFile::Replace ? static_cast<const QFileDevice &>(replacing_) : *placing_;
     return SaveError{path_, used.errorString(), systemError};
 }
 
@@ -40,7 +41,7 @@ std::optional<SaveError> SafeSaveStream::open()
     // The temporary file would be renamed over whatever stands at the path: a FIFO or a device
     // node would be replaced by a regular file. Links are followed, as the save follows them.
     std::error_code statusError;
-    const auto status = std::filesystem::status(std::filesystem::path(localFileName(path_).toStdString()), statusError);
+    const auto status = std::filesystem::status(localPath(path_), statusError);
     if (std::filesystem::is_directory(status))
         return failure(EISDIR);
     if (std::filesystem::exists(status) && !std::filesystem::is_regular_file(status)) {
@@ -52,7 +53,7 @@ std::optional<SaveError> SafeSaveStream::open()
     // without an error, and the shortened file would replace the target.
     errno = 0;
     const bool opened = existing_ == ExistingFile::Replace ? replacing_.open(QIODevice::WriteOnly | QIODevice::Unbuffered)
-                                                           : placing_.open();
+                                                           : placing_->open();
     if (!opened)
         return failure(errno);
     return std::nullopt;
@@ -77,13 +78,13 @@ std::optional<SaveError> SafeSaveStream::commit()
 {
     if (existing_ == ExistingFile::Keep) {
         errno = 0;
-        if (!placing_.flush())
+        if (!placing_->flush())
             return failure(errno);
         // The temporary file is buffered: a write that the system took only in part shows as a
         // shorter file.
-        if (placing_.size() != written_)
+        if (placing_->size() != written_)
             return failure(ENOSPC);
-        if (const int placed = placeWithoutReplacing(placing_, path_); placed != 0) {
+        if (const int placed = placeWithoutReplacing(*placing_, path_); placed != 0) {
             SaveError error = failure(placed == EEXIST ? 0 : placed);
             error.appeared = placed == EEXIST;
             return error;

@@ -59,7 +59,7 @@ private:
     QSaveFile replacing_;
     // The content of a save that keeps what it finds: a temporary file that the system removes
     // with the process where it can (unnamed), put at the path by placeWithoutReplacing.
-    QTemporaryFile placing_;
+    std::optional<QTemporaryFile> placing_;
     qint64 written_ = 0;
 };
 

@@ -40,41 +40,41 @@ QString saveFailureText(const SaveError &error)
                                                                      "он оставлен как есть")
                            : error.systemError != 0 ? writeCauseText(error.systemError)
                                                     : error.reason;
-    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(shownFileName(error.path), reason);
+    return QStringLiteral("Файл \"%1\" не удалось записать: %2.").arg(shownPath(error.path), reason);
 }
 
 QString gifFailureText(const QString &path, const GifError &error)
 {
     return QStringLiteral("Файл \"%1\" не записан: рисунок графика не удалось перевести в формат GIF "
                           "(шаг %2, код %3: %4).")
-        .arg(path, error.step, QString::number(error.code), error.reason);
+        .arg(shownPath(path), error.step, QString::number(error.code), error.reason);
 }
 
 QString screenCopyFailureText(const QString &path)
 {
     return QStringLiteral("Файл \"%1\" не записан: изображение графика не удалось скопировать с экрана.")
-        .arg(path);
+        .arg(shownPath(path));
 }
 
 QString analysisTextFailureText(const QString &path, const TextEncodeError &error)
 {
     return QStringLiteral("Файл \"%1\" не записан: символ %2 в строке %3 (позиция %4) нельзя записать "
                           "в кодировке Windows-1251. Замените или удалите его и запишите анализ снова.")
-        .arg(path, characterName(error.character), QString::number(error.lineNumber), QString::number(error.column));
+        .arg(shownPath(path), characterName(error.character), QString::number(error.lineNumber), QString::number(error.column));
 }
 
 QString replaceAppendedQuestion(const QString &path)
 {
     return QStringLiteral("К выбранному имени добавлено расширение \".gif\", а файл \"%1\" уже существует. "
                           "Заменить его?")
-        .arg(path);
+        .arg(shownPath(path));
 }
 
 QString createResultsQuestion(const QString &results, const QString &name, const QString &instead)
 {
     return QStringLiteral("Папки для результатов \"%1\" нет, поэтому имя \"%2\" предложено в папке \"%3\".\n\n"
                           "Создать папку \"%1\" и предложить имя в ней?")
-        .arg(results, name, instead);
+        .arg(shownPath(results), name, shownPath(instead));
 }
 
 QString folderCreationFailureText(const QString &folder, std::error_code error)
@@ -84,12 +84,12 @@ QString folderCreationFailureText(const QString &folder, std::error_code error)
     const bool fileInTheWay = error.value() == EEXIST || error.value() == ENOTDIR;
     const QString reason = fileInTheWay ? QStringLiteral("на её месте или на пути к ней лежит файл, а не папка")
                                         : writeCauseText(error.value());
-    return QStringLiteral("Папку \"%1\" не удалось создать: %2.").arg(folder, reason);
+    return QStringLiteral("Папку \"%1\" не удалось создать: %2.").arg(shownPath(folder), reason);
 }
 
 QString folderNotWritableText(const QString &folder, int systemError)
 {
-    return QStringLiteral("В папку \"%1\" нельзя записывать: %2.").arg(folder, writeCauseText(systemError));
+    return QStringLiteral("В папку \"%1\" нельзя записывать: %2.").arg(shownPath(folder), writeCauseText(systemError));
 }
 
 QString sameFileText(const QString &target, const QString &kept, KeptFileRole role)
@@ -111,7 +111,7 @@ QString sameFileText(const QString &target, const QString &kept, KeptFileRole ro
     }();
     return QStringLiteral("Файл \"%1\" не записан: это тот же файл, что и \"%2\" (%3), "
                           "а поверх него ничего не записывается.")
-        .arg(shownFileName(target), shownFileName(kept), what);
+        .arg(shownPath(target), shownPath(kept), what);
 }
 
 std::optional<QString> keptFileProblem(const QString &target, const KeptFiles &kept)

@@ -1,6 +1,7 @@
 #include "ReadingMessages.h"
 
 #include "FailureWords.h"
+#include "LocalFileNames.h"
 #include "Windows1251.h"
 
 #include <QLocale>
@@ -9,7 +10,7 @@ namespace {
 
 QString fileNamed(const QString &path)
 {
-    return QStringLiteral("Файл \"%1\"").arg(path);
+    return QStringLiteral("Файл \"%1\"").arg(shownPath(path));
 }
 
 QString shownFound(const std::string &found)

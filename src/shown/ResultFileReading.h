@@ -3,15 +3,12 @@
 #pragma once
 
 #include "DecodeBuffer.h"
+#include "LocalFileNames.h"
 #include "ResultRecord.h"
 
 #include <QString>
 
-#include <filesystem>
 #include <variant>
-
-// The path as the file system takes it.
-std::filesystem::path localPath(const QString &path);
 
 // Loads the file at `path` into `buffer` and interprets its lines with `decimalSeparator`: the
 // record, or what the user is told about the file. A file that cannot be read leaves the buffer

@@ -23,11 +23,22 @@ namespace {
 // How long a tooltip stays once it has appeared.
 constexpr int ToolTipDuration = 2500;
 
+Qt::WindowFlags aboutWindowFlags()
+{
+    Qt::WindowFlags flags = Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
+                            | Qt::WindowTitleHint | Qt::WindowCloseButtonHint;
+#ifdef Q_OS_WIN
+    // Without a system menu, a dialog's title bar shows no icon of its own on Windows (wine shows
+    // its default one); with it, the window's icon is there, as on the main window.
+    flags |= Qt::WindowSystemMenuHint;
+#endif
+    return flags;
+}
+
 } // namespace
 
 AboutWindow::AboutWindow(QWidget *parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::CustomizeWindowHint
-                          | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent, aboutWindowFlags())
 {
     setWindowTitle(AboutWindowName);
     setWindowIcon(QIcon(QPixmap::fromImage(aboutIconImage())));

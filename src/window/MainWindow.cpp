@@ -91,9 +91,9 @@ MainWindow::MainWindow(UserDialogs &dialogs, ViewerFolders folders, QWidget *par
     resize(sizeKeeper_->clientSize() + QSize(0, menuBar()->sizeHint().height()));
     decimalSeparator_ = decimalSeparatorOf(QLocale());
 #ifdef Q_OS_WIN
-    // The system menu itself has the entry there (nativeEvent); the menu bar's window menu stays
-    // for keyboards.
-    appendSystemMenuEntry(*this, AboutWindowName, AboutSystemCommand);
+    // The system menu itself has the entry there (nativeEvent), with its access letter as the
+    // system's own entries have theirs; the menu bar's window menu stays for keyboards.
+    appendSystemMenuEntry(*this, QStringLiteral("&") + AboutWindowName, AboutSystemCommand);
 #endif
     savedAnalysis_ = analysisFingerprint(*analysisText_->document());
     setState(ViewerState::Initial);
@@ -341,8 +341,12 @@ void MainWindow::prepareForFirstResult()
     const int rows = std::max(1, int(StripBytes / (4 * width * ratio * ratio)));
     QImage strip(QSize(width, rows) * ratio, QImage::Format_ARGB32_Premultiplied);
     strip.setDevicePixelRatio(ratio);
+    // Without its scroll bar: the Windows style would leave the bar's two arrows on the screen, alone
+    // in the empty window, where the panel is larger than the window (a 1366 x 768 screen).
+    analysisText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     for (int top = 0; top < workPanel_->height(); top += rows)
         workPanel_->render(&strip, QPoint(), QRegion(0, top, width, rows));
+    analysisText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
 
 void MainWindow::applyResult(ResultRecord record)

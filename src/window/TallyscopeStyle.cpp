@@ -1,5 +1,7 @@
 #include "TallyscopeStyle.h"
 
+#include "SavedPainter.h"
+
 #include <QPainter>
 #include <QStyleOptionMenuItem>
 
@@ -47,7 +49,10 @@ void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *op
 
     const QString caption = shownCaption(*item);
     const bool enabled = item->state & State_Enabled;
-    const bool pressed = (item->state & State_Selected) && (item->state & State_Sunken);
+    // Fusion fills an open entry with the highlight; the Windows styles draw it sunken on the
+    // menu bar's own ground, where the highlight's text colour (white) would vanish.
+    const bool highlighted = (item->state & State_Selected) && (item->state & State_Sunken)
+                             && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) == 0;
     const int side = pixelMetric(PM_SmallIconSize, option, widget);
     const QSize captionSize = item->fontMetrics.size(Qt::TextShowMnemonic, caption);
     const int width = side + gapBefore(caption) + captionSize.width();
@@ -55,14 +60,21 @@ void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *op
                         item->rect.top(), width, item->rect.height());
 
     const QRect picture(content.left(), content.top() + (content.height() - side) / 2, side, side);
-    item->icon.paint(painter, picture, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
+    {
+        // The Windows styles grey a disabled picture by its lightness alone, so that a dark one
+        // (Save's disk) still looks available: there it is drawn faint as well.
+        const SavedPainter faint(*painter);
+        if (!enabled && baseStyle()->name().compare(u"fusion", Qt::CaseInsensitive) != 0)
+            painter->setOpacity(0.45);
+        item->icon.paint(painter, picture, Qt::AlignCenter, enabled ? QIcon::Normal : QIcon::Disabled);
+    }
 
     int flags = Qt::AlignLeft | Qt::AlignVCenter | Qt::TextShowMnemonic | Qt::TextSingleLine;
     if (!styleHint(SH_UnderlineShortcut, item, widget))
         flags |= Qt::TextHideMnemonic;
     const QRect text = content.adjusted(side + gapBefore(caption), 0, 0, 0);
     drawItemText(painter, text, flags, item->palette, enabled, caption,
-                 pressed ? QPalette::HighlightedText : QPalette::ButtonText);
+                 highlighted ? QPalette::HighlightedText : QPalette::ButtonText);
 }
 
 QSize TallyscopeStyle::sizeFromContents(ContentsType type, const QStyleOption *option,

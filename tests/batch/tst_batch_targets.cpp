@@ -72,7 +72,8 @@ QString studyOf(const QTemporaryDir &root, int files)
     return in;
 }
 
-enum class Target { LinkToInput, LinkToOtherOutput, HardLinkToInput, LinkToSummary, ResultFileAtSummary };
+enum class Target { LinkToInput, LinkToOtherOutput, HardLinkToInput, LinkToSummary, ResultFileAtSummary, OtherResultFileAtSummary,
+                    LinkAtSummaryToInput };
 
 } // namespace
 
@@ -104,6 +105,8 @@ private slots:
             QTest::addRow("a hard link at an output's name to an input%s", how) << Target::HardLinkToInput << overwrite << 1;
             QTest::addRow("a link at an output's name to the summary%s", how) << Target::LinkToSummary << overwrite << 1;
             QTest::addRow("a result file at the summary's place%s", how) << Target::ResultFileAtSummary << overwrite << 2;
+            QTest::addRow("a result file not read at the summary's place%s", how) << Target::OtherResultFileAtSummary << overwrite << 2;
+            QTest::addRow("a link at the summary's place to an input%s", how) << Target::LinkAtSummaryToInput << overwrite << 2;
         }
     }
     // The file the name leads to keeps its bytes, the refusal names both files, and everything
@@ -153,7 +156,22 @@ private slots:
             summary = writeBytes(in + QStringLiteral("/summary.csv"), contentOf(sampleDataPath(QStringLiteral("many-errors"))));
             kept = summary;
             expected = QStringLiteral("Сводную таблицу нельзя записать в \"%1\": это один из файлов результатов, "
-                                      "которые читает этот запуск.")
+                                      "которые читает этот запуск (\"%1\").")
+                           .arg(summary);
+            break;
+        case Target::LinkAtSummaryToInput:
+            summary = root.filePath(QStringLiteral("summary.csv"));
+            QCOMPARE(::symlink(encoded(typical).constData(), encoded(summary).constData()), 0);
+            kept = typical;
+            expected = QStringLiteral("Сводную таблицу нельзя записать в \"%1\": это один из файлов результатов, "
+                                      "которые читает этот запуск (\"%2\").")
+                           .arg(summary, typical);
+            break;
+        case Target::OtherResultFileAtSummary:
+            summary = writeBytes(root.filePath(QStringLiteral("summary.csv")), contentOf(sampleDataPath(QStringLiteral("many-errors"))));
+            kept = summary;
+            expected = QStringLiteral("Сводную таблицу нельзя записать в \"%1\": это файл результатов, он остается как есть "
+                                      "и с --overwrite.")
                            .arg(summary);
             break;
         }
@@ -169,7 +187,8 @@ private slots:
             QCOMPARE(bytesAt(encoded(kept)), contentOf(reference_ + u'/' + FallingText));
         else if (target != Target::LinkToSummary)
             QCOMPARE(bytesAt(encoded(kept)), before);
-        QCOMPARE(QFileInfo(refusedName).isSymLink(), target != Target::HardLinkToInput && target != Target::ResultFileAtSummary);
+        QCOMPARE(QFileInfo(refusedName).isSymLink(), target == Target::LinkToInput || target == Target::LinkToOtherOutput
+                                                          || target == Target::LinkToSummary);
         if (exitCode == 2) {
             QCOMPARE(namesIn(out), {});
             return;
@@ -286,8 +305,8 @@ private slots:
         const auto quoted = [](const QString &argument) { return QStringLiteral("'%1'").arg(argument); };
         QString octal;
         for (const char byte : name)
-            octal += QStringLiteral("\\%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
-        const QString windowsNamed = QStringLiteral("\"$(printf '%1/%2')\"").arg(in, octal);
+            octal += QStringLiteral("\\0%1").arg(uint(uchar(byte)), 3, 8, QLatin1Char('0'));
+        const QString windowsNamed = QStringLiteral("\"$(printf '%s/%b' %1 '%2')\"").arg(quoted(in), octal);
         const QString paths = named ? QStringList{quoted(in + QStringLiteral("/falling.krp")), windowsNamed,
                                                   quoted(in + QStringLiteral("/typical.krp"))}.join(u' ')
                                     : quoted(in);

@@ -3,6 +3,7 @@
 // formula-like subject line a plain string, the header frozen with an autofilter, columns as wide
 // as their contents; and which form a name or --format chooses.
 #include "ExportTool.h"
+#include "FileSizeLimit.h"
 #include "InstalledLocale.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
@@ -272,6 +273,39 @@ private slots:
         QVERIFY(failure->systemError != 0);
         terminal.seek(0);
         QCOMPARE(terminal.readAll(), QByteArray());
+    }
+
+    // A disk that fills up while the library writes its rows, in a folder whose name holds escape
+    // sequences: the library does not look at its writes, and the workbook would lack rows with
+    // no word. The run tells it in its words, the name written out, and writes no workbook.
+    void fullDiskToldInOurWords()
+    {
+        QTemporaryDir in;
+        QStringList inputs;
+        quint32 random = 1;
+        for (int i = 0; i < 40; ++i) {
+            QString subject;
+            for (int k = 0; k < 3000; ++k) {
+                random = random * 1664525 + 1013904223;
+                subject += QChar(u'а' + (random >> 24) % 32);
+            }
+            inputs << writeResultFile(in, QStringLiteral("r%1.krp").arg(i), withLine(sampleLines(QStringLiteral("typical")), 1, subject));
+        }
+        const QString folder = in.filePath(QStringLiteral("итоги \x1b]0;title\x07"));
+        QVERIFY(QDir().mkpath(folder));
+        ToolRun run;
+        {
+            // Each output of a file is smaller; the workbook's rows together are not.
+            const FileSizeLimit limit(28 * 1024);
+            run = runExportTool(QStringList{QStringLiteral("-o"), folder, QStringLiteral("--summary"),
+                                            folder + QStringLiteral("/Сводка.xlsx")}
+                                + inputs);
+        }
+        QCOMPARE(run.exitCode, 1);
+        QVERIFY2(!run.output.contains("[ERROR]") && !run.output.contains('\x1b') && !run.output.contains('\x07'),
+                 run.output.constData());
+        QVERIFY2(QString::fromUtf8(run.output).contains(QStringLiteral("итоги \\x1B]0;title\\x07/Сводка.xlsx")), run.output.constData());
+        QVERIFY(!QFileInfo::exists(folder + QStringLiteral("/Сводка.xlsx")));
     }
 
 private:

@@ -126,6 +126,11 @@ private slots:
 void ChartWidgetTest::paintsColoursWhereTheyBelong()
 {
     ShownChart shown;
+    // The system's button face, as Windows gives it to the window: the chart keeps its own.
+    QPalette system = shown.chart.palette();
+    system.setColor(QPalette::Button, QColor(240, 240, 240));
+    system.setColor(QPalette::Light, QColor(250, 250, 250));
+    shown.chart.setPalette(system);
     const QImage image = shown.chart.grab().toImage();
     const ChartLayout &layout = shown.chart.layout();
     const QRect plot = layout.plotRect;
@@ -150,8 +155,10 @@ void ChartWidgetTest::paintsColoursWhereTheyBelong()
     // The axis lines are two pixels wide, the outer one outside the frame.
     QCOMPARE(colourAt({plot.left() - 1, plot.center().y()}), QColor(Qt::black));
     QCOMPARE(colourAt({empty.x(), plot.bottom() + 1}), QColor(Qt::black));
-    QCOMPARE(colourAt({plot.left() - 1, plot.top() - 1}), shown.chart.palette().color(QPalette::Button));
-    QCOMPARE(colourAt({2, 2}), shown.chart.palette().color(QPalette::Button));
+    const QColor face(239, 239, 239);
+    QCOMPARE(colourAt({plot.left() - 1, plot.top() - 1}), face);
+    QCOMPARE(colourAt({2, 2}), face);
+    QCOMPARE(colourAt({image.width() / 2, 0}), QColor(Qt::white));
 }
 
 void ChartWidgetTest::identicalBottomTitleRepaintsOnce()

@@ -54,6 +54,11 @@ private slots:
         QTest::newRow("empty") << "" << 4 << QStringList{""};
         // Wide characters take their measured room, not that of a narrow one.
         QTest::newRow("Cyrillic") << "Испытуемый код" << 11 << QStringList{"Испытуемый ", "код"};
+        // Blanks at a line's end stay on its last piece, however many (a line of tabs): they draw
+        // nothing, and pages of nothing would follow.
+        QTest::newRow("blanks at the end") << "abc def" + QString(3000, u' ') << 4 << QStringList{"abc ", "def" + QString(3000, u' ')};
+        QTest::newRow("blanks alone") << QString(3000, u' ') << 4 << QStringList{QString(3000, u' ')};
+        QTest::newRow("blanks within") << "ab" + QString(10, u' ') + "cd" << 4 << QStringList{"ab" + QString(10, u' '), "cd"};
     }
     void wrapped()
     {

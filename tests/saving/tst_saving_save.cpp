@@ -65,6 +65,8 @@ private slots:
     void notRegularTargetsStay();
     void linkWrittenThrough();
     void streamReplacesOnlyWhenCommitted();
+    void keepingStreamNeverReplaces_data();
+    void keepingStreamNeverReplaces();
 };
 
 void TestSavingSave::writes_data()
@@ -255,6 +257,50 @@ void TestSavingSave::streamReplacesOnlyWhenCommitted()
     QVERIFY(!stream.write("row 2\r\n"));
     QVERIFY(!stream.commit());
     QCOMPARE(contentOf(path), QByteArray("row 1\r\nrow 2\r\n"));
+}
+
+void TestSavingSave::keepingStreamNeverReplaces_data()
+{
+    QTest::addColumn<QByteArray>("appearing");   // what another program puts at the path meanwhile; empty for nothing
+    QTest::addColumn<bool>("asLink");            // a symbolic link to nowhere, not a file
+    QTest::newRow("the name stays free") << QByteArray() << false;
+    QTest::newRow("a file appears") << QByteArray("another program's") << false;
+    QTest::newRow("a link to nowhere appears") << QByteArray("elsewhere") << true;
+}
+
+// Committed, the content takes the name only where nothing stands there; whatever came in the
+// meantime stays as it is, and no temporary file is left in either case.
+void TestSavingSave::keepingStreamNeverReplaces()
+{
+    QFETCH(QByteArray, appearing);
+    QFETCH(bool, asLink);
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("summary.csv"));
+    SafeSaveStream stream(path, ExistingFile::Keep);
+    QVERIFY(!stream.open());
+    QVERIFY(!stream.write("row 1\r\n"));
+    if (asLink)
+        QVERIFY(QFile::link(folder.filePath(QString::fromLatin1(appearing)), path));
+    else if (!appearing.isEmpty())
+        writeFile(path, appearing);
+    const std::optional<SaveError> failure = stream.commit();
+    // A link to nowhere is listed among the system's entries.
+    QCOMPARE(QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot),
+             QStringList{QStringLiteral("summary.csv")});
+    if (appearing.isEmpty()) {
+        QVERIFY(!failure);
+        QCOMPARE(contentOf(path), QByteArray("row 1\r\n"));
+        // Made as any new file is, not as a private temporary file.
+        const mode_t mask = ::umask(0);
+        ::umask(mask);
+        QCOMPARE(uint(QFileInfo(path).permissions() & (QFile::ReadOther | QFile::WriteOwner)),
+                 uint((mask & S_IROTH ? QFileDevice::Permissions() : QFile::ReadOther) | QFile::WriteOwner));
+        return;
+    }
+    QVERIFY(failure && failure->appeared);
+    QCOMPARE(QFileInfo(path).isSymLink(), asLink);
+    if (!asLink)
+        QCOMPARE(contentOf(path), appearing);
 }
 
 QTEST_APPLESS_MAIN(TestSavingSave)

@@ -61,7 +61,6 @@ private slots:
     void initTestCase()
     {
         installChartAccessibleFactory();
-        QLocale::setDefault(QLocale::c());
         // The same report gives the same bytes only at a fixed moment of writing.
         qputenv("SOURCE_DATE_EPOCH", "1798675200");
     }
@@ -183,6 +182,7 @@ void TestWindowCompare::mainWindowResultUntouched()
 {
     CompareFixture fixture;
     const QString shown = fixture.paths({QStringLiteral("comma")}).front();
+    const QLocale prior;
     QLocale::setDefault(QLocale(QLocale::Russian));
     QEvent change(QEvent::LocaleChange);
     QCoreApplication::sendEvent(&fixture.mainWindow, &change);
@@ -190,7 +190,7 @@ void TestWindowCompare::mainWindowResultUntouched()
     const ChartContent chart = chartOf(fixture.mainWindow)->content();
     const QString analysis = analysisTextOf(fixture.mainWindow)->toPlainText();
     const QString stem = fixture.mainWindow.exportStem();
-    QLocale::setDefault(QLocale::c());
+    QLocale::setDefault(prior);
     QCoreApplication::sendEvent(&fixture.mainWindow, &change);
 
     QVERIFY(fixture.compare(fixture.paths(Samples)));
@@ -212,12 +212,14 @@ void TestWindowCompare::tableShowsTheFigures()
     const QTableWidget &table = *partOf<QTableWidget>(*window, "table");
     QCOMPARE(table.rowCount(), 3);
     QCOMPARE(table.columnCount(), 9);
-    QCOMPARE(table.horizontalHeaderItem(8)->text(), QStringLiteral("Дата\nфайла"));
+    QCOMPARE(table.horizontalHeaderItem(8)->text(), QStringLiteral("Дата
+файла"));
     QCOMPARE(table.item(0, 8)->text(), QFileInfo(files[1]).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
-    // Rows in date order: typical, many-errors, falling.
+    // Rows in date order: typical, many-errors, falling; numbers with the user's decimal separator.
+    const auto decimal = [](const char *number) { return QString::fromLatin1(number).replace(u'.', QLocale().decimalPoint()); };
     const QList<QStringList> expected{
-        {QStringLiteral("P0412_2026-12-01"), QStringLiteral("318"), QStringLiteral("5"), QStringLiteral("39.75"),
-         QStringLiteral("1.49"), QStringLiteral("38"), QStringLiteral("42"), QStringLiteral("-0.0952")},
+        {QStringLiteral("P0412_2026-12-01"), QStringLiteral("318"), QStringLiteral("5"), decimal("39.75"),
+         decimal("1.49"), QStringLiteral("38"), QStringLiteral("42"), decimal("-0.0952")},
         {QStringLiteral("P0587_2026-12-03"), QStringLiteral("245 (\u221273)"), QStringLiteral("44 (+39)")},
         {QStringLiteral("P0633_2026-12-08"), QStringLiteral("96 (\u2212222)"), QStringLiteral("10 (+5)")},
     };

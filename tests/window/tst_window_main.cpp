@@ -56,11 +56,6 @@ private slots:
         broken_ = writeResultFile(dir_, QStringLiteral("broken.krp"),
                                   withLine(sampleLines(QStringLiteral("typical")), MeanLineIndex, QStringLiteral("сорок")));
     }
-    void init()
-    {
-        QLocale::setDefault(QLocale::c());
-    }
-
     void stateTable_data()
     {
         QTest::addColumn<QStringList>("events");

@@ -12,7 +12,9 @@ for program in weston Xwayland; do
   fi
 done
 
-runtime=$(mktemp -d)
+# In /tmp, whatever TMPDIR says: the compositor's socket lies here, and a socket's path holds 107
+# bytes at most, fewer than a folder named in Cyrillic takes.
+runtime=$(mktemp -d /tmp/tallyscope-weston.XXXXXX)
 chmod 700 "$runtime"
 log=$runtime/weston.log
 socket=tallyscope-$$
