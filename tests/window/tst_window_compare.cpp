@@ -212,8 +212,7 @@ void TestWindowCompare::tableShowsTheFigures()
     const QTableWidget &table = *partOf<QTableWidget>(*window, "table");
     QCOMPARE(table.rowCount(), 3);
     QCOMPARE(table.columnCount(), 9);
-    QCOMPARE(table.horizontalHeaderItem(8)->text(), QStringLiteral("Дата
-файла"));
+    QCOMPARE(table.horizontalHeaderItem(8)->text(), QStringLiteral("Дата\nфайла"));
     QCOMPARE(table.item(0, 8)->text(), QFileInfo(files[1]).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     // Rows in date order: typical, many-errors, falling; numbers with the user's decimal separator.
     const auto decimal = [](const char *number) { return QString::fromLatin1(number).replace(u'.', QLocale().decimalPoint()); };
