@@ -35,8 +35,15 @@ void CatalogueFilter::setText(const QString &text)
 {
     if (text == text_)
         return;
+    // A longer text only takes rows away, which the proxy does in place; any other change may
+    // bring many rows back, which it would put in their places one at a time: sorting the rows
+    // again whole is quicker then.
+    const bool narrower = !text_.isEmpty() && text.contains(text_, Qt::CaseInsensitive);
     text_ = text;
-    invalidateFilter();
+    if (narrower)
+        invalidateFilter();
+    else
+        invalidate();
 }
 
 int CatalogueFilter::catalogueRow(int shownRow) const
@@ -66,6 +73,8 @@ bool CatalogueFilter::lessThan(const QModelIndex &left, const QModelIndex &right
         if (!a.figures || !b.figures) {
             if (bool(a.figures) != bool(b.figures))
                 return bool(a.figures);
+        } else if (a.figures->subjectLine.constData() == b.figures->subjectLine.constData()) {
+            // One subject: the model keeps one copy of each subject line.
         } else if (const int order = textOrder(a.figures->subjectLine, b.figures->subjectLine)) {
             return order < 0;
         }

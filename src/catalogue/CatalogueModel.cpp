@@ -67,6 +67,17 @@ void CatalogueModel::setDecimal(QChar decimal)
     decimal_ = decimal;
 }
 
+void CatalogueModel::shareSubject(CatalogueRow &row)
+{
+    if (!row.figures)
+        return;
+    const auto known = subjectLines_.constFind(row.figures->subjectLine);
+    if (known == subjectLines_.cend())
+        subjectLines_.insert(row.figures->subjectLine);
+    else
+        row.figures->subjectLine = *known;
+}
+
 void CatalogueModel::countSubject(const CatalogueRow &row, int change)
 {
     if (!row.figures)
@@ -82,6 +93,7 @@ void CatalogueModel::addRows(std::vector<CatalogueRow> rows)
     std::vector<CatalogueRow> added;
     bool countsChanged = false;
     for (CatalogueRow &row : rows) {
+        shareSubject(row);
         const int known = rowOf(row.path);
         if (known < 0) {
             // The rows shown are drawn again as rows come in; only a row replaced changes the
@@ -155,6 +167,7 @@ void CatalogueModel::clear()
     rows_.clear();
     indexByPath_.clear();
     subjectCounts_.clear();
+    subjectLines_.clear();
     cellsRow_ = -1;
     endResetModel();
 }

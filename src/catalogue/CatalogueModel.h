@@ -8,6 +8,7 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
+#include <QSet>
 
 #include <vector>
 
@@ -68,12 +69,16 @@ private:
     QString fileText(const CatalogueRow &row) const;
     QString figureText(int index, CatalogueFigure figure) const;
     void countSubject(const CatalogueRow &row, int change);
+    // Gives the row the model's copy of its subject line: a subject's many rows share one text,
+    // and rows of one subject are told equal at once.
+    void shareSubject(CatalogueRow &row);
 
     QString folder_;
     QChar decimal_ = u',';
     std::vector<CatalogueRow> rows_;
     QHash<QString, int> indexByPath_;
     QHash<QString, int> subjectCounts_;
+    QSet<QString> subjectLines_;
     // The summary's cells of the row last shown: a view asks for its cells one by one.
     mutable int cellsRow_ = -1;
     mutable std::vector<SummaryCell> cells_;
