@@ -89,7 +89,7 @@ CatalogueWindow::CatalogueWindow(UserDialogs &dialogs, char decimalSeparator, co
     };
     width(CatalogueColumn::SubjectLine, QStringLiteral("Испытуемый: код П-0412, мужчина, 34 года"));
     width(CatalogueColumn::ExportStem, QStringLiteral("P0412_2026-12-01"));
-    width(CatalogueColumn::File, QStringLiteral("Результат 1.krp_____"));
+    width(CatalogueColumn::File, QStringLiteral("П-0412/P0412_2027-01-12.krp"));
     width(CatalogueColumn::Date, QStringLiteral("01.12.2026 10:15"));
     for (int column = int(CatalogueColumn::TotalSolved); column < int(CatalogueColumn::Status); ++column)
         table_->setColumnWidth(column, metrics.horizontalAdvance(QStringLiteral("Наибольшее")) + 16);
