@@ -1,6 +1,7 @@
 // Program start: the application, the main window shown maximised and the About window hidden,
 // then the event loop until the main window closes. `tallyscope FILE` shows the About window at
-// once, and FILE at its OK.
+// once, and FILE at its OK. Without a graphical session it says so and ends with status 2.
+#include "GraphicalSession.h"
 #include "Startup.h"
 #include "SystemDialogs.h"
 #include "TallyscopeApplication.h"
@@ -20,10 +21,14 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "windows:fontengine=freetype");
 #endif
+    if (const std::optional<QString> missing = missingGraphicalSession(argc, argv)) {
+        std::fprintf(stderr, "tallyscope: %s\n", missing->toLocal8Bit().constData());
+        return 2;
+    }
     SystemDialogs dialogs;
     TallyscopeApplication application(argc, argv, dialogs);
     prepareApplication(application);
-    const StartArguments arguments = startArguments(QCoreApplication::arguments());
+    const StartArguments arguments = startArguments(programArguments(argc, argv));
     if (!arguments.error.isEmpty()) {
         std::fprintf(stderr, "tallyscope: %s\nusage: tallyscope [FILE]\n", qPrintable(arguments.error));
         return 2;

@@ -2,6 +2,7 @@
 
 #include "ChartContent.h"
 #include "SaveMessages.h"
+#include "TerminalText.h"
 
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -186,7 +187,7 @@ ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
         if (const auto *failure = std::get_if<QString>(&read))
             files.failures += *failure;
         else
-            files.results.push_back(comparedResultOf(std::get<ReadResult>(read), QFileInfo(path).fileName(),
+            files.results.push_back(comparedResultOf(std::get<ReadResult>(read), terminalText(QFileInfo(path).fileName()),
                                                      QFileInfo(path).lastModified()));
     }
     files.results = inTestDateOrder(std::move(files.results));

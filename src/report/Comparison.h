@@ -17,7 +17,7 @@
 #include <vector>
 
 struct ComparedResult {
-    QString source;   // the file's name, without its folder
+    QString source;   // the file's name, without its folder, as terminalText shows it
     QDateTime modified;   // the file's date: when it last changed
     ResultFigures figures;
     double mean = 0;

@@ -11,7 +11,7 @@ class QPagedPaintDevice;
 class QPainter;
 
 struct PagedDocument {
-    QString title;     // the document's title, and the print job's name
+    QString title;     // the document's title
     QString subject;   // the document's subject
     // Draws every page with `painter`, already begun on `device`, within the device's page
     // layout (its page size, orientation and margins), starting each page after the first with

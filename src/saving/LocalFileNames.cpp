@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QUrl>
 
 namespace {
 
@@ -146,5 +147,14 @@ QByteArray libraryPathBytes(const QString &path)
     return path.toUtf8();
 #else
     return localFileName(path);
+#endif
+}
+
+QString localFileOfUrl(const QUrl &url)
+{
+#ifdef Q_OS_WIN
+    return url.toLocalFile();
+#else
+    return fileNameFromLocal(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
 #endif
 }

@@ -11,6 +11,8 @@
 
 #include <filesystem>
 
+class QUrl;
+
 // The name for the bytes a listing or the command line gave.
 QString fileNameFromLocal(const QByteArray &bytes);
 // The bytes of the file that `name` names, as fileNameFromLocal took them.
@@ -32,3 +34,6 @@ std::filesystem::path localPath(const QString &path);
 // The path in UTF-8, as libxlsxwriter takes its file names on Windows; elsewhere the bytes that
 // localFileName gives.
 QByteArray libraryPathBytes(const QString &path);
+// The local file of a "file:" URL, as a file manager's drag gives it: its percent-encoded bytes as
+// they are (QUrl::toLocalFile reads them as UTF-8 only).
+QString localFileOfUrl(const QUrl &url);

@@ -2,6 +2,7 @@
 
 #include "FailureWords.h"
 #include "LocalFileNames.h"
+#include "TerminalText.h"
 #include "Windows1251.h"
 
 #include <QLocale>
@@ -10,7 +11,7 @@ namespace {
 
 QString fileNamed(const QString &path)
 {
-    return QStringLiteral("Файл \"%1\"").arg(shownPath(path));
+    return QStringLiteral("Файл \"%1\"").arg(terminalText(shownPath(path)));
 }
 
 QString shownFound(const std::string &found)

@@ -1,6 +1,7 @@
 // What the user is told when a result file cannot be shown: the file concerned, and what is wrong
 // in terms a user can act on. The viewer and the command-line companion tell the same failures in
-// the same words, so the texts live below both.
+// the same words, so the texts live below both. The file is named as terminalText shows it, so
+// that a name in bytes the system cannot read, or with characters a terminal acts on, is written out.
 #pragma once
 
 #include "ContentKind.h"

@@ -1,6 +1,7 @@
 #include "CompareWindow.h"
 
 #include "ExportNames.h"
+#include "ExportProposal.h"
 #include "WindowMetrics.h"
 
 #include <QFileInfo>
@@ -132,10 +133,14 @@ void CompareWindow::showSelection()
     pointLabel_->setText(chart_->selectedText());
 }
 
+QString CompareWindow::proposedStem() const
+{
+    return report_.chart.results.empty() ? QString() : report_.chart.results.front().name;
+}
+
 QString CompareWindow::proposedName(const QString &suffix)
 {
-    const QString stem = report_.chart.results.empty() ? QString() : report_.chart.results.front().name;
-    return exports_.proposedPath(resultsFolder_, stem, suffix);
+    return exports_.proposedPath(resultsFolder_, proposedStem(), suffix);
 }
 
 void CompareWindow::savePdf()
@@ -149,12 +154,14 @@ void CompareWindow::savePdf()
 
 void CompareWindow::print()
 {
-    exports_.print(printer_, compareDocument(report_), comparedFiles());
+    exports_.print(printer_, compareDocument(report_), comparedFiles(),
+                   exportPathUnasked(resultsFolder_, proposedStem(), ComparePdfSuffix));
 }
 
 void CompareWindow::preview()
 {
-    exports_.preview(printer_, compareDocument(report_), comparedFiles());
+    exports_.preview(printer_, compareDocument(report_), comparedFiles(),
+                     exportPathUnasked(resultsFolder_, proposedStem(), ComparePdfSuffix));
 }
 
 void CompareWindow::saveGif()

@@ -37,6 +37,8 @@ public:
 
 private:
     void showSelection();
+    // The stem the comparison's exports are named after: the first result's.
+    QString proposedStem() const;
     QString proposedName(const QString &suffix);
     // The compared files, which no export writes into.
     KeptFiles comparedFiles() const;

@@ -73,12 +73,14 @@ void ExportCommands::tellFailure(const QString &text)
     dialogs_.showFailure(&window_, window_.windowTitle(), text);
 }
 
-void ExportCommands::print(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept)
+void ExportCommands::print(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept,
+                           const QString &proposedFile)
 {
-    printDocument(&window_, dialogs_, printer, document, kept);
+    printDocument(&window_, dialogs_, printer, document, kept, proposedFile);
 }
 
-void ExportCommands::preview(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept)
+void ExportCommands::preview(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept,
+                             const QString &proposedFile)
 {
-    previewDocument(&window_, dialogs_, printer, document, kept);
+    previewDocument(&window_, dialogs_, printer, document, kept, proposedFile);
 }

@@ -47,10 +47,11 @@ public:
     void tellFailure(const QString &text);
 
     // "Print": `document` on paper through the system's print dialog over `printer`; printed to a
-    // file, never into one of the `kept` files.
-    void print(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept);
+    // file, never into one of the `kept` files. The job is named after `proposedFile`, which
+    // "Print to file" proposes (printDocument).
+    void print(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept, const QString &proposedFile);
     // "Preview": the pages as `printer` would print them, printable from there as by print.
-    void preview(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept);
+    void preview(QPrinter &printer, const PagedDocument &document, const KeptFiles &kept, const QString &proposedFile);
 
 private:
     UserDialogs &dialogs_;

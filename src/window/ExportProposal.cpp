@@ -10,10 +10,6 @@
 
 #include <filesystem>
 
-namespace {
-
-} // namespace
-
 QString proposedExportPath(UserDialogs &dialogs, QWidget *parent, const QString &title, const QString &resultsFolder,
                            const QString &exportStem, const QString &suffix)
 {
@@ -30,6 +26,12 @@ QString proposedExportPath(UserDialogs &dialogs, QWidget *parent, const QString 
     dialogs.showFailure(parent, title, folderCreationFailureText(resultsFolder, failure));
     // A failed creation may still have made some of the folders on the way.
     return QDir(nearestExistingFolder(resultsFolder, isFolder)).filePath(name);
+}
+
+QString exportPathUnasked(const QString &resultsFolder, const QString &exportStem, const QString &suffix)
+{
+    const QString folder = isFolder(resultsFolder) ? resultsFolder : nearestExistingFolder(resultsFolder, isFolder);
+    return QDir(folder).filePath(exportFileName(exportStem, suffix));
 }
 
 std::optional<QString> askExportPath(UserDialogs &dialogs, QWidget *parent, SaveDialogSettings &settings,

@@ -17,6 +17,10 @@
 QString proposedExportPath(UserDialogs &dialogs, QWidget *parent, const QString &title, const QString &resultsFolder,
                            const QString &exportStem, const QString &suffix);
 
+// The same path where no one is asked: in `resultsFolder`, or where that folder is missing, in the
+// nearest folder above it that exists.
+QString exportPathUnasked(const QString &resultsFolder, const QString &exportStem, const QString &suffix);
+
 // The save dialog of an export with `settings`, titled `dialogTitle`, proposing `proposedPath`;
 // where `startInFolder`, it starts in that path's folder, otherwise in the one it was left in.
 // The chosen path; nothing when the user cancels.

@@ -13,6 +13,8 @@
 #include "WindowPlacement.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
+#include "ExportProposal.h"
+#include "LocalFileNames.h"
 #include "Pictures.h"
 #include "Printing.h"
 #include "ReportPdf.h"
@@ -24,6 +26,7 @@
 #include "SaveMessages.h"
 #include "ShownResult.h"
 #include "TallyscopeStyle.h"
+#include "TerminalText.h"
 #include "WindowMetrics.h"
 #include "Windows1251.h"
 #include "WindowRules.h"
@@ -319,7 +322,7 @@ std::optional<QString> MainWindow::showResultFile(const QString &path)
     if (const auto *failure = std::get_if<QString>(&read))
         return *failure;
     applyResult(std::get<ResultRecord>(std::move(read)));
-    shown_.fileName = QFileInfo(path).fileName();
+    shown_.fileName = terminalText(QFileInfo(path).fileName());
     shown_.path = path;
     return std::nullopt;
 }
@@ -432,12 +435,14 @@ void MainWindow::saveReport()
 
 void MainWindow::printReport()
 {
-    exports_.print(reportPrinter(), reportDocument(shownReport()), shownFile());
+    exports_.print(reportPrinter(), reportDocument(shownReport()), shownFile(),
+                   exportPathUnasked(folders_.results.results, shown_.exportStem, ReportExportSuffix));
 }
 
 void MainWindow::previewReport()
 {
-    exports_.preview(reportPrinter(), reportDocument(shownReport()), shownFile());
+    exports_.preview(reportPrinter(), reportDocument(shownReport()), shownFile(),
+                     exportPathUnasked(folders_.results.results, shown_.exportStem, ReportExportSuffix));
 }
 
 QPrinter &MainWindow::reportPrinter()
@@ -580,7 +585,7 @@ QString MainWindow::droppableFile(const QDropEvent &event) const
     const QList<QUrl> urls = event.mimeData()->urls();
     if (!action(MainCommand::Data)->isEnabled() || urls.size() != 1 || !urls.front().isLocalFile())
         return {};
-    return urls.front().toLocalFile();
+    return localFileOfUrl(urls.front());
 }
 
 void MainWindow::dragEnterEvent(QDragEnterEvent *event)

@@ -203,7 +203,7 @@ private:
         std::unique_ptr<DecodeBuffer> lines = std::make_unique<DecodeBuffer>();
         QString subjectLine;
         QString exportStem;
-        // The name of the result file shown, for the report's foot.
+        // The name of the result file shown, for the report's foot, as terminalText shows it.
         QString fileName;
         // Its path as opened: no save writes into that file.
         QString path;

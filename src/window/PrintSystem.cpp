@@ -1,5 +1,7 @@
 #include "PrintSystem.h"
 
+#include "IppStatusText.h"
+
 #include <cups/cups.h>
 
 namespace {
@@ -16,11 +18,6 @@ bool serviceFailed(ipp_status_t status)
     return status >= IPP_STATUS_ERROR_INTERNAL;
 }
 
-// The service's own words for its last answer, which it gives in the user's language where it can.
-QString serviceReason()
-{
-    return QString::fromUtf8(cupsLastErrorString());
-}
 
 } // namespace
 
@@ -29,19 +26,19 @@ std::optional<QString> printSystemUnavailable()
     cups_dest_t *destinations = nullptr;
     const int count = cupsGetDests2(CUPS_HTTP_DEFAULT, &destinations);
     const ipp_status_t status = cupsLastError();
-    const QString reason = serviceReason();
     cupsFreeDests(count, destinations);
     if (count > 0)
         return std::nullopt;
     if (serviceFailed(status))
-        return QStringLiteral("Печать невозможна: служба печати (CUPS) недоступна (%1).").arg(reason) + SaveInstead;
+        return QStringLiteral("Печать невозможна: %1 (CUPS).").arg(ippStatusText(status)) + SaveInstead;
     return NoPrinterText + SaveInstead;
 }
 
 std::optional<QString> lastJobRefused(const QString &printer)
 {
-    if (!failed(cupsLastError()))
+    const ipp_status_t status = cupsLastError();
+    if (!failed(status))
         return std::nullopt;
     return QStringLiteral("Задание печати не принято принтером \"%1\" (%2). Ничего не напечатано.")
-        .arg(printer, serviceReason());
+        .arg(printer, ippStatusText(status));
 }

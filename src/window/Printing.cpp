@@ -1,11 +1,13 @@
 #include "Printing.h"
 
 #include "DocumentPdf.h"
+#include "LatinTransliteration.h"
 #include "PrintSystem.h"
 #include "ProgramIdentity.h"
 #include "SafeSave.h"
 #include "SaveMessages.h"
 
+#include <QFileInfo>
 #include <QPaintEngine>
 #include <QPainter>
 #include <QPrinter>
@@ -31,7 +33,31 @@ QString jobAbortedText(const QString &printer)
         .arg(printer);
 }
 
+// Before a print dialog or preview: the job named after `file`, and "Print to file" proposing it.
+// Qt's dialog takes the printer's file name for its field; a name that ends in ".pdf" also makes
+// the printer print to a file, so the printer chosen last is chosen again. The Windows dialog is
+// the system's, which asks for a file itself: there a file name would print to it unasked.
+void prepareFor(QPrinter &printer, const QString &file)
+{
+    printer.setDocName(printJobName(file));
+#ifndef Q_OS_WIN
+    const bool toFile = printer.outputFormat() == QPrinter::PdfFormat;
+    const QString chosen = printer.printerName();
+    printer.setOutputFileName(file);
+    if (!toFile)
+        printer.setPrinterName(chosen);
+#endif
+}
+
 } // namespace
+
+QString printJobName(const QString &file)
+{
+    QString name = QFileInfo(file).fileName();
+    if (name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
+        name.chop(4);
+    return latinTransliteration(name);
+}
 
 std::unique_ptr<QPrinter> newDocumentPrinter()
 {
@@ -52,7 +78,6 @@ bool paintOnto(QPrinter &printer, const PagedDocument &document)
 
 std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document, const KeptFiles &sources)
 {
-    printer.setDocName(document.title);
     if (printer.outputFormat() == QPrinter::PdfFormat) {
         if (std::optional<QString> problem = keptFileProblem(printer.outputFileName(), sources))
             return problem;
@@ -62,6 +87,11 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document,
             return saveFailureText(*failure);
         return std::nullopt;
     }
+#ifndef Q_OS_WIN
+    // The file name proposed for "Print to file" stays with the printer, whose print engine would
+    // write the pages there instead of handing them to the print system.
+    printer.setOutputFileName(QString());
+#endif
     const QString name = printer.printerName();
     if (!paintOnto(printer, document))
         return printerNotReadyText(name);
@@ -74,12 +104,13 @@ std::optional<QString> printTo(QPrinter &printer, const PagedDocument &document,
 }
 
 void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
-                   const KeptFiles &sources)
+                   const KeptFiles &sources, const QString &proposedFile)
 {
     if (const std::optional<QString> unavailable = printSystemUnavailable()) {
         dialogs.showFailure(parent, titleFor(parent), *unavailable);
         return;
     }
+    prepareFor(printer, proposedFile);
     if (!dialogs.choosePrinter(parent, printer))
         return;
     if (const std::optional<QString> failure = printTo(printer, document, sources))
@@ -87,8 +118,9 @@ void printDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, con
 }
 
 void previewDocument(QWidget *parent, UserDialogs &dialogs, QPrinter &printer, const PagedDocument &document,
-                     const KeptFiles &sources)
+                     const KeptFiles &sources, const QString &proposedFile)
 {
+    prepareFor(printer, proposedFile);
     dialogs.showPrintPreview(parent, printer, [&](QPrinter &target) {
         // The preview draws its pages through a picture engine of its own; anything else is the
         // preview's "print", which goes the way of every print.

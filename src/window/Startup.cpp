@@ -6,21 +6,25 @@
 #include <QFont>
 #endif
 #include "ChartAccessibleFactory.h"
+#include "LocalFileNames.h"
 #include "Pictures.h"
 #include "ProgramIdentity.h"
+#include "ResultFileReading.h"
 #include "SaveMessages.h"
 #include "TallyscopeStyle.h"
 
 #include <QApplication>
 #include <QGuiApplication>
 #include <QCommandLineParser>
-#include <QFileInfo>
+#include <QDir>
 #include <QIcon>
 #include <QPixmap>
 #include <QStandardPaths>
 #include <QWindow>
 
+#include <filesystem>
 #include <memory>
+#include <system_error>
 
 void prepareApplication(QApplication &application)
 {
@@ -84,5 +88,24 @@ StartArguments startArguments(const QStringList &arguments)
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return {.file = {}, .error = QStringLiteral("можно указать только один файл результатов")};
-    return {.file = files.isEmpty() ? QString() : QFileInfo(files.front()).absoluteFilePath(), .error = {}};
+    if (files.isEmpty())
+        return {};
+    // Made absolute by the file system's own path: the current folder's name may be in any bytes.
+    std::error_code failure;
+    const std::filesystem::path absolute = std::filesystem::absolute(localPath(files.front()), failure);
+    return {.file = QDir::cleanPath(failure ? files.front() : fileNameFromLocal(absolute)), .error = {}};
+}
+
+QStringList programArguments(int argc, char **argv)
+{
+#ifdef Q_OS_WIN
+    Q_UNUSED(argc);
+    Q_UNUSED(argv);
+    return QCoreApplication::arguments();
+#else
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << fileNameFromLocal(QByteArray(argv[i]));
+    return arguments;
+#endif
 }

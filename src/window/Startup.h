@@ -37,3 +37,7 @@ struct StartArguments {
     QString error;
 };
 StartArguments startArguments(const QStringList &arguments);
+// The arguments of main() once the toolkit has taken its own: on Unix each one's bytes as they
+// are, a file's name in any encoding (LocalFileNames.h), which QCoreApplication::arguments() reads
+// as UTF-8 only; on Windows the wide command line that QCoreApplication::arguments() reads.
+QStringList programArguments(int argc, char **argv);

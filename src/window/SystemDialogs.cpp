@@ -1,9 +1,11 @@
 #include "SystemDialogs.h"
 
 #include "ExportNames.h"
+#include "OtherNamedFiles.h"
 #include "SaveMessages.h"
 
 #include <QFileDialog>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QPrintDialog>
@@ -14,7 +16,7 @@
 namespace {
 
 // The platform's file dialog, except that a name no file system takes is told instead of being
-// refused without a word.
+// refused without a word, and that the open dialogs offer the files whose names Qt cannot read.
 class FileDialog : public QFileDialog {
 public:
     // `icons` must outlive the dialog.
@@ -33,6 +35,10 @@ public:
 
     void accept() override
     {
+        if (othersChosen_) {
+            QDialog::accept();
+            return;
+        }
         const QStringList chosen = selectedFiles();
         if (!chosen.isEmpty()) {
             if (const std::optional<QString> overlong = overlongNameIn(chosen.constFirst())) {
@@ -42,6 +48,31 @@ public:
         }
         QFileDialog::accept();
     }
+
+    // Lists below the dialog's own list the files it leaves out, whose names are not UTF-8; the
+    // user may choose among them instead, as many as `mode` lets.
+    void offerOtherNamedFiles(QAbstractItemView::SelectionMode mode)
+    {
+        others_ = new OtherNamedFiles(mode, this);
+        auto *grid = qobject_cast<QGridLayout *>(layout());
+        grid->addWidget(others_, grid->rowCount(), 0, 1, grid->columnCount());
+        others_->showFolder(directory().absolutePath());
+        connect(this, &QFileDialog::directoryEntered, others_, &OtherNamedFiles::showFolder);
+        connect(others_, &OtherNamedFiles::choiceChanged, this, [this] { othersChosen_ = !others_->chosen().isEmpty(); });
+        // A choice in the dialog's own list takes over from one below it.
+        connect(this, &QFileDialog::currentChanged, others_, [this] {
+            if (othersChosen_)
+                others_->clearChoice();
+        });
+        connect(others_, &OtherNamedFiles::fileActivated, this, &FileDialog::accept);
+    }
+
+    // The files chosen: in the dialog's own list, or in the one below it.
+    QStringList chosenFiles() const { return othersChosen_ ? others_->chosen() : selectedFiles(); }
+
+private:
+    OtherNamedFiles *others_ = nullptr;
+    bool othersChosen_ = false;
 };
 
 // A folder below a file: no folder, and so no settings file, can ever be made there.
@@ -66,9 +97,10 @@ std::optional<QString> chosenPath(FileDialog &dialog, QByteArray &state)
 {
     const int answer = dialog.exec();
     state = dialog.saveState();
-    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList chosen = dialog.chosenFiles();
+    if (answer != QDialog::Accepted || chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles().constFirst();
+    return chosen.constFirst();
 }
 
 } // namespace
@@ -84,6 +116,7 @@ std::optional<QString> SystemDialogs::openFile(QWidget *parent, const OpenDialog
     FileDialog dialog(parent, settings.title, fileDialogState_, icons_);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     startAt(dialog, settings.initialFolder, settings.fileName);
+    dialog.offerOtherNamedFiles(QAbstractItemView::SingleSelection);
     return chosenPath(dialog, fileDialogState_);
 }
 
@@ -93,11 +126,13 @@ std::optional<QStringList> SystemDialogs::openFiles(QWidget *parent, const OpenD
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFiles);
     startAt(dialog, settings.initialFolder, settings.fileName);
+    dialog.offerOtherNamedFiles(QAbstractItemView::ExtendedSelection);
     const int answer = dialog.exec();
     fileDialogState_ = dialog.saveState();
-    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    const QStringList chosen = dialog.chosenFiles();
+    if (answer != QDialog::Accepted || chosen.isEmpty())
         return std::nullopt;
-    return dialog.selectedFiles();
+    return chosen;
 }
 
 std::optional<QString> SystemDialogs::openFolder(QWidget *parent, const OpenDialogSettings &settings)

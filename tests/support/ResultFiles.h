@@ -2,12 +2,15 @@
 // plain files read and written whole.
 #pragma once
 
+#include "ResultFileReading.h"
 #include "ScrambleKey.h"
 #include "Windows1251.h"
 
 #include <QFile>
 #include <QStringList>
 #include <QTemporaryDir>
+
+#include <fstream>
 
 // The plain text of a sample result (UTF-8, LF line ends), split into its lines.
 inline QStringList sampleLines(const QString &name)
@@ -35,10 +38,11 @@ inline QByteArray contentOf(const QString &path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
 }
 
+// Writes the file whole; its name may hold bytes in any encoding, as LocalFileNames.h carries them.
 inline QString writeBytes(const QString &path, const QByteArray &bytes)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+    std::ofstream file(localPath(path), std::ios::binary | std::ios::trunc);
+    if (!file.write(bytes.constData(), bytes.size()) || !file.flush())
         qFatal("cannot write %s", qPrintable(path));
     return path;
 }

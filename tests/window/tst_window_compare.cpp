@@ -1,7 +1,9 @@
 // "Compare" through the main window's dialog seam: two to seven files chosen, a file that cannot
 // be shown named with its reason while the others are compared, a choice of too few or too many
 // refused, the results in the order of their test dates, the main window's result untouched; the
-// comparison window's table, keys, accessible children, Escape and both saves.
+// comparison window's table, keys, accessible children, Escape, both saves and its print; files
+// named in Windows-1251 bytes.
+#include "AnyNameFolder.h"
 #include "GifReader.h"
 #include "PictureCompare.h"
 #include "ResultFiles.h"
@@ -13,6 +15,7 @@
 #include "ResultFigures.h"
 #include "ResultShape.h"
 #include "ChartAccessibleFactory.h"
+#include "TerminalText.h"
 
 #include <QAccessible>
 #include <QLabel>
@@ -80,6 +83,7 @@ private slots:
     void savesProposeNamesInResults();
     void neverSavesOverAComparedFile();
     void printsTheComparisonReport();
+    void windows1251NamesCompared();
 };
 
 void TestWindowCompare::enabledWithData()
@@ -403,7 +407,11 @@ void TestWindowCompare::printsTheComparisonReport()
     QVERIFY(window);
     const QString path = fixture.dir.filePath(QStringLiteral("printed.pdf"));
     QPageLayout layout;
+    QString proposed;
+    QString jobName;
     fixture.dialogs.previewPrint = [&](QPrinter &printer) {
+        proposed = printer.outputFileName();
+        jobName = printer.docName();
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(path);
         printer.setPageSize(QPageSize(QPageSize::Letter));
@@ -415,6 +423,27 @@ void TestWindowCompare::printsTheComparisonReport()
     QVERIFY(fixture.dialogs.failures.empty());
     QCOMPARE(contentOf(path), documentPdf(compareDocument(window->report()), layout));
     QVERIFY(fixture.dialogs.saveShown.empty());
+    // Named after the name "Save as PDF" proposes, which "Print to file" proposes too.
+    QCOMPARE(proposed, fixture.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
+    QCOMPARE(jobName, QStringLiteral("P0412_2026-12-01 Krepelin compare"));
+}
+
+// Files named in Windows-1251 bytes are compared, and named with those bytes written out: in the
+// comparison's list of files and in the message about one that cannot be shown.
+void TestWindowCompare::windows1251NamesCompared()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    AnyNameFolder dir;
+    const QString named = writeBytes(dir.pathOfBytes(Windows1251FileName), resultFileBytes(sampleLines(QStringLiteral("falling"))));
+    const QString broken = writeBytes(dir.pathOfBytes("\xCF\xF3\xF1\xF2\xEE\xE9.krp"), QByteArray());
+    CompareWindow *window = fixture.compare(fixture.paths({QStringLiteral("typical")}) + QStringList{named, broken});
+    QVERIFY(window);
+    QCOMPARE(window->report().sources, (QStringList{QStringLiteral("typical.krp"), Windows1251FileNameShown}));
+    QCOMPARE(fixture.dialogs.failures.size(), std::size_t(1));
+    QVERIFY2(fixture.dialogs.failures.front().text.startsWith(
+                 QStringLiteral("Файл \"%1/\\xCF\\xF3\\xF1\\xF2\\xEE\\xE9.krp\" ").arg(terminalText(dir.path()))),
+             qPrintable(fixture.dialogs.failures.front().text));
 }
 
 #include "tst_window_compare.moc"

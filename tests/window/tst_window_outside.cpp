@@ -1,8 +1,10 @@
 // Result files from outside the viewer: the one file of the command line (and of a file manager's
 // "Open with"), shown at the About window's OK, and a file dropped on the main window, shown as
 // "Data" shows a chosen file once "Data" is available and ignored before.
+#include "AnyNameFolder.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
+#include "TerminalText.h"
 #include "WindowFixture.h"
 
 #include <QDir>
@@ -15,12 +17,13 @@
 
 namespace {
 
+// As a file manager drags them: "file:" URLs of the names' bytes, percent-encoded.
 std::unique_ptr<QMimeData> filesDragged(const QStringList &paths)
 {
     auto data = std::make_unique<QMimeData>();
     QList<QUrl> urls;
     for (const QString &path : paths)
-        urls << QUrl::fromLocalFile(path);
+        urls << QUrl::fromEncoded("file://" + localFileName(path).toPercentEncoding("/"));
     data->setUrls(urls);
     return data;
 }
@@ -183,6 +186,52 @@ private slots:
         QVERIFY(drop(&windows.mainWindow, {typical}));
         QCOMPARE(windows.dialogs.unsavedQuestions.size(), 2u);
         QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0412_2026-12-01"));
+    }
+
+    // A file copied from a Windows machine, its name in Windows-1251 bytes, is shown from the
+    // command line as its bytes came, by "Data" and by a drop; one that cannot be shown is named with those
+    // bytes written out. The report's foot names it so too.
+    void windows1251Name()
+    {
+        AnyNameFolder dir;
+        QVERIFY(dir.isValid());
+        const QString result = writeBytes(dir.pathOfBytes(Windows1251FileName), resultFileBytes(sampleLines(QStringLiteral("falling"))));
+        const QString notes = writeBytes(dir.pathOfBytes("\xC7\xE0\xEC\xE5\xF2\xEA\xE8.txt"), QByteArray("plain\nnotes\n"));
+
+        QByteArray program("tallyscope");
+        QByteArray argument = localFileName(result);
+        char *argv[] = {program.data(), argument.data(), nullptr};
+        const StartArguments start = startArguments(programArguments(2, argv));
+        QVERIFY(start.error.isEmpty());
+        QCOMPARE(start.file, result);
+        {
+            WindowFixture windows;
+            windows.windows.showAtStart(start.file);
+            okButtonOf(windows.about)->click();
+            QVERIFY2(windows.dialogs.failures.empty(), qPrintable(windows.dialogs.failures.empty() ? QString() : windows.dialogs.failures.front().text));
+            QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
+            QCOMPARE(windows.mainWindow.shownReport().sourceName, Windows1251FileNameShown);
+        }
+
+        WindowFixture windows;
+        windows.mainWindow.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&windows.mainWindow));
+        windows.confirmAbout();
+        // "Data", its dialog giving the path as it lists such a file below its own list.
+        windows.open(result);
+        QVERIFY(windows.dialogs.failures.empty());
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
+        QVERIFY(drop(&windows.mainWindow, {sampleDataPath(QStringLiteral("typical"))}));
+        QVERIFY(drop(&windows.mainWindow, {result}));
+        QVERIFY(windows.dialogs.failures.empty());
+        QCOMPARE(windows.mainWindow.exportStem(), QStringLiteral("P0633_2026-12-08"));
+
+        QVERIFY(drop(&windows.mainWindow, {notes}));
+        QCOMPARE(windows.dialogs.failures.size(), 1u);
+        const QString shownFolder = terminalText(dir.path());
+        QCOMPARE(windows.dialogs.failures.front().text,
+                 QStringLiteral("Файл \"%1/\\xC7\\xE0\\xEC\\xE5\\xF2\\xEA\\xE8.txt\" не открыт: файл не зашифрован: похоже, это "
+                                "обычный текст, а не файл результатов.").arg(shownFolder));
     }
 };
 

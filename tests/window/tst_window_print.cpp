@@ -3,6 +3,7 @@
 // from the preview, the system's preview itself, and the message where there is no printer.
 #include "DocumentPdf.h"
 #include "Poppler.h"
+#include "PrintSystem.h"
 #include "Printing.h"
 #include "ResultFiles.h"
 #include "SampleData.h"
@@ -85,7 +86,9 @@ private slots:
         QCOMPARE(window.dialogs.printShown, 0);
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
         QCOMPARE(window.dialogs.failures.front().title, window.mainWindow.windowTitle());
-        QVERIFY(window.dialogs.failures.front().text.startsWith(QStringLiteral("Печать невозможна: служба печати (CUPS) недоступна (")));
+        // In the program's words: CUPS's own would say "Bad file descriptor" or "Connection refused".
+        QCOMPARE(window.dialogs.failures.front().text,
+                 QStringLiteral("Печать невозможна: служба печати не запущена или не отвечает (CUPS).") + SaveInstead);
     }
 
     void pagesOnPrinter_data()
@@ -146,7 +149,11 @@ private slots:
         window.load(sampleDataPath(QStringLiteral("typical")));
         const QString path = dir_.filePath(target);
         QPageLayout layout;
+        QString proposed;
+        QString jobName;
         window.dialogs.previewPrint = [&](QPrinter &printer) {
+            proposed = printer.outputFileName();
+            jobName = printer.docName();
             printToFile(printer, path);
             printer.setPageSize(QPageSize(QPageSize::Letter));
             layout = printer.pageLayout();
@@ -154,6 +161,9 @@ private slots:
         };
         window.mainWindow.action(MainCommand::PrintPreview)->trigger();
         QCOMPARE(window.dialogs.previewShown, 1);
+        // "Print to file" proposes what "Save" → "Report" proposes, and the job is named after it.
+        QCOMPARE(proposed, window.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"));
+        QCOMPARE(jobName, QStringLiteral("P0412_2026-12-01 Krepelin"));
         if (written) {
             QVERIFY(window.dialogs.failures.empty());
             QCOMPARE(contentOf(path), documentPdf(reportDocument(window.mainWindow.shownReport()), layout));

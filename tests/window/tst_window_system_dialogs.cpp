@@ -1,7 +1,9 @@
 // The platform's file dialogs as the program shows them, driven by a timer as a user would: a
 // typed name that no file system takes is told, and what the dialogs remember is kept between
 // showings in memory, with nothing written to the user's settings.
+#include "AnyNameFolder.h"
 #include "ExportNames.h"
+#include "ResultFiles.h"
 #include "SaveMessages.h"
 #include "SystemDialogs.h"
 
@@ -9,6 +11,7 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -66,6 +69,7 @@ private slots:
     void typedName_data();
     void typedName();
     void rememberedInMemoryOnly();
+    void windows1251Named();
     void nothingOnStderr_data();
     void nothingOnStderr();
 
@@ -169,6 +173,56 @@ void TestSystemDialogs::rememberedInMemoryOnly()
     QVERIFY2(history.contains(QDir::toNativeSeparators(folder_.path())), qPrintable(history.join(u", ")));
     QCOMPARE(view, QFileDialog::Detail);
     QCOMPARE(everythingIn(home_.path()), QStringList());
+}
+
+// A file named in Windows-1251 bytes, which the dialog's own list leaves out, is listed below it
+// by its name written out, and chosen there by keys, alone or with a second one.
+void TestSystemDialogs::windows1251Named()
+{
+    AnyNameFolder dir;
+    const QString named = writeBytes(dir.pathOfBytes(Windows1251FileName), "x");
+    const QString second = writeBytes(dir.pathOfBytes("\xC0.krp"), "x");
+    writeBytes(dir.filePath(QStringLiteral("b.krp")), "x");
+    SystemDialogs dialogs;
+
+    QStringList listed;
+    // Tab to the list below, then `keys` there.
+    const auto choose = [&](const QList<QKeyCombination> &keys) {
+        return [&, keys, done = false](QWidget *modal) mutable {
+            auto *dialog = qobject_cast<QFileDialog *>(modal);
+            auto *others = dialog ? dialog->findChild<QListWidget *>(QStringLiteral("otherNamedFiles")) : nullptr;
+            if (dialog && done) {
+                dialog->reject();   // still open after the keys
+                return;
+            }
+            if (!others)
+                return;
+            done = true;
+            listed.clear();
+            for (int row = 0; row < others->count(); ++row)
+                listed << others->item(row)->text();
+            QTimer::singleShot(0, others, [others, keys] {
+                others->setFocus(Qt::TabFocusReason);
+                for (const QKeyCombination key : keys)
+                    QTest::keyClick(others, key.key(), key.keyboardModifiers());
+            });
+        };
+    };
+    const std::optional<QString> one = driven(
+        [&] { return dialogs.openFile(nullptr, OpenDialogSettings{QStringLiteral("Открыть"), {}, dir.path()}); },
+        choose({QKeyCombination(Qt::Key_Return)}));   // the current file, not yet chosen
+    QCOMPARE(listed, (QStringList{QStringLiteral("\\xC0.krp    (в Windows-1251: А.krp)"),
+                                  Windows1251FileNameShown + QStringLiteral("    (в Windows-1251: Результат.krp)")}));
+    QCOMPARE(one, std::optional(second));
+
+    std::optional<QStringList> several;
+    driven(
+        [&] {
+            several = dialogs.openFiles(nullptr, OpenDialogSettings{QStringLiteral("Сравнить"), {}, dir.path()});
+            return std::optional<QString>();
+        },
+        choose({QKeyCombination(Qt::Key_Home), QKeyCombination(Qt::ShiftModifier, Qt::Key_End), QKeyCombination(Qt::Key_Return)}));
+    QCOMPARE(several, std::optional(QStringList{second, named}));
 }
 
 void TestSystemDialogs::nothingOnStderr_data()

@@ -10,12 +10,16 @@
 // of embedded fonts, so that poppler reads its Cyrillic as other letters. The printer's own file
 // still shows that the job went through and on which paper.
 #include "Poppler.h"
+#include "ResultFiles.h"
+#include "ResultShape.h"
 #include "SampleData.h"
 #include "SystemDialogs.h"
 #include "WindowFixture.h"
 
+#include <QComboBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QLineEdit>
 #include <QPrintDialog>
 #include <QStandardPaths>
 #include <QTimer>
@@ -35,12 +39,15 @@ void typeKeys(const QString &keys)
     QProcess::startDetached(QStringLiteral("xdotool"), {QStringLiteral("key"), keys});
 }
 
-// The typical sample shown, then Ctrl+P typed on the keyboard and, once the print dialog has it,
-// `key`; false when a step did not come about. The dialog runs in the handler of Ctrl+P, so its
-// key is typed from a timer that the dialog's own event loop runs.
-bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, const QString &key)
+// The result file shown (the typical sample by default), then Ctrl+P typed on the keyboard and,
+// once the print dialog has it, `key`, after `look` has seen the dialog; false when a step did not
+// come about. The dialog runs in the handler of Ctrl+P, so its key is typed from a timer that the
+// dialog's own event loop runs.
+bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, const QString &key,
+                   const QString &file = sampleDataPath(QStringLiteral("typical")),
+                   const std::function<void(QPrintDialog &)> &look = {})
 {
-    if (!window.showLoaded(sampleDataPath(QStringLiteral("typical"))).isEmpty())
+    if (!window.showLoaded(file).isEmpty())
         return false;
     window.mainWindow.activateWindow();
     if (!QTest::qWaitForWindowActive(&window.mainWindow))
@@ -51,6 +58,8 @@ bool printedByKeys(BasicWindowFixture<PrintingDialogs> &window, const QString &k
         auto *dialog = qobject_cast<QPrintDialog *>(QApplication::activeModalWidget());
         if (!typed && dialog && dialog->isActiveWindow()) {
             typed = true;
+            if (look)
+                look(*dialog);
             typeKeys(key);
         }
     });
@@ -128,6 +137,35 @@ private slots:
         QFile::remove(printed);
     }
 
+    // The job is named after the export stem in Latin letters, which cups-pdf keeps in the name of
+    // its file; the dialog starts on the printer and proposes, for "Print to file", the file
+    // "Save" → "Report" proposes.
+    void namedAfterStem()
+    {
+        QVERIFY(QProcess::execute(QStringLiteral("lpadmin"), {QStringLiteral("-d"), QStringLiteral("tallyscope-a4")}) == 0);
+        const QString result = writeResultFile(dir_, QStringLiteral("Жукова.krp"),
+                                               withLine(sampleLines(QStringLiteral("typical")), ExportStemLineIndex, QStringLiteral("Жукова_Юлия_2026-12-01")));
+        BasicWindowFixture<PrintingDialogs> window;
+        QString printer;
+        QString proposed;
+        QVERIFY(printedByKeys(window, QStringLiteral("Return"), result, [&](QPrintDialog &dialog) {
+            if (auto *printers = dialog.findChild<QComboBox *>(QStringLiteral("printers")))
+                printer = printers->currentText();
+            if (auto *file = dialog.findChild<QLineEdit *>(QStringLiteral("filename")))
+                proposed = file->text();
+        }));
+        QVERIFY(window.dialogs.failures.empty());
+        QCOMPARE(printer, QStringLiteral("tallyscope-a4"));
+        QCOMPARE(proposed, window.mainWindow.folders().results + QStringLiteral("/Жукова_Юлия_2026-12-01 Krepelin.pdf"));
+
+        QVERIFY(QTest::qWaitFor([&] { return !filesIn(output_, QStringLiteral("*.pdf")).isEmpty(); }, 60000));
+        const QString printed = QFileInfo(filesIn(output_, QStringLiteral("*.pdf")).constFirst()).fileName();
+        // cups-pdf makes "_" of the spaces, and may add what its buffer held after the name.
+        QVERIFY2(printed.startsWith(QStringLiteral("Zhukova_Iuliia_2026-12-01_Krepelin")), qPrintable(printed));
+        QFile::remove(filesIn(output_, QStringLiteral("*.pdf")).constFirst());
+        QVERIFY(QTest::qWaitFor(queueEmpty, 10000));
+    }
+
     void escapePrintsNothing()
     {
         const int jobsBefore = int(filesIn(jobs_, QStringLiteral("d*")).size());
@@ -148,6 +186,7 @@ private slots:
         const QString path = dir_.filePath(QStringLiteral("kept.pdf"));
         QPageLayout second;
         QString secondFile;
+        QPrinter::OutputFormat secondFormat = QPrinter::NativeFormat;
         window.dialogs.printAnswers = {[&](QPrinter &printer) {
                                            printer.setPageSize(QPageSize(QPageSize::Letter));
                                            printer.setPageOrientation(QPageLayout::Landscape);
@@ -158,6 +197,7 @@ private slots:
                                        [&](QPrinter &printer) {
                                            second = printer.pageLayout();
                                            secondFile = printer.outputFileName();
+                                           secondFormat = printer.outputFormat();
                                            return false;
                                        }};
         window.mainWindow.action(MainCommand::PrintReport)->trigger();
@@ -167,7 +207,9 @@ private slots:
         QCOMPARE(pdfInfo(path, QStringLiteral("Page size")), QStringLiteral("792 x 612 pts (letter)"));
         QCOMPARE(second.pageSize().id(), QPageSize::Letter);
         QCOMPARE(second.orientation(), QPageLayout::Landscape);
-        QCOMPARE(secondFile, path);
+        // Printing to a file again, proposed where "Save" → "Report" proposes it.
+        QCOMPARE(secondFormat, QPrinter::PdfFormat);
+        QCOMPARE(secondFile, window.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin.pdf"));
         // A new run starts afresh.
         WindowFixture next;
         next.load(sampleDataPath(QStringLiteral("typical")));
@@ -194,8 +236,9 @@ private slots:
         }};
         window.mainWindow.action(MainCommand::PrintReport)->trigger();
         QCOMPARE(window.dialogs.failures.size(), std::size_t(1));
-        QVERIFY2(window.dialogs.failures.front().text.startsWith(QStringLiteral("Задание печати не принято принтером \"tallyscope-a4\" (")),
-                 qPrintable(window.dialogs.failures.front().text));
+        QCOMPARE(window.dialogs.failures.front().text,
+                 QStringLiteral("Задание печати не принято принтером \"tallyscope-a4\" (принтер сейчас не принимает задания). "
+                                "Ничего не напечатано."));
         QCOMPARE(int(filesIn(jobs_, QStringLiteral("d*")).size()), jobsBefore);
     }
 
