@@ -1,6 +1,7 @@
 #include "CatalogueModel.h"
 
 #include "Comparison.h"
+#include "LocalFileNames.h"
 
 #include <QDir>
 
@@ -190,7 +191,7 @@ int CatalogueModel::columnCount(const QModelIndex &parent) const
 
 QString CatalogueModel::fileText(const CatalogueRow &row) const
 {
-    return folder_.isEmpty() ? row.path : QDir(folder_).relativeFilePath(row.path);
+    return shownFileName(folder_.isEmpty() ? row.path : QDir(folder_).relativeFilePath(row.path));
 }
 
 QString CatalogueModel::figureText(int index, CatalogueFigure figure) const
@@ -214,7 +215,7 @@ QVariant CatalogueModel::data(const QModelIndex &index, int role) const
         return QVariant::fromValue(Qt::Alignment(number ? Qt::AlignRight : Qt::AlignLeft) | Qt::AlignVCenter);
     }
     if (role == Qt::ToolTipRole && column == CatalogueColumn::File)
-        return QDir::toNativeSeparators(shown.path);
+        return shownPath(shown.path);
     if (role != Qt::DisplayRole && role != SortRole)
         return {};
     const bool sorting = role == SortRole;

@@ -1,9 +1,11 @@
 #include "CatalogueRow.h"
 
 #include "Comparison.h"
+#include "LocalFileNames.h"
 
-#include <QFileInfo>
 
+#include <chrono>
+#include <filesystem>
 #include <variant>
 
 namespace {
@@ -44,10 +46,17 @@ QString figureTitle(CatalogueFigure figure)
 
 FileStamp fileStampOf(const QString &path)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
+    // Through the name's own bytes, which a name copied from Windows keeps (localPath).
+    std::error_code failed;
+    const std::filesystem::path place = localPath(path);
+    const auto size = std::filesystem::file_size(place, failed);
+    if (failed)
         return {};
-    return FileStamp{info.lastModified().toMSecsSinceEpoch(), info.size()};
+    const auto changed = std::filesystem::last_write_time(place, failed);
+    if (failed)
+        return {};
+    const auto sinceEpoch = std::chrono::file_clock::to_sys(changed).time_since_epoch();
+    return FileStamp{std::chrono::duration_cast<std::chrono::milliseconds>(sinceEpoch).count(), qint64(size)};
 }
 
 CatalogueRow catalogueRowOf(const QString &path, char decimalSeparator)

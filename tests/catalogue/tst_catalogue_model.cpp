@@ -4,12 +4,15 @@
 #include "CatalogueModel.h"
 #include "CatalogueReader.h"
 #include "GeneratedResults.h"
+#include "LocalFileNames.h"
 #include "ResultFiles.h"
 #include "ResultStanding.h"
 
 #include <QFile>
 #include <QSignalSpy>
 #include <QTest>
+
+#include <fstream>
 
 namespace {
 
@@ -59,6 +62,7 @@ private slots:
     void figuresAreTheSummarys_data();
     void figuresAreTheSummarys();
     void brokenFileHasItsMessage();
+    void nameInForeignBytes();
     void sortsByColumnType_data();
     void sortsByColumnType();
     void filterMatches_data();
@@ -119,6 +123,29 @@ void TestCatalogueModel::brokenFileHasItsMessage()
     QCOMPARE(model.index(0, int(CatalogueColumn::TotalSolved)).data().toString(), QString());
     QVERIFY(!model.index(0, int(CatalogueColumn::TotalSolved)).data(CatalogueModel::SortRole).isValid());
     QVERIFY(!model.index(0, int(CatalogueColumn::Date)).data().toString().isEmpty());
+}
+
+void TestCatalogueModel::nameInForeignBytes()
+{
+    // "Результат.krp" in Windows-1251 bytes, as a file copied from a Windows machine is named.
+    QTemporaryDir dir;
+    const QString name = fileNameFromLocal(QByteArray("\xD0\xE5\xE7\xF3\xEB\xFC\xF2\xE0\xF2.krp"));
+    const QString path = dir.filePath(name);
+    {
+        std::ofstream file(localPath(path), std::ios::binary);
+        const QByteArray bytes = resultFileBytes(sampleLines(QStringLiteral("typical")));
+        file.write(bytes.constData(), bytes.size());
+    }
+    CatalogueReader reader('.');
+    CatalogueModel model;
+    model.setFolder(dir.path());
+    connect(&reader, &CatalogueReader::rowsReady, &model, [&] { model.addRows(reader.takeRows(10)); });
+    reader.readFolder(dir.path());
+    QTRY_COMPARE(model.rowCount(), 1);
+    QVERIFY2(model.row(0).figures, qPrintable(model.row(0).failure));
+    QVERIFY(model.row(0).stamp.size > 0);
+    QCOMPARE(model.index(0, int(CatalogueColumn::File)).data().toString(), shownFileName(name));
+    QVERIFY(model.index(0, int(CatalogueColumn::File)).data().toString().contains(QStringLiteral("\\xD0")));
 }
 
 void TestCatalogueModel::sortsByColumnType_data()
