@@ -38,7 +38,7 @@ void CatalogueFilter::setText(const QString &text)
     // A longer text only takes rows away, which the proxy does in place; any other change may
     // bring many rows back, which it would put in their places one at a time: sorting the rows
     // again whole is quicker then.
-    const bool narrower = !text_.isEmpty() && text.contains(text_, Qt::CaseInsensitive);
+    const bool narrower = text.contains(text_, Qt::CaseInsensitive);
     text_ = text;
     if (narrower)
         invalidateFilter();
@@ -80,14 +80,14 @@ bool CatalogueFilter::lessThan(const QModelIndex &left, const QModelIndex &right
         }
         if (a.resultTime != b.resultTime)
             return a.resultTime < b.resultTime;
-        return a.path < b.path;
+        return left.row() < right.row();
     }
     const QVariant valueA = left.data(sortRole());
     const QVariant valueB = right.data(sortRole());
     if (const int missing = compareMissing(valueA, valueB))
         return missing < 0;
     if (!valueA.isValid())
-        return a.path < b.path;
+        return left.row() < right.row();
     switch (valueA.typeId()) {
     case QMetaType::Double:
         if (valueA.toDouble() != valueB.toDouble())
@@ -102,6 +102,6 @@ bool CatalogueFilter::lessThan(const QModelIndex &left, const QModelIndex &right
             return order < 0;
         break;
     }
-    // Equal values keep one order, whatever order the rows came in.
-    return a.path < b.path;
+    // Equal values keep one order while the catalogue is open: the order the rows were read in.
+    return left.row() < right.row();
 }
