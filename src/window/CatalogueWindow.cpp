@@ -181,6 +181,9 @@ CatalogueWindow::CatalogueWindow(UserDialogs &dialogs, char decimalSeparator, co
     connect(&reader_, &CatalogueReader::rowsReady, this, &CatalogueWindow::takeRows);
     connect(&reader_, &CatalogueReader::listed, this, &CatalogueWindow::listed);
     connect(&reader_, &CatalogueReader::progress, this, [this](qsizetype done, qsizetype total) {
+        // A look again that finds nothing new says nothing.
+        if (total == 0)
+            return;
         progress_ = QStringLiteral("Читаются файлы: %1 из %2").arg(countText(done), countText(total));
         showProgress();
     });
