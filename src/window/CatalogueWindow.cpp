@@ -26,7 +26,7 @@ const QString WindowTitle = QStringLiteral("Каталог результато�
 const QString SummaryFilter = QStringLiteral("Таблица CSV (*.csv);;Книга Excel (*.xlsx)");
 // The rows handed to the table at a time, and how long the table may take them before the window
 // answers again: a large folder fills quickly and the window goes on answering meanwhile.
-constexpr qsizetype RowsAtOnce = 1000;
+constexpr qsizetype RowsAtOnce = 250;
 constexpr qint64 TakingNanoseconds = 20'000'000;
 // How long the notices of one change are let settle before the folder is looked at.
 constexpr int SettleMilliseconds = 300;
