@@ -62,6 +62,7 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const Comp
     , report_(compareReportOf(files.results, decimal))
     , inputs_(files.paths)
     , resultsFolder_(resultsFolder)
+    , firstStem_(files.results.empty() ? QString() : files.results.front().figures.exportStem)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle);
@@ -135,7 +136,7 @@ void CompareWindow::showSelection()
 
 QString CompareWindow::proposedStem() const
 {
-    return report_.chart.results.empty() ? QString() : report_.chart.results.front().name;
+    return firstStem_;
 }
 
 QString CompareWindow::proposedName(const QString &suffix)

@@ -276,6 +276,11 @@ void TestWindowCompare::whoIsCompared()
         QCOMPARE(table.item(row, 0)->text(), names[row]);
     const QString basis = partOf<QLabel>(*window, "basisLabel")->text();
     QVERIFY2(basis.contains(names.front()) && basis.contains(QStringLiteral("от первого по дате")), qPrintable(basis));
+    // The exports are named after the first result's stem alone.
+    fixture.dialogs.saveAnswers.push_back(QString());
+    window->savePdf();
+    const QString proposed = QFileInfo(fixture.dialogs.saveShown.back().fileName).fileName();
+    QCOMPARE(proposed, names.front().section(u' ', 0, 0) + QStringLiteral(" Krepelin compare.pdf"));
 }
 
 void TestWindowCompare::keysWalkThePoints()
