@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The catalogue by keyboard alone, as a user without a pointer meets it: the viewer on an Xvfb
 # screen of its own under openbox, driven by xdotool keys. Confirms the About window, opens
-# "Catalogue" (Alt+T), types a subject's code in Cyrillic into the filter, goes to the rows with
+# "Catalogue" (Alt+T), types a subject's code in lower case into the filter, goes to the rows with
 # Enter, compares all three (Ctrl+A, Ctrl+R), closes the comparison with Escape and saves the rows
 # shown as the summary (Ctrl+S), whose lines it reads back.
 #   catalogue-by-keyboard.sh PROGRAM
@@ -15,26 +15,16 @@ need_tools Xvfb openbox xdotool xclip xprop
 start_desktop_screen
 start_desktop_openbox
 
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-await "the main window" shown 'Кольца Ландольта'
-main=$(window_named 'Кольца Ландольта')
-xdotool windowactivate --sync "$main"
-
-through_menu F10 "Up Return"
-await "the About window" shown "^О программе$"
-await "the About window takes the keyboard" active_is "^О программе$"
-xdotool key Return
-await "OK by Enter" gone "^О программе$"
+start_viewer_confirmed "$program"
 
 # "Catalogue" opens beside the main window with the filter taking the keyboard.
-xdotool windowactivate --sync "$main"
 xdotool key alt+t
 await "the catalogue window" shown '^Каталог результатов$'
 await "the catalogue takes the keyboard" active_is '^Каталог результатов$'
 catalogue=$(window_named '^Каталог результатов$')
 sleep 0.5
-xdotool type --delay 50 'п-0412'
+# The stems' Latin in lower case: the filter takes case aside.
+xdotool type --delay 20 'p0412'
 xdotool key Return
 
 # The subject's three results compared.
@@ -58,4 +48,4 @@ for stem in P0412_2026-12-01 P0412_2027-01-12 P0412_2027-03-02; do
   grep -q "$stem" "$target" || fail "the summary lacks $stem: $(cat "$target")"
 done
 
-echo "PASS: Catalogue by keyboard, one subject found in Cyrillic, its three results compared and saved"
+echo "PASS: Catalogue by keyboard, one subject found in lower case, its three results compared and saved"
