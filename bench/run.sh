@@ -289,12 +289,12 @@ verdict_row "tallyscope-export -j $(nproc): peak memory, 100,000 / 10,000 varied
 run_bench "$bin/bench_export_memory" "$work/export-memory-worst.csv"
 worst_rss=$(csv_field "$work/export-memory-worst.csv" BM_ExportWorstWithReports/iterations:1/manual_time max_rss_kib)
 worst_gib=$(awk -v k="$worst_rss" 'BEGIN { printf "%.3f", k / 1048576 }')
-row "tallyscope-export --pdf, 15 worst accepted files, default --jobs: peak memory" "$worst_gib GiB" "< 2 GiB" "$(verdict "$worst_gib" "$worst_gib" "$worst_gib" "<=" 1.999)"
+row "tallyscope-export --pdf, 15 worst accepted files, default --jobs: peak memory" "$worst_gib GiB" "<= 1.5 GiB" "$(verdict "$worst_gib" "$worst_gib" "$worst_gib" "<=" 1.5)"
 # As many files of the same size whose lines are tabs alone, which a report lays out eight columns
 # wide: the same memory budget holds, and the time goes with the bytes as for the widest lines.
 tabs_rss=$(csv_field "$work/export-memory-worst.csv" BM_ExportTabsWithReports/iterations:1/manual_time max_rss_kib)
 tabs_gib=$(awk -v k="$tabs_rss" 'BEGIN { printf "%.3f", k / 1048576 }')
-row "tallyscope-export --pdf, 15 files of tabs at the limits, default --jobs: peak memory" "$tabs_gib GiB" "< 2 GiB" "$(verdict "$tabs_gib" "$tabs_gib" "$tabs_gib" "<=" 1.999)"
+row "tallyscope-export --pdf, 15 files of tabs at the limits, default --jobs: peak memory" "$tabs_gib GiB" "<= 1.5 GiB" "$(verdict "$tabs_gib" "$tabs_gib" "$tabs_gib" "<=" 1.5)"
 tabs_time=$(ratio "$(csv_ms "$work/export-memory-worst.csv" BM_ExportTabsWithReports/iterations:1/manual_time)" "$(csv_ms "$work/export-memory-worst.csv" BM_ExportWorstWithReports/iterations:1/manual_time)")
 row "tallyscope-export --pdf, default --jobs: time of 15 files of tabs / 15 of the widest lines, as many bytes" "$tabs_time" "<= 1" "$(verdict "$tabs_time" "$tabs_time" "$tabs_time" "<=" 1)"
 typical_rss() { csv_field "$work/export-memory-worst.csv" "BM_ExportTypical/files:$1/iterations:1/manual_time" max_rss_kib; }
