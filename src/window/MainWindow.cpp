@@ -86,10 +86,12 @@ MainWindow::MainWindow(UserDialogs &dialogs, ViewerFolders folders, QWidget *par
     setWindowIcon(QIcon(QPixmap::fromImage(programIconImage())));
     setFont(windowFont());
     const double scale = geometryScale(font());
+    // The client area of the restored window, which the work panel fills.
+    const QSize clientSize(scaled(1024, scale), scaled(730, scale));
     createMenus();
-    createWorkPanel(scale);
+    createWorkPanel(scale, clientSize);
     createWindowMenu();
-    sizeKeeper_ = new RestoredSizeKeeper(*this, QSize(scaled(1024, scale), scaled(730, scale)));
+    sizeKeeper_ = new RestoredSizeKeeper(*this, clientSize);
     // The restored size is where the window returns from maximised.
     resize(sizeKeeper_->clientSize() + QSize(0, menuBar()->sizeHint().height()));
     decimalSeparator_ = decimalSeparatorOf(QLocale());
@@ -134,7 +136,7 @@ void MainWindow::createMenus()
     connect(action(MainCommand::SaveReport), &QAction::triggered, this, &MainWindow::saveReport);
 }
 
-void MainWindow::createWorkPanel(double scale)
+void MainWindow::createWorkPanel(double scale, QSize panelSize)
 {
     auto *client = new QWidget(this);
     setCentralWidget(client);
@@ -150,7 +152,7 @@ void MainWindow::createWorkPanel(double scale)
     // On a screen too small for the whole panel (a laptop's maximised window is lower than 730
     // pixels) the panel scrolls, so that every part of the chart and the text can be reached. From
     // the panel's own size up it fills the client area as it is, without a scroll bar.
-    workPanel_->setMinimumSize(scaled(1024, scale), scaled(730, scale));
+    workPanel_->setMinimumSize(panelSize);
     workScroll_ = new QScrollArea(client);
     workScroll_->setFrameShape(QFrame::NoFrame);
     workScroll_->setWidgetResizable(true);

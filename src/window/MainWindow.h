@@ -158,7 +158,9 @@ private:
     // Shows the comparison made, if any, beside this window in place of the one shown before.
     void showComparison(CompareWindow *compared);
     void createWindowMenu();
-    void createWorkPanel(double scale);
+    // The bevel, and the work panel of `panelSize` with the chart and the analysis text, laid out
+    // at the window's geometry `scale`.
+    void createWorkPanel(double scale, QSize panelSize);
     // Moves on to `state` and applies it: what is available, what is shown.
     void setState(ViewerState state);
     // Reads and shows the file; on failure gives what to tell the user and has changed nothing.
