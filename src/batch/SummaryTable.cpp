@@ -55,7 +55,7 @@ const std::vector<SummaryColumn> &summaryColumns()
     static const std::vector<SummaryColumn> columns = [] {
         std::vector<SummaryColumn> table{
             {QStringLiteral("Файл"), [](const SummaryRow &row) { return textCell(row.source); }},
-            {QStringLiteral("Испытуемый"), figure([](const ResultFigures &f) { return textCell(f.subjectLine); })},
+            {FigureTitle::SubjectLine, figure([](const ResultFigures &f) { return textCell(f.subjectLine); })},
             {FigureTitle::ExportStem, figure([](const ResultFigures &f) { return textCell(f.exportStem); })},
             {FigureTitle::Mean, figure([](const ResultFigures &f) { return writtenNumberCell(f.mean); })},
             {FigureTitle::StandardDeviation,
@@ -74,7 +74,7 @@ const std::vector<SummaryColumn> &summaryColumns()
         table.push_back({FigureTitle::TotalErrors, total(&ResultTotals::errors)});
         table.push_back({FigureTitle::LeastSolved, total(&ResultTotals::least)});
         table.push_back({FigureTitle::MostSolved, total(&ResultTotals::most)});
-        table.push_back({QStringLiteral("Размах"), figure([](const ResultFigures &f) {
+        table.push_back({FigureTitle::Range, figure([](const ResultFigures &f) {
                              const ResultTotals totals = totalsOf(f);
                              return numberCell(totals.most - totals.least);
                          })});
@@ -82,7 +82,7 @@ const std::vector<SummaryColumn> &summaryColumns()
                              const QString slope = slopeText(solutionsSlope(f.solutions));
                              return SummaryCell{SummaryCell::Kind::Number, slope, slope.toDouble()};
                          })});
-        table.push_back({QStringLiteral("Состояние"), [](const SummaryRow &row) { return textCell(row.status); }});
+        table.push_back({SummaryStatusTitle, [](const SummaryRow &row) { return textCell(row.status); }});
         table.push_back({QStringLiteral("Примечание"), [](const SummaryRow &row) { return textCell(noteOf(row)); }});
         return table;
     }();

@@ -17,6 +17,9 @@ struct SummaryRow {
     QString note;                           // what else the user should know (a name given instead)
 };
 
+// The heading of the status column: what went wrong with the row's file.
+inline const QString SummaryStatusTitle = QStringLiteral("Состояние");
+
 // One cell of the table.
 struct SummaryCell {
     enum class Kind { Empty, Text, Number };

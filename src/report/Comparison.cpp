@@ -57,9 +57,53 @@ std::vector<ComparedResult> inTestDateOrder(std::vector<ComparedResult> results)
     return results;
 }
 
-ComparedResult comparedResultOf(const ReadResult &read, const QString &sourceName)
+ComparedResult comparedResultOf(const ReadResult &read, const QString &sourceName, const QDateTime &modified)
 {
-    return ComparedResult{sourceName, read.figures, read.record.mean, read.record.standardDeviation};
+    return ComparedResult{sourceName, modified, read.figures, read.record.mean, read.record.standardDeviation};
+}
+
+QString fileDateText(const QDateTime &modified)
+{
+    return modified.isValid() ? modified.toLocalTime().toString(QStringLiteral("dd.MM.yyyy HH:mm")) : QString();
+}
+
+bool differentSubjects(const std::vector<ComparedResult> &results)
+{
+    return subjectLinesOf(results).size() > 1;
+}
+
+QStringList shownNamesOf(const std::vector<ComparedResult> &results)
+{
+    QStringList names;
+    for (const ComparedResult &result : results) {
+        const QString &stem = result.figures.exportStem;
+        const auto sameStem = std::count_if(results.begin(), results.end(), [&](const ComparedResult &other) {
+            return other.figures.exportStem == stem;
+        });
+        names += sameStem > 1 ? QStringLiteral("%1 (%2)").arg(stem, result.source) : stem;
+    }
+    // Two files of one name in different folders: numbered in the comparison's order.
+    for (qsizetype i = 0; i < names.size(); ++i) {
+        int seen = 1;
+        for (qsizetype j = i + 1; j < names.size(); ++j) {
+            if (names[j] == names[i])
+                names[j] += QStringLiteral(" [%1]").arg(++seen);
+        }
+    }
+    return names;
+}
+
+QString changesBasisText(const std::vector<ComparedResult> &results)
+{
+    if (results.empty())
+        return {};
+    const bool dated = std::all_of(results.begin(), results.end(), [](const ComparedResult &result) {
+        return testDateOf(result.figures.exportStem).has_value();
+    });
+    const ComparedResult &first = results.front();
+    return QStringLiteral("Изменения в скобках считаются от %1 результата: %2 (файл %3 от %4).")
+        .arg(dated ? QStringLiteral("первого по дате обследования") : QStringLiteral("первого выбранного"),
+             shownNamesOf(results).front(), first.source, fileDateText(first.modified));
 }
 
 QStringList subjectLinesOf(const std::vector<ComparedResult> &results)
@@ -82,8 +126,10 @@ CompareContent compareContentOf(const std::vector<ComparedResult> &results)
     content.footLines = subjectLinesOf(results);
     content.bottomAxisTitle = IntervalAxisTitle;
     content.leftAxisTitle = LeftAxisTitle;
-    for (const ComparedResult &result : results) {
-        ComparedSeries series{result.figures.exportStem, {}, {}};
+    const QStringList names = shownNamesOf(results);
+    for (std::size_t i = 0; i < results.size(); ++i) {
+        const ComparedResult &result = results[i];
+        ComparedSeries series{names[qsizetype(i)], {}, {}};
         for (int k = 0; k < IntervalCount; ++k) {
             series.solutions[std::size_t(k)] = double(result.figures.solutions[std::size_t(k)]);
             series.errors[std::size_t(k)] = double(result.figures.errors[std::size_t(k)]);
@@ -100,9 +146,9 @@ CompareContent compareContentOf(const std::vector<ComparedResult> &results)
 
 QStringList compareTableHeader()
 {
-    return {FigureTitle::ExportStem, FigureTitle::TotalSolved,       FigureTitle::TotalErrors,
-            FigureTitle::Mean,       FigureTitle::StandardDeviation, FigureTitle::LeastSolved,
-            FigureTitle::MostSolved, FigureTitle::Slope};
+    return {QStringLiteral("Результат"), FigureTitle::TotalSolved,       FigureTitle::TotalErrors,
+            FigureTitle::Mean,           FigureTitle::StandardDeviation, FigureTitle::LeastSolved,
+            FigureTitle::MostSolved,     FigureTitle::Slope,             FileDateTitle};
 }
 
 std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &results, QChar decimal)
@@ -111,13 +157,15 @@ std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &res
     if (results.empty())
         return rows;
     const ResultTotals first = totalsOf(results.front().figures);
+    const QStringList names = shownNamesOf(results);
     for (std::size_t i = 0; i < results.size(); ++i) {
         const ResultFigures &figures = results[i].figures;
         const ResultTotals totals = totalsOf(figures);
-        rows.push_back({figures.exportStem, withChange(totals.solved, first.solved, i == 0),
+        rows.push_back({names[qsizetype(i)], withChange(totals.solved, first.solved, i == 0),
                         withChange(totals.errors, first.errors, i == 0), decimalText(figures.mean, decimal),
                         decimalText(figures.standardDeviation, decimal), QString::number(totals.least),
-                        QString::number(totals.most), decimalText(slopeText(solutionsSlope(figures.solutions)), decimal)});
+                        QString::number(totals.most), decimalText(slopeText(solutionsSlope(figures.solutions)), decimal),
+                        fileDateText(results[i].modified)});
     }
     return rows;
 }
@@ -136,7 +184,10 @@ QString compareChangesFrom(const std::vector<ComparedResult> &results)
 
 QStringList compareHeadingLines(const std::vector<ComparedResult> &results)
 {
-    return QStringList{QStringLiteral("Сравнение результатов по методике \"Счет по Крепелину\"")} + subjectLinesOf(results);
+    QStringList lines{QStringLiteral("Сравнение результатов по методике \"Счет по Крепелину\"")};
+    if (differentSubjects(results))
+        lines += DifferentSubjectsNotice;
+    return lines + subjectLinesOf(results);
 }
 
 ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
@@ -148,7 +199,8 @@ ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
         if (const auto *failure = std::get_if<QString>(&read))
             files.failures += *failure;
         else
-            files.results.push_back(comparedResultOf(std::get<ReadResult>(read), terminalText(QFileInfo(path).fileName())));
+            files.results.push_back(comparedResultOf(std::get<ReadResult>(read), terminalText(QFileInfo(path).fileName()),
+                                                     QFileInfo(path).lastModified()));
     }
     files.results = inTestDateOrder(std::move(files.results));
     return files;

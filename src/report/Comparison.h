@@ -9,6 +9,7 @@
 #include "ResultFigures.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 
@@ -17,6 +18,7 @@
 
 struct ComparedResult {
     QString source;   // the file's name, without its folder, as terminalText shows it
+    QDateTime modified;   // the file's date: when it last changed
     ResultFigures figures;
     double mean = 0;
     double standardDeviation = 0;
@@ -29,8 +31,23 @@ std::optional<QDate> testDateOf(const QString &exportStem);
 // stem carries a date; otherwise in the order given.
 std::vector<ComparedResult> inTestDateOrder(std::vector<ComparedResult> results);
 
-// The result as the comparison holds it; `sourceName` is the file's name.
-ComparedResult comparedResultOf(const ReadResult &read, const QString &sourceName);
+// The result as the comparison holds it; `sourceName` is the file's name, `modified` its date.
+ComparedResult comparedResultOf(const ReadResult &read, const QString &sourceName, const QDateTime &modified = {});
+
+// A file's date as the tables show it: "01.12.2026 10:15", in local time; empty for none.
+QString fileDateText(const QDateTime &modified);
+
+// What a comparison of results of more than one subject line says before anything else.
+inline const QString DifferentSubjectsNotice = QStringLiteral("Сравниваются результаты разных испытуемых");
+// Whether the results have more than one subject line.
+bool differentSubjects(const std::vector<ComparedResult> &results);
+
+// The name each result goes by in the legend and the table: its export stem, and where another
+// result has the same stem, its file's name after it (and a number, where that too is the same).
+QStringList shownNamesOf(const std::vector<ComparedResult> &results);
+
+// What the changes in brackets are measured against: the first result, by name and date.
+QString changesBasisText(const std::vector<ComparedResult> &results);
 
 // The subject lines of the results, each once, in the results' order.
 QStringList subjectLinesOf(const std::vector<ComparedResult> &results);
@@ -39,9 +56,9 @@ QStringList subjectLinesOf(const std::vector<ComparedResult> &results);
 // lines as its foot.
 CompareContent compareContentOf(const std::vector<ComparedResult> &results);
 
-// The table, a row of texts per result: the export stem, total solved, total errors (both with
-// the change from the first result after the second), the mean and the standard deviation as
-// written with `decimal`, the least and the most solved and the slope.
+// The table, a row of texts per result: its name (shownNamesOf), total solved, total errors (both
+// with the change from the first result after the second), the mean and the standard deviation as
+// written with `decimal`, the least and the most solved, the slope and the file's date.
 QStringList compareTableHeader();
 std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &results, QChar decimal);
 
@@ -49,7 +66,8 @@ std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &res
 // test date; empty for fewer than two results.
 QString compareChangesFrom(const std::vector<ComparedResult> &results);
 
-// The heading over the comparison: what it is, and the subject lines.
+// The heading over the comparison: what it is, DifferentSubjectsNotice where the subjects differ,
+// and the subject lines.
 QStringList compareHeadingLines(const std::vector<ComparedResult> &results);
 
 // What chosen files give: the results that can be shown, in the comparison's order, and the

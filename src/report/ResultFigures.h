@@ -16,6 +16,7 @@
 // The names of the figures as the tables that show them (the summary table, the comparison's)
 // head their columns.
 namespace FigureTitle {
+inline const QString SubjectLine = QStringLiteral("Испытуемый");
 inline const QString ExportStem = QStringLiteral("Основа имени");
 inline const QString Mean = QStringLiteral("Среднее");
 inline const QString StandardDeviation = QStringLiteral("Стандартное отклонение");
@@ -23,8 +24,12 @@ inline const QString TotalSolved = QStringLiteral("Всего решено");
 inline const QString TotalErrors = QStringLiteral("Всего ошибок");
 inline const QString LeastSolved = QStringLiteral("Наименьшее решено");
 inline const QString MostSolved = QStringLiteral("Наибольшее решено");
+inline const QString Range = QStringLiteral("Размах");
 inline const QString Slope = QStringLiteral("Наклон решений");
 } // namespace FigureTitle
+
+// The heading of a file's date, where a table shows it (the catalogue's, the comparison's).
+inline const QString FileDateTitle = QStringLiteral("Дата файла");
 
 struct ResultFigures {
     QString subjectLine;         // its first ResultLines::MaxLineLength characters

@@ -104,6 +104,8 @@ QString sameFileText(const QString &target, const QString &kept, KeptFileRole ro
             return QStringLiteral("один из сравниваемых файлов");
         case KeptFileRole::Output:
             return QStringLiteral("другой файл, который записывает этот запуск");
+        case KeptFileRole::Catalogued:
+            return QStringLiteral("файл результатов из каталога");
         }
         Q_UNREACHABLE();
     }();

@@ -36,6 +36,7 @@ enum class KeptFileRole {
     Shown,      // the result file shown in the viewer
     Compared,   // one of the files of a comparison
     Output,     // another file that the same run writes
+    Catalogued, // a file of the catalogue that a save lists
 };
 // The save to `target` is refused: it leads (by a link, or as the same file) to `kept`.
 QString sameFileText(const QString &target, const QString &kept, KeptFileRole role);

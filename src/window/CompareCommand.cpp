@@ -22,14 +22,20 @@ CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, QWidg
     const std::optional<QStringList> chosen = dialogs.openFiles(parent, settings);
     if (!chosen)
         return nullptr;
-    if (const std::optional<QString> problem = compareCountProblem(chosen->size())) {
+    return compareFiles(dialogs, printer, parent, title, *chosen, resultsFolder, decimalSeparator);
+}
+
+CompareWindow *compareFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *parent, const QString &title,
+                            const QStringList &paths, const QString &resultsFolder, char decimalSeparator)
+{
+    if (const std::optional<QString> problem = compareCountProblem(paths.size())) {
         dialogs.showFailure(parent, title, *problem);
         return nullptr;
     }
     ComparedFiles files;
     {
         const BusyPointer busy;
-        files = readComparedFiles(*chosen, decimalSeparator);
+        files = readComparedFiles(paths, decimalSeparator);
     }
     const std::optional<QString> tooFew = compareCountProblem(qsizetype(files.results.size()));
     if (!files.failures.isEmpty()) {

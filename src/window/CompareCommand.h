@@ -24,3 +24,6 @@ std::optional<QString> compareCountProblem(qsizetype count);
 // The window prints on `printer`.
 CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *parent, const QString &title,
                                   const QString &dataFolder, const QString &resultsFolder, char decimalSeparator);
+// Reads `paths` and makes their window as compareChosenFiles does with the files chosen.
+CompareWindow *compareFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *parent, const QString &title,
+                            const QStringList &paths, const QString &resultsFolder, char decimalSeparator);

@@ -62,6 +62,7 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const Comp
     , report_(compareReportOf(files.results, CompareDecimalMark))
     , inputs_(files.paths)
     , resultsFolder_(resultsFolder)
+    , firstStem_(files.results.empty() ? QString() : files.results.front().figures.exportStem)
 {
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(WindowTitle);
@@ -76,17 +77,31 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const Comp
     pointLabel_->setText(QStringLiteral("Стрелки влево и вправо: интервалы, вверх и вниз: результаты"));
     QTableWidget *table = tableOf(report_, this);
     table->setObjectName(QStringLiteral("table"));
+    // Results of different subjects are compared only with a word that says so, first of all.
+    auto *subjectsNotice = new QLabel(this);
+    subjectsNotice->setObjectName(QStringLiteral("subjectsNotice"));
+    subjectsNotice->setContentsMargins(4, 4, 4, 4);
+    subjectsNotice->setWordWrap(true);
+    subjectsNotice->setText(QStringLiteral("<b>%1:</b> %2")
+                                .arg(DifferentSubjectsNotice, subjectLinesOf(files.results).join(QStringLiteral("; ")).toHtmlEscaped()));
+    subjectsNotice->setAccessibleName(DifferentSubjectsNotice);
+    subjectsNotice->setVisible(differentSubjects(files.results));
+    auto *basis = new QLabel(changesBasisText(files.results), this);
+    basis->setObjectName(QStringLiteral("basisLabel"));
+    basis->setContentsMargins(4, 2, 4, 2);
+    basis->setWordWrap(true);
     const auto button = [this](const QString &text, const char *name, void (CompareWindow::*command)()) {
         auto *button = new QPushButton(text, this);
         button->setObjectName(QString::fromLatin1(name));
         connect(button, &QPushButton::clicked, this, command);
         return button;
     };
-    QPushButton *savePdfButton = button(QStringLiteral("Save as &PDF"), "savePdfButton", &CompareWindow::savePdf);
-    QPushButton *saveGifButton = button(QStringLiteral("Save as &GIF"), "saveGifButton", &CompareWindow::saveGif);
-    // "&Print" would take Alt+P from "Save as PDF"; Ctrl+P prints as in the main window.
-    QPushButton *printButton = button(QStringLiteral("P&rint..."), "printButton", &CompareWindow::print);
-    QPushButton *previewButton = button(QStringLiteral("Pre&view"), "previewButton", &CompareWindow::preview);
+    QPushButton *savePdfButton = button(QStringLiteral("Сохранить в &PDF..."), "savePdfButton", &CompareWindow::savePdf);
+    QPushButton *saveGifButton = button(QStringLiteral("Сохранить в &GIF..."), "saveGifButton", &CompareWindow::saveGif);
+    // The Latin access keys stay as they were, Alt+R and Alt+V, for whatever keyboard layout is
+    // on; Ctrl+P prints as in the main window.
+    QPushButton *printButton = button(QStringLiteral("Печать... (&R)"), "printButton", &CompareWindow::print);
+    QPushButton *previewButton = button(QStringLiteral("Просмотр печати (&V)"), "previewButton", &CompareWindow::preview);
     connect(new QShortcut(QKeySequence::Print, this), &QShortcut::activated, this, &CompareWindow::print);
     connect(chart_, &CompareChart::selectionChanged, this, &CompareWindow::showSelection);
     connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this, &QWidget::close);
@@ -99,9 +114,11 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const Comp
     buttons->addWidget(previewButton);
     auto *column = new QVBoxLayout(this);
     column->setContentsMargins(1, 1, 1, 6);
+    column->addWidget(subjectsNotice);
     column->addWidget(chart_);
     column->addWidget(pointLabel_);
     column->addWidget(table);
+    column->addWidget(basis);
     column->addLayout(buttons);
     column->setSizeConstraint(QLayout::SetFixedSize);
     setTabOrder(chart_, table);
@@ -119,7 +136,7 @@ void CompareWindow::showSelection()
 
 QString CompareWindow::proposedStem() const
 {
-    return report_.chart.results.empty() ? QString() : report_.chart.results.front().name;
+    return firstStem_;
 }
 
 QString CompareWindow::proposedName(const QString &suffix)

@@ -48,6 +48,7 @@ private:
     CompareReport report_;
     QStringList inputs_;
     QString resultsFolder_;
+    QString firstStem_;   // the first result's export stem, which the exports are named after
     CompareChart *chart_;
     QLabel *pointLabel_;     // the selected point, under the chart
 };

@@ -10,6 +10,7 @@
 #include "ChartScreenPicture.h"
 #include "ClosedWindows.h"
 #include "CompareCommand.h"
+#include "WindowPlacement.h"
 #include "DecimalSeparator.h"
 #include "ExportNames.h"
 #include "ExportProposal.h"
@@ -124,10 +125,12 @@ void MainWindow::createMenus()
     entry(MainCommand::PrintReport, printMenu->addAction(QStringLiteral("&Report...")))->setShortcut(QKeySequence::Print);
     entry(MainCommand::PrintPreview, printMenu->addAction(QStringLiteral("Pre&view")));
     entry(MainCommand::Compare, bar->addAction(QStringLiteral("&Compare")));
+    entry(MainCommand::Catalogue, bar->addAction(QStringLiteral("Ca&talogue")));
     connect(action(MainCommand::Data), &QAction::triggered, this, &MainWindow::open);
     connect(action(MainCommand::PrintReport), &QAction::triggered, this, &MainWindow::printReport);
     connect(action(MainCommand::PrintPreview), &QAction::triggered, this, &MainWindow::previewReport);
     connect(action(MainCommand::Compare), &QAction::triggered, this, &MainWindow::compare);
+    connect(action(MainCommand::Catalogue), &QAction::triggered, this, &MainWindow::openCatalogue);
     connect(action(MainCommand::SaveAnalysis), &QAction::triggered, this, &MainWindow::saveAnalysis);
     connect(action(MainCommand::SaveChart), &QAction::triggered, this, &MainWindow::saveChart);
     connect(action(MainCommand::SaveReport), &QAction::triggered, this, &MainWindow::saveReport);
@@ -232,7 +235,7 @@ void MainWindow::setState(ViewerState state)
     state_ = std::max(state_, state);
     const bool ready = state_ >= ViewerState::Ready;
     const bool loaded = state_ == ViewerState::Loaded;
-    for (const MainCommand command : {MainCommand::Data, MainCommand::Compare}) {
+    for (const MainCommand command : {MainCommand::Data, MainCommand::Compare, MainCommand::Catalogue}) {
         action(command)->setEnabled(ready);
         action(command)->setToolTip(ready ? QString() : DataUnavailableHint);
         action(command)->setStatusTip(ready ? QString() : DataUnavailableHint);
@@ -463,16 +466,48 @@ ResultReport MainWindow::shownReport() const
     return ResultReport{chart_->content(), analysisText_->document()->toRawText(), shown_.exportStem, reportFields_.fields()};
 }
 
+void MainWindow::openAsData(const QString &path)
+{
+    if (analysisMayBeDropped())
+        openResultFile(path);
+}
+
 void MainWindow::compare()
 {
-    CompareWindow *compared = compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), folders_.results.data,
-                                                 folders_.results.results, decimalSeparator_);
+    showComparison(compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), folders_.results.data,
+                                      folders_.results.results, decimalSeparator_));
+}
+
+void MainWindow::compareFiles(const QStringList &paths)
+{
+    QWidget *asking = catalogueWindow_ && catalogueWindow_->isVisible() ? static_cast<QWidget *>(catalogueWindow_) : this;
+    showComparison(::compareFiles(dialogs_, reportPrinter(), asking, windowTitle(), paths, folders_.results.results,
+                                  decimalSeparator_));
+}
+
+void MainWindow::showComparison(CompareWindow *compared)
+{
     if (!compared)
         return;
     if (compareWindow_)
         compareWindow_->close();
     compareWindow_ = compared;
+    placeBeside(*compared, *this);
     compared->show();
+}
+
+void MainWindow::openCatalogue()
+{
+    if (!catalogueWindow_) {
+        catalogueWindow_ = new CatalogueWindow(dialogs_, decimalSeparator_, folders_.results.results, this);
+        connect(catalogueWindow_, &CatalogueWindow::showAsked, this, &MainWindow::openAsData);
+        connect(catalogueWindow_, &CatalogueWindow::compareAsked, this, &MainWindow::compareFiles);
+        placeBeside(*catalogueWindow_, *this);
+        catalogueWindow_->openFolder(folders_.results.data);
+    }
+    catalogueWindow_->show();
+    catalogueWindow_->raise();
+    catalogueWindow_->activateWindow();
 }
 
 QString MainWindow::proposedExportName(const QString &suffix)
@@ -587,8 +622,7 @@ void MainWindow::dropEvent(QDropEvent *event)
     QMetaObject::invokeMethod(
         this,
         [this, path] {
-            if (analysisMayBeDropped())
-                openResultFile(path);
+            openAsData(path);
         },
         Qt::QueuedConnection);
 }

@@ -4,6 +4,7 @@
 // command available, the work panel shown). The state only ever moves on, never back.
 #pragma once
 
+#include "CatalogueWindow.h"
 #include "CompareWindow.h"
 #include "DecodeBuffer.h"
 #include "DialogSettings.h"
@@ -45,8 +46,9 @@ enum class MainCommand {
     PrintReport,
     PrintPreview,
     Compare,
+    Catalogue,       // the catalogue of a folder's results
 };
-inline constexpr std::size_t MainCommandCount = 9;
+inline constexpr std::size_t MainCommandCount = 10;
 
 // The commands of the window menu.
 enum class WindowCommand { Restore, Minimise, Maximise, Close, About };
@@ -79,6 +81,9 @@ public:
     // Shows a chosen result file: a file that cannot be shown is told to the user and leaves every
     // part of the previous result as it was.
     void openResultFile(const QString &path);
+    // A result file shown as "Data" shows the file chosen, edited analysis text not dropped
+    // without the user's word.
+    void openAsData(const QString &path);
 
     // Carries out a command of the window menu; "About" asks for the About window (aboutAsked).
     void runWindowCommand(WindowCommand command);
@@ -107,6 +112,10 @@ public:
     // "Compare": asks for two to seven result files and shows them in a comparison window of
     // their own, in place of the one shown before; the result shown here stays as it is.
     void compare();
+    // "Catalogue": the catalogue window beside this one, reading the Data folder the first time.
+    void openCatalogue();
+    // Compares `paths` as "Compare" compares the files chosen.
+    void compareFiles(const QStringList &paths);
     // The folder of the program file, ending with "/".
     const QString &appDir() const { return folders_.appDir; }
     // Where results are opened from and exports proposed.
@@ -117,6 +126,8 @@ public:
 
     // The comparison window shown; null while there is none.
     CompareWindow *compareWindow() const { return compareWindow_; }
+    // The catalogue window; null until "Catalogue" first opens it.
+    CatalogueWindow *catalogueWindow() const { return catalogueWindow_; }
 
     // The chart's answers to the pointer and the keys, which show a bar's error details as the
     // bottom axis title. A press on `series` at point `valueIndex`:
@@ -146,6 +157,8 @@ protected:
 
 private:
     void createMenus();
+    // Shows the comparison made, if any, beside this window in place of the one shown before.
+    void showComparison(CompareWindow *compared);
     void createWindowMenu();
     // The bevel, and the work panel of `panelSize` with the chart and the analysis text, laid out
     // at the window's geometry `scale`.
@@ -205,6 +218,7 @@ private:
     std::size_t savedAnalysis_ = 0;
     std::unique_ptr<QPrinter> printer_;
     QPointer<CompareWindow> compareWindow_;
+    QPointer<CatalogueWindow> catalogueWindow_;
     // The file from outside to show at the About window's OK; empty for none.
     QString fileAfterConfirmation_;
 };

@@ -136,6 +136,20 @@ std::optional<QStringList> SystemDialogs::openFiles(QWidget *parent, const OpenD
     return chosen;
 }
 
+std::optional<QString> SystemDialogs::openFolder(QWidget *parent, const OpenDialogSettings &settings)
+{
+    FileDialog dialog(parent, settings.title, fileDialogState_, icons_);
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::Directory);
+    dialog.setOption(QFileDialog::ShowDirsOnly);
+    startAt(dialog, settings.initialFolder, settings.fileName);
+    const int answer = dialog.exec();
+    fileDialogState_ = dialog.saveState();
+    if (answer != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    return dialog.selectedFiles().constFirst();
+}
+
 std::optional<QString> SystemDialogs::saveFile(QWidget *parent, const SaveDialogSettings &settings)
 {
     FileDialog dialog(parent, settings.title, fileDialogState_, icons_);

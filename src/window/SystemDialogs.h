@@ -15,6 +15,7 @@ public:
 
     std::optional<QString> openFile(QWidget *parent, const OpenDialogSettings &settings) override;
     std::optional<QStringList> openFiles(QWidget *parent, const OpenDialogSettings &settings) override;
+    std::optional<QString> openFolder(QWidget *parent, const OpenDialogSettings &settings) override;
     std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) override;
     void showFailure(QWidget *parent, const QString &title, const QString &text) override;
     bool askYesNo(QWidget *parent, const QString &title, const QString &question) override;

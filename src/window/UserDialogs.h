@@ -32,6 +32,8 @@ public:
     virtual std::optional<QString> openFile(QWidget *parent, const OpenDialogSettings &settings) = 0;
     // The chosen files' full paths, as many as the user chose, or nothing when the user cancels.
     virtual std::optional<QStringList> openFiles(QWidget *parent, const OpenDialogSettings &settings) = 0;
+    // The chosen folder's full path, or nothing when the user cancels.
+    virtual std::optional<QString> openFolder(QWidget *parent, const OpenDialogSettings &settings) = 0;
     // The chosen full path, or nothing when the user cancels.
     virtual std::optional<QString> saveFile(QWidget *parent, const SaveDialogSettings &settings) = 0;
     // Tells the user that a command failed; returns when the user has read it.

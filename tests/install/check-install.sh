@@ -88,10 +88,20 @@ expected=(./Data ./Results ./README.txt)
 for program in "${programs[@]}"; do
   expected+=("./$program")
 done
-for sample in "$source"/examples/*.txt; do
-  [ "$(basename "$sample")" = CMakeLists.txt ] && continue
-  expected+=("./Data/$(basename "$sample" .txt).krp")
-done
+# The samples of subfolders (a subject's later tests) in their own subfolders of Data.
+declare -A sample_folders=()
+while IFS= read -r -d '' sample; do
+  relative=${sample#"$source"/examples/}
+  [ "$(basename "$relative")" = CMakeLists.txt ] && continue
+  folder=$(dirname "$relative")
+  if [ "$folder" = . ]; then
+    expected+=("./Data/$(basename "$relative" .txt).krp")
+  else
+    [ -n "${sample_folders[$folder]:-}" ] || expected+=("./Data/$folder")
+    sample_folders[$folder]=1
+    expected+=("./Data/$folder/$(basename "$relative" .txt).krp")
+  fi
+done < <(find "$source/examples" -name '*.txt' -print0)
 compare_listing portable "$portable" "${expected[@]}"
 cmp -s "$portable/Data/typical.krp" "$build/Data/typical.krp" || fail "Data/typical.krp is not the built sample"
 for package in libqt6widgets6 qt6-qpa-plugins fonts-liberation; do

@@ -12,7 +12,7 @@
 #include <functional>
 #include <vector>
 
-// Answers each open and save dialog with the next queued path (a dialog of many files with the
+// Answers each open, folder and save dialog with the next queued path (a dialog of many files with the
 // next queued list), an empty one cancelling (as does an empty queue), and each yes-or-no
 // question with the next queued answer (none: no), and each question about unsaved changes
 // likewise (none: cancel); keeps what every dialog was shown with, every question asked and every
@@ -33,6 +33,8 @@ public:
     std::vector<OpenDialogSettings> openShown;
     std::deque<QStringList> openManyAnswers;   // an empty list cancels
     std::vector<OpenDialogSettings> openManyShown;
+    std::deque<QString> folderAnswers;
+    std::vector<OpenDialogSettings> folderShown;
     std::deque<QString> saveAnswers;
     std::vector<SaveDialogSettings> saveShown;
     std::deque<bool> questionAnswers;
@@ -60,6 +62,11 @@ public:
         const QStringList answer = openManyAnswers.front();
         openManyAnswers.pop_front();
         return answer.isEmpty() ? std::nullopt : std::optional<QStringList>(answer);
+    }
+    std::optional<QString> openFolder(QWidget *, const OpenDialogSettings &settings) override
+    {
+        folderShown.push_back(settings);
+        return nextPath(folderAnswers);
     }
     std::optional<QString> saveFile(QWidget *, const SaveDialogSettings &settings) override
     {

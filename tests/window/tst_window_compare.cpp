@@ -75,6 +75,8 @@ private slots:
     void countsRefused();
     void mainWindowResultUntouched();
     void tableShowsTheFigures();
+    void whoIsCompared_data();
+    void whoIsCompared();
     void keysWalkThePoints();
     void accessibleChildren();
     void oneWindowAtATimeAndEscapeCloses();
@@ -213,7 +215,9 @@ void TestWindowCompare::tableShowsTheFigures()
     QVERIFY(window);
     const QTableWidget &table = *partOf<QTableWidget>(*window, "table");
     QCOMPARE(table.rowCount(), 3);
-    QCOMPARE(table.columnCount(), 8);
+    QCOMPARE(table.columnCount(), 9);
+    QCOMPARE(table.horizontalHeaderItem(8)->text(), QStringLiteral("Дата\nфайла"));
+    QCOMPARE(table.item(0, 8)->text(), QFileInfo(files[1]).lastModified().toString(QStringLiteral("dd.MM.yyyy HH:mm")));
     // Rows in date order: typical, many-errors, falling; numbers with the results' decimal comma
     // whatever the user's locale.
     const QList<QStringList> expected{
@@ -228,6 +232,55 @@ void TestWindowCompare::tableShowsTheFigures()
     for (int row = 0; row < table.rowCount(); ++row)
         for (int column = 0; column < table.columnCount(); ++column)
             QCOMPARE(table.item(row, column)->text(), window->report().tableRows[std::size_t(row)][column]);
+}
+
+void TestWindowCompare::whoIsCompared_data()
+{
+    QTest::addColumn<QStringList>("subjects");   // of each file, in the order chosen
+    QTest::addColumn<QStringList>("stems");
+    QTest::addColumn<bool>("notice");
+    QTest::addColumn<QStringList>("names");      // in the legend and the table, in date order
+    const QString one = QStringLiteral("Испытуемый: код П-0412, мужчина, 34 года");
+    const QString other = QStringLiteral("Испытуемый: код П-0633, мужчина, 67 лет");
+    QTest::newRow("one subject") << QStringList{one, one, one}
+                                 << QStringList{"P0412_2027-03-02", "P0412_2026-12-01", "P0412_2027-01-12"} << false
+                                 << QStringList{"P0412_2026-12-01", "P0412_2027-01-12", "P0412_2027-03-02"};
+    QTest::newRow("two subjects") << QStringList{one, other, one}
+                                  << QStringList{"P0412_2026-12-01", "P0633_2026-12-08", "P0412_2027-01-12"} << true
+                                  << QStringList{"P0412_2026-12-01", "P0633_2026-12-08", "P0412_2027-01-12"};
+    QTest::newRow("same stems told apart") << QStringList{one, one, one}
+                                           << QStringList{"P0412_2026-12-01", "P0412_2026-12-01", "P0412_2027-01-12"} << false
+                                           << QStringList{"P0412_2026-12-01 (0.krp)", "P0412_2026-12-01 (1.krp)", "P0412_2027-01-12"};
+}
+
+void TestWindowCompare::whoIsCompared()
+{
+    QFETCH(QStringList, subjects);
+    QFETCH(QStringList, stems);
+    QFETCH(bool, notice);
+    QFETCH(QStringList, names);
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    QStringList files;
+    for (qsizetype i = 0; i < subjects.size(); ++i) {
+        QStringList lines = withLine(sampleLines(QStringLiteral("typical")), SubjectLineIndex, subjects[i]);
+        files += writeResultFile(fixture.dir, QStringLiteral("%1.krp").arg(i), withLine(lines, ExportStemLineIndex, stems[i]));
+    }
+    CompareWindow *window = fixture.compare(files);
+    QVERIFY(window);
+    QCOMPARE(!partOf<QLabel>(*window, "subjectsNotice")->isHidden(), notice);
+    QCOMPARE(window->report().heading.contains(QStringLiteral("Сравниваются результаты разных испытуемых")), notice);
+    QCOMPARE(legendOf(*window), names);
+    const QTableWidget &table = *partOf<QTableWidget>(*window, "table");
+    for (int row = 0; row < table.rowCount(); ++row)
+        QCOMPARE(table.item(row, 0)->text(), names[row]);
+    const QString basis = partOf<QLabel>(*window, "basisLabel")->text();
+    QVERIFY2(basis.contains(names.front()) && basis.contains(QStringLiteral("от первого по дате")), qPrintable(basis));
+    // The exports are named after the first result's stem alone.
+    fixture.dialogs.saveAnswers.push_back(QString());
+    window->savePdf();
+    const QString proposed = QFileInfo(fixture.dialogs.saveShown.back().fileName).fileName();
+    QCOMPARE(proposed, names.front().section(u' ', 0, 0) + QStringLiteral(" Krepelin compare.pdf"));
 }
 
 void TestWindowCompare::keysWalkThePoints()

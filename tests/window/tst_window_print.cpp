@@ -58,7 +58,8 @@ private slots:
         for (const QAction *action : window.mainWindow.menuBar()->actions())
             bar += action->text();
         QCOMPARE(bar.mid(bar.indexOf(QStringLiteral("&Data"))),
-                 QStringList({QStringLiteral("&Data"), QStringLiteral("&Save"), QStringLiteral("&Print"), QStringLiteral("&Compare")}));
+                 QStringList({QStringLiteral("&Data"), QStringLiteral("&Save"), QStringLiteral("&Print"), QStringLiteral("&Compare"),
+                              QStringLiteral("Ca&talogue")}));
         QStringList entries;
         for (const QAction *action : window.mainWindow.action(MainCommand::Print)->menu()->actions())
             entries += action->text();

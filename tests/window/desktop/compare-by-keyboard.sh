@@ -18,21 +18,9 @@ start_desktop_screen
 start_desktop_openbox
 
 
-"$program" >"$work/program.log" 2>&1 &
-pids+=($!)
-await "the main window" shown 'Кольца Ландольта'
-main=$(window_named 'Кольца Ландольта')
-xdotool windowactivate --sync "$main"
-
-# "О программе" from the window menu (F10), confirmed by Enter: "Data" and "Compare" come on.
-through_menu F10 "Up Return"
-await "the About window" shown "^О программе$"
-await "the About window takes the keyboard" active_is "^О программе$"
-xdotool key Return
-await "OK by Enter" gone "^О программе$"
+start_viewer_confirmed "$program"
 
 # "Compare" opens its dialog in the Data folder; three names typed in its name box, Enter.
-xdotool windowactivate --sync "$main"
 xdotool key alt+c
 await "the compare dialog" shown 'Сравнение результатов по методике'
 await "the compare dialog takes the keyboard" active_is 'Сравнение результатов по методике'

@@ -80,6 +80,23 @@ through_menu() {
   await "the menu closed by $2" eval '! menu_open'
 }
 
+# Starts the viewer PROGRAM, its output in $work/program.log, and confirms the About window by
+# keyboard (F10, Up, Enter; Enter for OK), so that "Data" comes on; sets `main` to the main
+# window's id, active at the end.
+start_viewer_confirmed() {
+  "$1" >"$work/program.log" 2>&1 &
+  pids+=($!)
+  await "the main window" shown 'Кольца Ландольта'
+  main=$(window_named 'Кольца Ландольта')
+  xdotool windowactivate --sync "$main"
+  through_menu F10 "Up Return"
+  await "the About window" shown "^О программе$"
+  await "the About window takes the keyboard" active_is "^О программе$"
+  xdotool key Return
+  await "OK by Enter" gone "^О программе$"
+  xdotool windowactivate --sync "$main"
+}
+
 clipboard_holds() {
   [ "$(xclip -o -selection clipboard 2>/dev/null)" = "$1" ]
 }

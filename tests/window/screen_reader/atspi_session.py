@@ -107,13 +107,13 @@ def pump(until, seconds):
         time.sleep(0.02)
 
 
-def find_chart(pyatspi, host_name, name=None):
-    """The first chart among the accessible objects of the application `host_name`, of those
+def find_accessible(pyatspi, host_name, role, name=None):
+    """The first accessible object of `role` among those of the application `host_name`, of those
     named `name` when it is given."""
     def search(node):
         if node is None:
             return None
-        if node.getRole() == pyatspi.ROLE_CHART and name in (None, node.name):
+        if node.getRole() == role and name in (None, node.name):
             return node
         for i in range(node.childCount):
             found = search(node.getChildAtIndex(i))
@@ -127,6 +127,12 @@ def find_chart(pyatspi, host_name, name=None):
         if application is not None and application.name == host_name:
             return search(application)
     return None
+
+
+def find_chart(pyatspi, host_name, name=None):
+    """The first chart among the accessible objects of the application `host_name`, of those
+    named `name` when it is given."""
+    return find_accessible(pyatspi, host_name, pyatspi.ROLE_CHART, name)
 
 
 def await_first_focus(host, focused):
