@@ -398,6 +398,10 @@ echo "windows-wine-check: the viewer's chart picture equals the companion's byte
 # "Report": the pages of the companion's report of the same result.
 report_title='Запись отчета по методике Крепелина в pdf-файл'
 key alt+s r
+# First the report's fields, left empty as the companion's are without its options.
+await "Save, Report asked for no fields" 10 shown "^Поля отчета\$"
+key Return
+await "the fields dialog stayed" 10 gone "^Поля отчета\$"
 await "Save, Report opened no dialog" 10 shown "^$report_title\$"
 key Return
 await "the report dialog stayed" 10 gone "^$report_title\$"
