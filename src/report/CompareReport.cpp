@@ -94,7 +94,8 @@ CompareReport compareReportOf(const std::vector<ComparedResult> &results, QChar 
 {
     CompareReport report;
     report.heading = compareHeadingLines(results);
-    report.changesFrom = compareChangesFrom(results);
+    if (results.size() > 1)
+        report.changesFrom = changesBasisText(results);
     report.chart = compareContentOf(results);
     report.tableHeader = compareTableHeader();
     report.tableRows = compareTableRows(results, decimal);

@@ -170,18 +170,6 @@ std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &res
     return rows;
 }
 
-QString compareChangesFrom(const std::vector<ComparedResult> &results)
-{
-    if (results.size() < 2)
-        return {};
-    const QString &stem = results.front().figures.exportStem;
-    const std::optional<QDate> date = testDateOf(stem);
-    const QString first = date ? QStringLiteral("%1 от %2").arg(stem, date->toString(QStringLiteral("dd.MM.yyyy"))) : stem;
-    return QStringLiteral("В скобках у \"%1\" и \"%2\" - изменение по сравнению с первым результатом, %3; "
-                          "полоса на графике - его среднее \u00B1 2 SD.")
-        .arg(FigureTitle::TotalSolved, FigureTitle::TotalErrors, first);
-}
-
 QStringList compareHeadingLines(const std::vector<ComparedResult> &results)
 {
     QStringList lines{QStringLiteral("Сравнение результатов по методике \"Счет по Крепелину\"")};

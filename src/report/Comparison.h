@@ -62,10 +62,6 @@ CompareContent compareContentOf(const std::vector<ComparedResult> &results);
 QStringList compareTableHeader();
 std::vector<QStringList> compareTableRows(const std::vector<ComparedResult> &results, QChar decimal);
 
-// What the changes in the table are counted from, as a sentence naming the first result and its
-// test date; empty for fewer than two results.
-QString compareChangesFrom(const std::vector<ComparedResult> &results);
-
 // The heading over the comparison: what it is, DifferentSubjectsNotice where the subjects differ,
 // and the subject lines.
 QStringList compareHeadingLines(const std::vector<ComparedResult> &results);

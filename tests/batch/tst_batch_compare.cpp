@@ -139,7 +139,7 @@ void TestBatchCompare::toolWritesTheReport()
     for (const QString &expected :
          {QStringLiteral("Сравнение результатов по методике"), QStringLiteral("Испытуемый: код П-0633"),
           QStringLiteral("Отчет составлен 31.12.2026"), QStringLiteral("Методика \"Счет по Крепелину\""),
-          QStringLiteral("Страница 1 из 1"), QStringLiteral("первым результатом, P0412_2026-12-01 от 01.12.2026"),
+          QStringLiteral("Страница 1 из 1"), QStringLiteral("Изменения в скобках считаются от первого по дате обследования результата: P0412_2026-12-01"),
           QStringLiteral("Файлы: typical.krp, many-errors.krp, falling.krp")})
         QVERIFY2(text.contains(expected), qPrintable(expected + u'\n' + text));
     QVERIFY2(QRegularExpression(QStringLiteral("P0412_2026-12-01 +318 +5 +39#75 +1#49 +38 +42 +-0#095").replace(u'#', QRegularExpression::escape(mark)))
