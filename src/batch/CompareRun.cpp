@@ -9,7 +9,7 @@
 
 bool runCompare(const ExportOptions &options, char decimalSeparator, Console &console)
 {
-    if (const std::optional<QString> problem = inputOverwriteProblem(options.paths, options.comparePath)) {
+    if (const std::optional<QString> problem = keptFileProblem(options.comparePath, KeptFiles{options.paths, KeptFileRole::Compared})) {
         console.message(*problem);
         return false;
     }

@@ -54,7 +54,7 @@ const std::vector<SummaryColumn> &summaryColumns()
 {
     static const std::vector<SummaryColumn> columns = [] {
         std::vector<SummaryColumn> table{
-            {QStringLiteral("Файл"), [](const SummaryRow &row) { return textCell(row.source); }},
+            {FigureTitle::SourceFile, [](const SummaryRow &row) { return textCell(row.source); }},
             {FigureTitle::SubjectLine, figure([](const ResultFigures &f) { return textCell(f.subjectLine); })},
             {FigureTitle::ExportStem, figure([](const ResultFigures &f) { return textCell(f.exportStem); })},
             {FigureTitle::Mean, figure([](const ResultFigures &f) { return writtenNumberCell(f.mean); })},

@@ -2,6 +2,7 @@
 
 #include "Comparison.h"
 #include "LocalFileNames.h"
+#include "ResultFigures.h"
 
 #include <QDir>
 
@@ -10,7 +11,6 @@
 
 namespace {
 
-const QString FileTitle = QStringLiteral("Файл");
 const QString SubjectResultsTitle = QStringLiteral("Результатов испытуемого");
 
 QString columnTitle(CatalogueColumn column)
@@ -23,7 +23,7 @@ QString columnTitle(CatalogueColumn column)
     case CatalogueColumn::ExportStem:
         return FigureTitle::ExportStem;
     case CatalogueColumn::File:
-        return FileTitle;
+        return FigureTitle::SourceFile;
     case CatalogueColumn::Date:
         return FileDateTitle;
     case CatalogueColumn::SubjectResults:

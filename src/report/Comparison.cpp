@@ -193,8 +193,3 @@ ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator)
     files.results = inTestDateOrder(std::move(files.results));
     return files;
 }
-
-std::optional<QString> inputOverwriteProblem(const QStringList &inputs, const QString &target)
-{
-    return keptFileProblem(target, KeptFiles{inputs, KeptFileRole::Compared});
-}

@@ -76,7 +76,3 @@ struct ComparedFiles {
 
 // Reads `paths` as the viewer's "Data" reads them, with `decimalSeparator`.
 ComparedFiles readComparedFiles(const QStringList &paths, char decimalSeparator);
-
-// Why the comparison may not be written to `target`: it is (by a link, or as the same file) one of
-// the compared files, which are never written over; nothing when it may.
-std::optional<QString> inputOverwriteProblem(const QStringList &inputs, const QString &target);

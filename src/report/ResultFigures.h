@@ -13,9 +13,10 @@
 #include <array>
 #include <variant>
 
-// The names of the figures as the tables that show them (the summary table, the comparison's)
-// head their columns.
+// The names of the figures as the tables that show them (the summary table, the comparison's, the
+// catalogue's) head their columns, and of the file they come from.
 namespace FigureTitle {
+inline const QString SourceFile = QStringLiteral("Файл");
 inline const QString SubjectLine = QStringLiteral("Испытуемый");
 inline const QString ExportStem = QStringLiteral("Основа имени");
 inline const QString Mean = QStringLiteral("Среднее");
