@@ -37,3 +37,13 @@ function(tallyscope_scramble_samples destination outputs)
   endforeach()
   set(${outputs} ${result_files} PARENT_SCOPE)
 endfunction()
+
+# tallyscope_install_samples(DATA DESTINATION COMPONENT [EXCLUDE_FROM_ALL]): install rules for every
+# sample's result file, as a build wrote it below DATA, at its place below DESTINATION.
+function(tallyscope_install_samples data destination component)
+  tallyscope_sample_files(sample_texts sample_results)
+  foreach(sample ${sample_results})
+    get_filename_component(folder ${sample} DIRECTORY)
+    install(FILES ${data}/${sample} DESTINATION ${destination}/${folder} COMPONENT ${component} ${ARGN})
+  endforeach()
+endfunction()
