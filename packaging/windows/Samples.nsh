@@ -6,7 +6,8 @@
 ; - installing copies a sample only where Data holds no file of its path, and keeps (and says so
 ;   in the log) a file of that path that differs;
 ; - before the new files are written, the samples of an earlier installation that are unchanged
-;   are removed, so that an upgrade replaces them and nothing else;
+;   are removed, so that an upgrade replaces them and nothing else, and so are its kept copies,
+;   so that a sample the new version no longer has is not taken for one of its own;
 ; - uninstalling removes the unchanged samples, then each sample subfolder and Data itself only
 ;   if nothing, the user's or another program's, is left in it.
 
@@ -180,6 +181,31 @@ Function TallyscopeInstallSamples
   CreateDirectory "${TALLYSCOPE_DATA}"
   CreateDirectory "$DOCUMENTS\Tallyscope\Results"
   GetFunctionAddress $0 TallyscopeInstallSample
+  StrCpy $TallyscopeSampleStep $0
+  Pop $0
+  Push ""
+  Call TallyscopeEachSample
+FunctionEnd
+
+; A step of the walk: removes the kept copy itself, a sample's or a subfolder's that is empty by then.
+Function TallyscopeForgetKeptSample
+  Exch $0
+  Push $1
+  StrCpy $1 $0 "" -1
+  StrCmp $1 "\" 0 +3
+    RMDir "${TALLYSCOPE_KEPT_SAMPLES}\$0"
+    Goto +2
+  Delete "${TALLYSCOPE_KEPT_SAMPLES}\$0"
+  Pop $1
+  Pop $0
+FunctionEnd
+
+; Before an installation's files are written: an earlier installation's unchanged samples leave
+; Data, then its kept copies go, which the new files replace.
+Function TallyscopeRemoveEarlierSamples
+  Call TallyscopeRemoveUnchangedSamples
+  Push $0
+  GetFunctionAddress $0 TallyscopeForgetKeptSample
   StrCpy $TallyscopeSampleStep $0
   Pop $0
   Push ""
