@@ -13,8 +13,8 @@
 # - the installer installs silently (/S) for the user: programs, Russian Start-menu entries, the
 #   uninstall entry with its size and location, the samples, subfolders and all, in
 #   Documents\Tallyscope\Data and an empty Results beside them; installing again keeps a sample
-#   the user changed, in Data and in a sample subfolder, and takes away the unchanged sample of an
-#   earlier version that this one has not;
+#   the user changed, in Data and in a sample subfolder, and takes away the unchanged sample
+#   subfolder of an earlier version that this one has not;
 # - the installed viewer, driven by keys, on a screen lower than its work panel: Alt+Space opens
 #   the system menu, whose last entry "О программе" opens the About window, whose OK enables
 #   "Data" and leaves the empty window empty; "Data" opens the sample with
@@ -350,19 +350,22 @@ expect_users_files() {
     cmp -s "$data/$file" "$linux_build/Data/Результат 1.krp" || fail "$1 removed or changed the user's file $file"
   done
 }
-# A sample of an earlier version that this one no longer has, as that version left it: its kept
-# copy, and its file in Data unchanged. An upgrade takes both away and writes it no more.
-dropped_sample="${sample_folders[-1]}/Прежний пример.krp"
-cp "$data/Результат 1.krp" "$programs/Samples/$dropped_sample"
-cp "$data/Результат 1.krp" "$data/$dropped_sample"
+# A sample subfolder of an earlier version that this one no longer has, as that version left it:
+# its kept copy, and its sample in Data unchanged. An upgrade takes both away, folders and all,
+# and writes it no more.
+dropped_folder="Прежний испытуемый"
+for root_folder in "$programs/Samples" "$data"; do
+  mkdir -p "$root_folder/$dropped_folder"
+  cp "$data/Результат 1.krp" "$root_folder/$dropped_folder/Прежний пример.krp"
+done
 wine "$setup" /S >>"$work/wine.log" 2>&1
 expect_users_files "installing again"
 for sample in "${sample_paths[@]}"; do
   is_changed "$sample" || cmp -s "$linux_build/Data/$sample" "$data/$sample" || fail "installing again left no sample $sample"
 done
-[ ! -e "$programs/Samples/$dropped_sample" ] || fail "installing again kept the earlier version's copy of $dropped_sample"
+[ ! -e "$programs/Samples/$dropped_folder" ] || fail "installing again kept the earlier version's copy of $dropped_folder"
 expect_tree "$data" "Data after installing again" "${sample_folders[@]}" "${sample_paths[@]}" "${users_files[@]}"
-echo "windows-wine-check: installing again kept the changed samples and the user's files, in Data and in $kept_folder, put back the others and took away a sample the earlier version had alone"
+echo "windows-wine-check: installing again kept the changed samples and the user's files, in Data and in $kept_folder, put back the others and took away a sample folder the earlier version had alone"
 
 # The installed viewer, by keys.
 main_title='ОРСА - Методика "Кольца Ландольта"'

@@ -192,10 +192,13 @@ Function TallyscopeForgetKeptSample
   Exch $0
   Push $1
   StrCpy $1 $0 "" -1
-  StrCmp $1 "\" 0 +3
-    RMDir "${TALLYSCOPE_KEPT_SAMPLES}\$0"
-    Goto +2
-  Delete "${TALLYSCOPE_KEPT_SAMPLES}\$0"
+  StrCmp $1 "\" 0 sample
+    StrCpy $1 $0 -1
+    RMDir "${TALLYSCOPE_KEPT_SAMPLES}\$1"
+    Goto done
+  sample:
+    Delete "${TALLYSCOPE_KEPT_SAMPLES}\$0"
+  done:
   Pop $1
   Pop $0
 FunctionEnd
