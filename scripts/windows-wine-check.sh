@@ -8,17 +8,23 @@
 #   folder, says the same as on Linux both to a file and through the console (read back from a
 #   terminal), where no line of Qt's appears and whose code page it leaves as it was, and fills
 #   the summary workbook alike;
+# - the portable zip holds every sample, subfolders with Cyrillic names included, as the build
+#   made it, under names marked as UTF-8;
 # - the installer installs silently (/S) for the user: programs, Russian Start-menu entries, the
-#   uninstall entry with its size and location, the samples in Documents\Tallyscope\Data and an
-#   empty Results beside them; installing again keeps a sample the user changed;
+#   uninstall entry with its size and location, the samples, subfolders and all, in
+#   Documents\Tallyscope\Data and an empty Results beside them; installing again keeps a sample
+#   the user changed, in Data and in a sample subfolder, and takes away the unchanged sample
+#   subfolder of an earlier version that this one has not;
 # - the installed viewer, driven by keys, on a screen lower than its work panel: Alt+Space opens
 #   the system menu, whose last entry "О программе" opens the About window, whose OK enables
 #   "Data" and leaves the empty window empty; "Data" opens the sample with
 #   the Cyrillic name; "Analysis" writes the Linux bytes; "Chart" writes a GIF equal to the
 #   screen's pixels over the chart and to the companion's GIF of the same result; "Report" writes
-#   pages that render as the companion's;
-# - the uninstaller removes the program, its entries, its registry keys and the unchanged samples,
-#   and leaves the user's results, a result file of the user's and the changed sample.
+#   pages that render as the companion's; "Каталог" (Alt+T) lists Data with its subfolders, and
+#   the rows it shows saved as the summary name every sample;
+# - the uninstaller removes the program, its entries, its registry keys, the unchanged samples and
+#   the sample subfolders left empty, and leaves the user's results, the user's result files (one
+#   of them in a sample subfolder, which stays) and the changed samples.
 # SCREENSHOTS, when set, names a folder for the screenshots of the viewer under wine, and then the
 # installer and the uninstaller run through their pages instead of silently, each page shot.
 # Skips, without failing, only where wine, Xvfb or openbox cannot start.
@@ -56,6 +62,56 @@ await() {
   shift 2
   wait_until "$seconds" "$@" || fail "$what"
 }
+
+# The samples' paths below Data, subfolders included, as the build makes them of examples/; and
+# the tree they make there, folders and files, one path a line.
+sample_paths=()
+while IFS= read -r text; do
+  sample_paths+=("${text%.txt}.krp")
+done < <(cd examples && find . -name '*.txt' ! -name CMakeLists.txt | sed 's|^\./||' | LC_ALL=C sort)
+sample_folders=()
+while IFS= read -r folder; do
+  sample_folders+=("$folder")
+done < <(printf '%s\n' "${sample_paths[@]}" | sed -n 's|/[^/]*$||p' | LC_ALL=C sort -u)
+[ "${#sample_folders[@]}" -ge 2 ] || fail "the samples have fewer than two subfolders, which the checks below need"
+# The folders and files below DIR, one relative path a line, sorted.
+tree_of() {
+  (cd "$1" && find . -mindepth 1 | sed 's|^\./||' | LC_ALL=C sort)
+}
+# Fails unless DIR holds the files and folders PATH... and nothing else; WHAT names DIR.
+expect_tree() {
+  local dir=$1 what=$2
+  shift 2
+  printf '%s\n' "$@" | LC_ALL=C sort -u >"$work/tree.expected"
+  tree_of "$dir" >"$work/tree.found"
+  cmp -s "$work/tree.expected" "$work/tree.found" \
+    || { diff "$work/tree.expected" "$work/tree.found"; fail "$what does not hold exactly the files expected"; }
+}
+# Fails unless every sample below DIR has the bytes the native build gave it; WHAT names DIR.
+expect_samples() {
+  local dir=$1 what=$2 sample
+  for sample in "${sample_paths[@]}"; do
+    cmp -s "$linux_build/Data/$sample" "$dir/$sample" || fail "$what has no sample $sample as built"
+  done
+}
+
+# The portable zip: Data holds every sample at its place, and nothing else, as the Windows user
+# unpacks it; Explorer reads a name as UTF-8 only where the zip marks it so, and every name
+# outside ASCII here is marked.
+zip=$(ls "$windows_build"/tallyscope-*-windows.zip)
+mkdir -p "$work/zip"
+unzip -q "$zip" -d "$work/zip"
+portable=$(ls -d "$work/zip"/tallyscope-*-windows)
+expect_tree "$portable/Data" "the zip's Data" "${sample_folders[@]}" "${sample_paths[@]}"
+expect_samples "$portable/Data" "the zip's Data"
+[ -d "$portable/Results" ] && [ -z "$(ls -A "$portable/Results")" ] || fail "the zip has no empty Results"
+/usr/bin/python3 - "$zip" <<'PYTHON' || fail "the zip does not mark its Cyrillic names as UTF-8"
+import sys, zipfile
+unmarked = [entry.filename for entry in zipfile.ZipFile(sys.argv[1]).infolist()
+            if not entry.filename.isascii() and not entry.flag_bits & 0x800]
+if unmarked: sys.exit("unmarked: " + ", ".join(unmarked))
+PYTHON
+echo "windows-wine-check: the portable zip holds the ${#sample_paths[@]} samples in Data and its subfolders ${sample_folders[*]}, their names marked as UTF-8"
 
 # The Russian locale, built here from the system's locale sources where it is not installed.
 if ! locale -a 2>/dev/null | grep -qix 'ru_RU\.utf-\?8'; then
@@ -252,26 +308,64 @@ menu_folder="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/Microsoft/Windo
 documents="$documents_root/Tallyscope"
 await "the installer copied no samples to Documents\\Tallyscope\\Data" 10 test -f "$documents/Data/Результат 1.krp"
 [ -d "$documents/Results" ] || fail "the installer made no Documents\\Tallyscope\\Results"
+expect_tree "$documents/Data" "Documents\\Tallyscope\\Data" "${sample_folders[@]}" "${sample_paths[@]}"
+expect_samples "$documents/Data" "Documents\\Tallyscope\\Data"
 uninstall_key='HKCU\Software\Microsoft\Windows\CurrentVersion\Uninstall\Tallyscope'
 uninstall_entry=$(wine reg query "$uninstall_key" 2>/dev/null | tr -d '\r')
 grep -q 'InstallLocation.*Programs\\Tallyscope$' <<<"$uninstall_entry" || { echo "$uninstall_entry"; fail "the uninstall entry names no InstallLocation"; }
 size_kb=$(sed -n 's/.*EstimatedSize *REG_DWORD *0x\([0-9a-fA-F]*\).*/\1/p' <<<"$uninstall_entry")
 [ -n "$size_kb" ] && [ $((16#$size_kb)) -gt 1000 ] || { echo "$uninstall_entry"; fail "the uninstall entry gives no size"; }
-echo "windows-wine-check: installed into $(basename "$(dirname "$programs")")/Tallyscope ($((16#$size_kb)) KB in the uninstall entry) with Russian Start-menu entries; samples in Documents"
+echo "windows-wine-check: installed into $(basename "$(dirname "$programs")")/Tallyscope ($((16#$size_kb)) KB in the uninstall entry) with Russian Start-menu entries; the ${#sample_paths[@]} samples in Documents, ${sample_folders[*]} included"
 
-# A result of the user's own and a sample the user changed; installing again keeps both.
+# Results of the user's own and samples the user changed, in Data and in the first sample
+# subfolder; the other subfolders stay as installed. Installing again keeps them all.
 data="$documents/Data"
-cp "$data/Результат 1.krp" "$data/Мой результат.krp"
-printf 'Заключение психолога\r\n' >>"$data/typical.krp"
-cp "$data/typical.krp" "$work/typical.changed"
-wine "$setup" /S >>"$work/wine.log" 2>&1
-cmp -s "$data/typical.krp" "$work/typical.changed" || fail "installing again replaced the changed sample"
-[ -f "$data/Мой результат.krp" ] || fail "installing again removed the user's result file"
-for sample in "$linux_build"/Data/*.krp; do
-  [ "$(basename "$sample")" = typical.krp ] || cmp -s "$sample" "$data/$(basename "$sample")" \
-    || fail "installing again left no sample $(basename "$sample")"
+kept_folder=${sample_folders[0]}
+kept_folder_sample=$(printf '%s\n' "${sample_paths[@]}" | grep -m 1 "^$kept_folder/")
+users_files=("Мой результат.krp" "$kept_folder/Мой результат.krp")
+changed_samples=(typical.krp "$kept_folder_sample")
+for file in "${users_files[@]}"; do
+  cp "$data/Результат 1.krp" "$data/$file"
 done
-echo "windows-wine-check: installing again kept the changed sample and the user's file, and put back the others"
+for sample in "${changed_samples[@]}"; do
+  printf 'Заключение психолога\r\n' >>"$data/$sample"
+  mkdir -p "$work/changed/$(dirname "$sample")"
+  cp "$data/$sample" "$work/changed/$sample"
+done
+# True when SAMPLE is one the user changed.
+is_changed() {
+  local changed
+  for changed in "${changed_samples[@]}"; do
+    [ "$changed" = "$1" ] && return 0
+  done
+  return 1
+}
+# Fails unless the changed samples and the user's files are there as the user left them.
+expect_users_files() {
+  local sample file
+  for sample in "${changed_samples[@]}"; do
+    cmp -s "$data/$sample" "$work/changed/$sample" || fail "$1 replaced the changed sample $sample"
+  done
+  for file in "${users_files[@]}"; do
+    cmp -s "$data/$file" "$linux_build/Data/Результат 1.krp" || fail "$1 removed or changed the user's file $file"
+  done
+}
+# A sample subfolder of an earlier version that this one no longer has, as that version left it:
+# its kept copy, and its sample in Data unchanged. An upgrade takes both away, folders and all,
+# and writes it no more.
+dropped_folder="Прежний испытуемый"
+for root_folder in "$programs/Samples" "$data"; do
+  mkdir -p "$root_folder/$dropped_folder"
+  cp "$data/Результат 1.krp" "$root_folder/$dropped_folder/Прежний пример.krp"
+done
+wine "$setup" /S >>"$work/wine.log" 2>&1
+expect_users_files "installing again"
+for sample in "${sample_paths[@]}"; do
+  is_changed "$sample" || cmp -s "$linux_build/Data/$sample" "$data/$sample" || fail "installing again left no sample $sample"
+done
+[ ! -e "$programs/Samples/$dropped_folder" ] || fail "installing again kept the earlier version's copy of $dropped_folder"
+expect_tree "$data" "Data after installing again" "${sample_folders[@]}" "${sample_paths[@]}" "${users_files[@]}"
+echo "windows-wine-check: installing again kept the changed samples and the user's files, in Data and in $kept_folder, put back the others and took away a sample folder the earlier version had alone"
 
 # The installed viewer, by keys.
 main_title='ОРСА - Методика "Кольца Ландольта"'
@@ -410,6 +504,27 @@ await "Report wrote no $(basename "$report")" 20 test -s "$report"
 compare_pages "$work/windows/$out_name/$(basename "$report")" "$report" "the companion's report"
 echo "windows-wine-check: the viewer's report renders as the companion's, page for page"
 
+# "Каталог": Data read with its subfolders, every row of it saved as the summary; the subfolders'
+# samples are among them by their file names below Data.
+catalogue_title='Каталог результатов'
+key alt+t
+await "Alt+T opened no catalogue" 10 shown "^$catalogue_title\$"
+sleep 3
+shot windows-catalogue.png
+summary_title='Запись показанных результатов как сводной таблицы'
+key ctrl+s
+await "the catalogue's Ctrl+S opened no dialog" 10 shown "^$summary_title\$"
+key Return
+await "the summary dialog stayed" 10 gone "^$summary_title\$"
+summary="$documents/Results/summary.csv"
+await "the catalogue wrote no summary.csv" 10 test -s "$summary"
+for sample in "${sample_paths[@]}"; do
+  grep -qF "/Data/$sample;" "$summary" || { cat "$summary"; fail "the catalogue's summary has no row of $sample"; }
+done
+echo "windows-wine-check: the catalogue lists Data with ${sample_folders[*]}: its summary has a row of each of the ${#sample_paths[@]} samples"
+key Escape
+await "Escape left the catalogue open" 10 gone "^$catalogue_title\$"
+xdotool windowactivate --sync "$main" 2>/dev/null || xdotool windowfocus --sync "$main"
 key alt+F4
 await "the viewer did not close" 10 gone "^$main_title\$"
 
@@ -419,13 +534,12 @@ run_pages "$programs/Uninstall.exe" windows-uninstall
 await "the uninstaller left tallyscope.exe" 60 test ! -e "$programs/tallyscope.exe"
 await "the uninstaller left the Start-menu entries" 30 test ! -e "$menu_folder"
 [ -f "$documents/Results/$(basename "$expected")" ] || fail "the uninstaller removed the user's results"
-(cd "$data" && ls) >"$work/data.left"
-printf '%s\n' "typical.krp" "Мой результат.krp" | sort >"$work/data.expected"
-sort -o "$work/data.left" "$work/data.left"
-cmp -s "$work/data.expected" "$work/data.left" \
-  || { diff "$work/data.expected" "$work/data.left"; fail "the uninstaller did not leave exactly the user's file and the changed sample in Data"; }
-cmp -s "$data/typical.krp" "$work/typical.changed" || fail "the uninstaller changed the changed sample"
+# Of Data only the user's files and the changed samples, and of the sample subfolders only the one
+# that holds some of them.
+expect_tree "$data" "Data after uninstalling" "$kept_folder" "${users_files[@]}" "${changed_samples[@]}"
+expect_users_files "the uninstaller"
+[ ! -e "$programs/Samples" ] || fail "the uninstaller left the kept samples in the program's folder"
 wine reg query "$uninstall_key" >/dev/null 2>&1 && fail "the uninstall entry stayed"
 wine reg query 'HKCU\Software\ORSA' >/dev/null 2>&1 && fail "the key HKCU\\Software\\ORSA stayed"
-echo "windows-wine-check: uninstalled; Data keeps the user's file and the changed sample, Results the viewer's files, no key stays"
+echo "windows-wine-check: uninstalled; Data keeps the user's files and the changed samples, $kept_folder with them, the other sample subfolders are gone, Results keeps the viewer's files, no key stays"
 echo "windows-wine-check: all checks passed ($((SECONDS - started)) s after the build)"
