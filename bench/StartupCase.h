@@ -1,15 +1,41 @@
-// The cases of the start-up benchmark, each run in a child process of its own.
+// The cases of the start-up benchmark, each run as a whole process of its own: the viewer's cases
+// by startup_viewer, which links what the viewer links, and the plain windows by startup_plain,
+// which links Qt Widgets alone, as any program with such a window would.
 #pragma once
 
-#include <string>
+#include <QElapsedTimer>
+
+#include <cstdio>
 
 // A bare QMainWindow; a fair one: bare, with a menu bar and a text area in the viewer's fonts; the
 // viewer's main window; and the main window with the typical sample loaded.
 enum class StartupCase { BareWindow, FairWindow, MainWindow, MainWindowLoaded };
 
-const char *startupCaseName(StartupCase which);
+inline const char *startupCaseName(StartupCase which)
+{
+    switch (which) {
+    case StartupCase::BareWindow:
+        return "bare";
+    case StartupCase::FairWindow:
+        return "fair";
+    case StartupCase::MainWindow:
+        return "main";
+    case StartupCase::MainWindowLoaded:
+        return "loaded";
+    }
+    return "";
+}
 
-// The child's work for the case named `name`: creates and shows the case's window, prints the
-// seconds from creating it to the end of its first paint, and for MainWindowLoaded then loads
-// the typical sample and waits for the chart's paint. Returns the process's exit status.
-int runStartupCase(const std::string &name, int argc, char **argv);
+// The program, beside the benchmark, that runs the case.
+inline const char *startupCaseProgram(StartupCase which)
+{
+    return which == StartupCase::MainWindow || which == StartupCase::MainWindowLoaded ? "startup_viewer" : "startup_plain";
+}
+
+// The child's mark of its first paint: the seconds since `timer` started, as one line.
+inline void printFirstPaint(const QElapsedTimer &timer)
+{
+    std::printf("%.6f\n", double(timer.nsecsElapsed()) / 1e9);
+    // At once: the parent takes the moment this line comes as the end of the start-up.
+    std::fflush(stdout);
+}

@@ -3,11 +3,15 @@
 // viewer's fonts) and beside a bare QMainWindow, in interleaved pairs; and the peak memory of the
 // main window with a result loaded beside the fair window. Every run is a fresh child process,
 // so that none inherits what another has loaded, and its memory is its own maximum resident size.
+// The viewer's cases run in a program that links what the viewer links, the plain windows in one
+// that links Qt Widgets alone: a plain window started from the viewer's own program would pay for
+// loading the viewer's libraries too.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
 #include "PairedRatio.h"
 #include "StartupCase.h"
 
+#include <filesystem>
 #include <optional>
 #include <string>
 
@@ -15,7 +19,8 @@ namespace {
 
 ChildRun runStartupChild(StartupCase which)
 {
-    return runChild({"/proc/self/exe", std::string("--child=") + startupCaseName(which)});
+    const std::filesystem::path beside = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+    return runChild({(beside / startupCaseProgram(which)).string(), startupCaseName(which)});
 }
 
 // The seconds from starting the child to the line it prints at its first paint.
@@ -64,8 +69,6 @@ void BM_MemoryPairs(benchmark::State &state, StartupCase measured, StartupCase a
 
 int main(int argc, char **argv)
 {
-    if (argc == 2 && std::string(argv[1]).starts_with("--child="))
-        return runStartupCase(std::string(argv[1]).substr(8), argc, argv);
     const auto add = [](const char *name, auto function, StartupCase measured, StartupCase against) {
         benchmark::RegisterBenchmark(name, function, measured, against)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
     };

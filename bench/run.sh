@@ -239,14 +239,16 @@ verdict_row "Pointing at a bar and away, drawn: 5 MiB label / short label" \
   "$(csv_spread "$work/pointing.csv" "$point" ratio)" "<=" 1.5
 row "First showing of the 5 MiB label (laid out once)" "$(awk -v t="$(csv_field "$work/pointing.csv" "$point" first_showing_ms)" 'BEGIN { printf "%.0f ms", t }')" "" ""
 
-# Start-up as whole processes, from starting the program to its window's first paint, in pairs.
+# Start-up as whole processes, from starting the program to its window's first paint, in pairs:
+# the viewer's cases in a program that links what the viewer links, the fair and bare windows in
+# one that links Qt Widgets alone (bench_startup builds both).
 run_bench "$bin/bench_startup" "$work/startup.csv" --benchmark_filter='^startup/'
 run_bench "$bin/bench_startup" "$work/memory.csv" --benchmark_filter='^memory/'
 pair_ms() { awk -v a="$(csv_field "$1" "$2" a_ms)" -v b="$(csv_field "$1" "$2" b_ms)" 'BEGIN { printf "%.1f ms / %.1f ms = ", a, b }'; }
 pair_kib() { awk -v a="$(csv_field "$1" "$2" a_kib)" -v b="$(csv_field "$1" "$2" b_kib)" 'BEGIN { printf "%.0f KiB / %.0f KiB = ", a, b }'; }
 fair=startup/main_fair/iterations:1/manual_time
 bare=startup/main_bare/iterations:1/manual_time
-verdict_row "Start to first paint, whole processes: main window / fair window (menu bar, text area, same fonts)" "$(pair_ms "$work/startup.csv" "$fair")" "$(csv_spread "$work/startup.csv" "$fair" ratio)" "<=" 1.2
+verdict_row "Start to first paint, whole processes: main window / fair window (a program of Qt Widgets alone: menu bar, text area, same fonts)" "$(pair_ms "$work/startup.csv" "$fair")" "$(csv_spread "$work/startup.csv" "$fair" ratio)" "<=" 1.1
 row "Start to first paint, whole processes: main window / bare QMainWindow" "$(pair_ms "$work/startup.csv" "$bare")$(spread_text $(csv_spread "$work/startup.csv" "$bare" ratio))" "" ""
 loaded=memory/loaded_fair/iterations:1/manual_time
 empty_main=memory/main_bare/iterations:1/manual_time

@@ -145,7 +145,7 @@ crlf_text() { [ -s "$1" ] && grep -q $'\r$' "$1"; }
 # The Debian package.
 check "dpkg -i installs the package" dpkg -i "$deb"
 dpkg-query -W -f='${Status}' tallyscope 2>/dev/null | grep -q 'install ok installed' && installed=1
-check "the package needs libxlsxwriter, which the companion links" \
+check "the package needs libxlsxwriter, which the programs load for workbooks" \
   sh -c "dpkg-deb -f '$deb' Depends | grep -q libxlsxwriter"
 # shellcheck disable=SC2046
 check "the installed manual pages read in Russian (man -l in a UTF-8 locale)" \

@@ -5,6 +5,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#ifndef Q_OS_WIN
+#include <QLibrary>
+#endif
 #include <QLocale>
 #include <QRegularExpression>
 
@@ -19,6 +22,62 @@
 #endif
 
 namespace {
+
+// The library's calls that the workbook makes. On Windows the library is linked into the program;
+// elsewhere it is loaded when the first workbook is made rather than with the program: it and
+// what it brings (OpenSSL's libcrypto above all) would otherwise be loaded at every start of the
+// viewer, before its window's first paint, for the catalogue's summary alone.
+struct XlsxCalls {
+    decltype(&workbook_new_opt) newWorkbook = nullptr;
+    decltype(&workbook_add_worksheet) addWorksheet = nullptr;
+    decltype(&workbook_add_format) addFormat = nullptr;
+    decltype(&format_set_bold) setBold = nullptr;
+    decltype(&worksheet_freeze_panes) freezePanes = nullptr;
+    decltype(&worksheet_write_string) writeString = nullptr;
+    decltype(&worksheet_write_number) writeNumber = nullptr;
+    decltype(&worksheet_autofilter) autofilter = nullptr;
+    decltype(&worksheet_set_column) setColumn = nullptr;
+    decltype(&workbook_close) closeWorkbook = nullptr;
+    decltype(&lxw_workbook_free) freeWorkbook = nullptr;
+
+    bool loaded() const
+    {
+        return newWorkbook && addWorksheet && addFormat && setBold && freezePanes && writeString && writeNumber
+            && autofilter && setColumn && closeWorkbook && freeWorkbook;
+    }
+};
+
+const XlsxCalls &xlsx()
+{
+#ifdef Q_OS_WIN
+    static const XlsxCalls calls{&workbook_new_opt, &workbook_add_worksheet, &workbook_add_format, &format_set_bold,
+                                 &worksheet_freeze_panes, &worksheet_write_string, &worksheet_write_number,
+                                 &worksheet_autofilter, &worksheet_set_column, &workbook_close, &lxw_workbook_free};
+#else
+    static const XlsxCalls calls = [] {
+        // Stays loaded: a QLibrary unloads only when asked to. Made once, for whichever thread
+        // makes the first workbook.
+        QLibrary library(QStringLiteral("xlsxwriter"), 4);
+        const auto call = [&library]<typename Call>(Call &into, const char *name) {
+            into = reinterpret_cast<Call>(library.resolve(name));
+        };
+        XlsxCalls found;
+        call(found.newWorkbook, "workbook_new_opt");
+        call(found.addWorksheet, "workbook_add_worksheet");
+        call(found.addFormat, "workbook_add_format");
+        call(found.setBold, "format_set_bold");
+        call(found.freezePanes, "worksheet_freeze_panes");
+        call(found.writeString, "worksheet_write_string");
+        call(found.writeNumber, "worksheet_write_number");
+        call(found.autofilter, "worksheet_autofilter");
+        call(found.setColumn, "worksheet_set_column");
+        call(found.closeWorkbook, "workbook_close");
+        call(found.freeWorkbook, "lxw_workbook_free");
+        return found;
+    }();
+#endif
+    return calls;
+}
 
 // A cell holds at most this many characters.
 constexpr qsizetype CellTextLimit = 32767;
@@ -148,6 +207,11 @@ bool isWriteFailure(int systemError)
 
 } // namespace
 
+void XlsxSummary::WorkbookFree::operator()(lxw_workbook *workbook) const
+{
+    xlsx().freeWorkbook(workbook);
+}
+
 XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     : path_(path)
     , existing_(existing)
@@ -160,6 +224,11 @@ XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
         systemError_ = errno;
         return;
     }
+    if (!xlsx().loaded()) {
+        libraryMissing_ = true;
+        error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;   // stops every later step, as a workbook not begun does
+        return;
+    }
     const PlainNumbers plainNumbers;
     const LibraryLinesDropped dropped;
     // Constant memory: each row goes to the library's temporary file once the next one starts,
@@ -167,19 +236,19 @@ XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     lxw_workbook_options options{};
     options.constant_memory = LXW_TRUE;
     options.tmpdir = tmpdir_.data();
-    workbook_.reset(workbook_new_opt(libraryPathBytes(workbookName(built_)).constData(), &options));
+    workbook_.reset(xlsx().newWorkbook(libraryPathBytes(workbookName(built_)).constData(), &options));
     if (!workbook_) {
         error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
         return;
     }
-    sheet_ = workbook_add_worksheet(workbook_.get(), "Сводка");
-    header_ = workbook_add_format(workbook_.get());
+    sheet_ = xlsx().addWorksheet(workbook_.get(), "Сводка");
+    header_ = xlsx().addFormat(workbook_.get());
     if (!sheet_ || !header_) {
         error_ = LXW_ERROR_MEMORY_MALLOC_FAILED;
         return;
     }
-    format_set_bold(header_);
-    worksheet_freeze_panes(sheet_, 1, 0);
+    xlsx().setBold(header_);
+    xlsx().freezePanes(sheet_, 1, 0);
     const QStringList names = summaryColumnNames();
     widths_.assign(std::size_t(names.size()), 0);
     for (int column = 0; column < names.size(); ++column) {
@@ -199,7 +268,7 @@ void XlsxSummary::writeText(int column, const QString &text, lxw_format *format)
 {
     widths_[std::size_t(column)] = std::max(widths_[std::size_t(column)], text.size());
     if (!text.isEmpty())
-        keep(worksheet_write_string(sheet_, row_, lxw_col_t(column), escapedForWorkbook(text).toUtf8().constData(), format));
+        keep(xlsx().writeString(sheet_, row_, lxw_col_t(column), escapedForWorkbook(text).toUtf8().constData(), format));
 }
 
 void XlsxSummary::add(const SummaryRow &row)
@@ -224,7 +293,7 @@ void XlsxSummary::add(const SummaryRow &row)
             break;
         case SummaryCell::Kind::Number:
             widths_[std::size_t(column)] = std::max(widths_[std::size_t(column)], cell.text.size());
-            keep(worksheet_write_number(sheet_, row_, lxw_col_t(column), cell.number, nullptr));
+            keep(xlsx().writeNumber(sheet_, row_, lxw_col_t(column), cell.number, nullptr));
             break;
         }
     }
@@ -241,14 +310,14 @@ std::optional<SaveError> XlsxSummary::commit()
     const LibraryLinesDropped dropped;
     if (error_ == LXW_NO_ERROR) {
         // The filter's range and the widths are known only now; the library writes both at the end.
-        keep(worksheet_autofilter(sheet_, 0, 0, row_ - 1, lxw_col_t(widths_.size() - 1)));
+        keep(xlsx().autofilter(sheet_, 0, 0, row_ - 1, lxw_col_t(widths_.size() - 1)));
         for (std::size_t column = 0; column < widths_.size(); ++column)
-            keep(worksheet_set_column(sheet_, lxw_col_t(column), lxw_col_t(column),
-                                      double(std::min(widths_[column], WidestColumn) + 1), nullptr));
+            keep(xlsx().setColumn(sheet_, lxw_col_t(column), lxw_col_t(column),
+                                  double(std::min(widths_[column], WidestColumn) + 1), nullptr));
     }
     if (workbook_) {
         errno = 0;
-        const lxw_error closed = workbook_close(workbook_.release());
+        const lxw_error closed = xlsx().closeWorkbook(workbook_.release());
         if (error_ == LXW_NO_ERROR && closed != LXW_NO_ERROR) {
             error_ = closed;
             systemError_ = isFileError(closed) ? errno : 0;
@@ -262,6 +331,8 @@ std::optional<SaveError> XlsxSummary::commit()
                          QStringLiteral("на листе книги xlsx помещается не больше %1 строк результатов")
                              .arg(QLocale().toString(LXW_ROW_MAX - 1)),
                          0};
+    if (libraryMissing_)
+        return SaveError{path_, QStringLiteral("в системе нет библиотеки libxlsxwriter, которой составляется книга"), 0};
     if (error_ != LXW_NO_ERROR && systemError_ != 0)
         return SaveError{path_, QString(), systemError_};
     if (error_ != LXW_NO_ERROR)

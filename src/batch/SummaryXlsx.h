@@ -29,7 +29,7 @@ public:
 
 private:
     struct WorkbookFree {
-        void operator()(lxw_workbook *workbook) const { lxw_workbook_free(workbook); }
+        void operator()(lxw_workbook *workbook) const;
     };
 
     void writeText(int column, const QString &text, lxw_format *format);
@@ -49,4 +49,5 @@ private:
     std::vector<qsizetype> widths_;      // the longest text of each column, in characters
     lxw_error error_ = LXW_NO_ERROR;     // the first call that failed
     int systemError_ = 0;                // its errno, where it was the system's
+    bool libraryMissing_ = false;        // no workbook begun: the library is not on the system
 };

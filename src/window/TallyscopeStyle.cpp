@@ -2,7 +2,10 @@
 
 #include "SavedPainter.h"
 
+#include <QApplication>
+#include <QIconEngine>
 #include <QPainter>
+#include <QPointer>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -31,7 +34,70 @@ const QStyleOptionMenuItem *barItemWithPicture(const QStyleOption *option)
     return item && !item->icon.isNull() ? item : nullptr;
 }
 
+// A style's icon read at its first use. Every menu bar asks for the icon of its extension button
+// (shown only where the entries do not fit) when it is made, and reading the platform style's
+// icon file then loads each of the toolkit's image-format plugins and the libraries they bring,
+// none of which the window's first paint needs.
+class IconReadWhenUsed : public QIconEngine {
+public:
+    IconReadWhenUsed(const QStyle *platformStyle, QStyle::StandardPixmap which, const QWidget *widget)
+        : platformStyle_(platformStyle)
+        , which_(which)
+        , widget_(widget)
+    {
+    }
+
+    QIconEngine *clone() const override { return new IconReadWhenUsed(*this); }
+    void paint(QPainter *painter, const QRect &rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        icon().paint(painter, rect, Qt::AlignCenter, mode, state);
+    }
+    QPixmap pixmap(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().pixmap(size, mode, state);
+    }
+    QPixmap scaledPixmap(const QSize &size, QIcon::Mode mode, QIcon::State state, qreal scale) override
+    {
+        return icon().pixmap(size, scale, mode, state);
+    }
+    QSize actualSize(const QSize &size, QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().actualSize(size, mode, state);
+    }
+    QList<QSize> availableSizes(QIcon::Mode mode, QIcon::State state) override
+    {
+        return icon().availableSizes(mode, state);
+    }
+    bool isNull() override { return icon().isNull(); }
+
+private:
+    const QIcon &icon()
+    {
+        if (!read_) {
+            read_ = true;
+            // A style replaced meanwhile has gone with its platform style: the application's own.
+            const QStyle *style = platformStyle_ ? platformStyle_.data() : QApplication::style();
+            icon_ = style->standardIcon(which_, nullptr, widget_);
+        }
+        return icon_;
+    }
+
+    QPointer<const QStyle> platformStyle_;
+    QStyle::StandardPixmap which_;
+    QPointer<const QWidget> widget_;
+    bool read_ = false;
+    QIcon icon_;
+};
+
 } // namespace
+
+QIcon TallyscopeStyle::standardIcon(StandardPixmap icon, const QStyleOption *option, const QWidget *widget) const
+{
+    // The extension buttons ask without an option: there is none to keep for later.
+    if (!option && (icon == SP_ToolBarHorizontalExtensionButton || icon == SP_ToolBarVerticalExtensionButton))
+        return QIcon(new IconReadWhenUsed(baseStyle(), icon, widget));
+    return QProxyStyle::standardIcon(icon, option, widget);
+}
 
 void TallyscopeStyle::drawControl(ControlElement element, const QStyleOption *option, QPainter *painter,
                                   const QWidget *widget) const

@@ -1,5 +1,6 @@
 // The program's look on top of the platform style: a menu-bar entry shows its picture left of
-// its caption, as in a menu, and a tooltip waits half a second before it appears.
+// its caption, as in a menu, and a tooltip waits half a second before it appears. The platform
+// style's icons of the menu bar's extension button are read when first drawn.
 #pragma once
 
 #include <QProxyStyle>
@@ -17,6 +18,8 @@ public:
                      const QWidget *widget = nullptr) const override;
     QSize sizeFromContents(ContentsType type, const QStyleOption *option, const QSize &contentsSize,
                            const QWidget *widget = nullptr) const override;
+    QIcon standardIcon(StandardPixmap icon, const QStyleOption *option = nullptr,
+                       const QWidget *widget = nullptr) const override;
     int styleHint(StyleHint hint, const QStyleOption *option = nullptr, const QWidget *widget = nullptr,
                   QStyleHintReturn *returnData = nullptr) const override;
 };

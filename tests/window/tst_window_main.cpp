@@ -8,12 +8,14 @@
 #include "WindowFixture.h"
 
 #include "Pictures.h"
+#include "TallyscopeStyle.h"
 #include "ResultShape.h"
 
 #include <QAction>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QTextDocument>
@@ -315,6 +317,30 @@ private slots:
         QVERIFY(found != actions.end());
         QVERIFY(!(*found)->icon().isNull());
         QVERIFY((*found)->shortcut().isEmpty());
+    }
+
+    // The menu bar's extension button, shown where the entries do not fit, has the platform
+    // style's own icon, though the program's style reads it only when it is first drawn.
+    void extensionButtonIconIsPlatformStyles_data()
+    {
+        QTest::addColumn<QStyle::StandardPixmap>("which");
+        QTest::newRow("horizontal") << QStyle::SP_ToolBarHorizontalExtensionButton;
+        QTest::newRow("vertical") << QStyle::SP_ToolBarVerticalExtensionButton;
+    }
+    void extensionButtonIconIsPlatformStyles()
+    {
+        QFETCH(QStyle::StandardPixmap, which);
+        const QIcon platform = QProxyStyle().standardIcon(which);
+        QVERIFY(!platform.isNull());
+        TallyscopeStyle style;
+        // Also an icon whose style is gone before it is first read, as where a style is replaced.
+        for (const QIcon &read : {style.standardIcon(which), TallyscopeStyle().standardIcon(which)}) {
+            QVERIFY(!read.isNull());
+            QCOMPARE(read.availableSizes(), platform.availableSizes());
+            for (const int size : {16, 32})
+                QCOMPARE(read.pixmap(size).toImage(), platform.pixmap(size).toImage());
+            QCOMPARE(read.actualSize(QSize(64, 64)), platform.actualSize(QSize(64, 64)));
+        }
     }
 
     void iconsDiffer()
