@@ -3,7 +3,7 @@
 // (chunk size, and whether a small size limit applies), the rest is the file's content.
 // Besides running clean under the sanitizers, every input must satisfy what the reading rules
 // promise: the holder's text equals a plain restatement of those rules, feeding the content in
-// chunks gives the same text as feeding it whole, the lines keep their bounds, and a result that
+// chunks gives the same text as feeding it whole and counts the text's line breaks as they are, the lines keep their bounds, and a result that
 // interprets has its eight points per series and a failure names a line that holds numbers.
 #include "ContentDecoder.h"
 #include "FuzzCheck.h"
@@ -62,6 +62,7 @@ std::string decodeInChunks(std::string_view content, std::size_t chunk, std::siz
     }
     decoder.finish();
     tooLarge = decoder.tooLarge();
+    check(decoder.lineBreaks() == ResultLines::lineBreaksIn(decoder.decodedSoFar()), "line breaks counted as decoded");
     return decoder.takeText();
 }
 

@@ -1,12 +1,13 @@
 // Turns a result file's bytes, fed in chunks of any size, into the decoded text: the content ends
 // at the first zero byte, lone CR and lone LF become CR LF, every byte is unscrambled with the
-// key, and the decoded text ends at its first zero. The work is linear in the bytes fed, so a
-// file can be read piece by piece without ever being held whole.
+// key, and the decoded text ends at its first zero. The work is linear in the bytes fed, and one
+// pass over them: plain bytes are tested and unscrambled a block at a time, and the decoded
+// text's CR LF pairs are counted as they are written, so a file can be read piece by piece
+// without ever being held whole or looked at twice.
 #pragma once
 
 #include "ScrambleKey.h"
 
-#include <array>
 #include <cstddef>
 #include <string>
 #include <string_view>
@@ -27,28 +28,31 @@ public:
     // Whether the normalised, still scrambled content is over the limit.
     bool tooLarge() const { return normalisedSize_ > maxContentSize_; }
     // The text decoded so far; it only grows until takeText.
-    std::string_view decodedSoFar() const { return decoded_; }
-    std::string takeText() { return std::move(decoded_); }
+    std::string_view decodedSoFar() const { return std::string_view(decoded_.data(), written_); }
+    // The CR LF pairs in decodedSoFar().
+    std::size_t lineBreaks() const { return lineBreaks_; }
+    std::string takeText();
 
 private:
-    void put(char normalised);
+    // Decodes the plain bytes from `at` on, up to the first that is not plain (the zero that ends
+    // the content, CR, LF or the key, which decodes to the zero that ends the text) or the end;
+    // returns where it stopped. Only what the size limit leaves room for is kept.
+    std::size_t decodePlain(std::string_view bytes, std::size_t at);
     // Emits the normalised line break CR LF `count` times.
-    void putLineBreaks(std::size_t count = 1);
-    // Emits bytes that are neither zero nor the key, and CR or LF only as a CR LF pair.
-    void putRun(std::string_view run);
-    // The first byte from `at` on that ends a run of plain content.
-    std::size_t plainEnd(std::string_view bytes, std::size_t at) const;
-    // Where the run of content that starts at `at` ends.
-    std::size_t runEnd(std::string_view bytes, std::size_t at) const;
+    void putLineBreaks(std::size_t count);
+    // Room in the text for `count` more characters.
+    void makeRoom(std::size_t count);
+    // How many more normalised characters the text keeps.
+    std::size_t room() const;
 
     std::size_t maxContentSize_;
     char key_;
-    // The bytes that end a run of plain content: the zero that ends the content, the two
-    // line-break bytes, and the key, which decodes to the zero that ends the text.
-    std::array<bool, 256> runEnders_{};
     std::size_t normalisedSize_ = 0;
     bool pendingCr_ = false;     // a CR whose follower has not been seen yet
     bool contentEnded_ = false;  // a zero byte was seen
     bool decodedEnded_ = false;  // a byte decoded to zero
+    std::size_t lineBreaks_ = 0;
+    // The text is the first `written_` characters; the rest is room made ahead of the writing.
     std::string decoded_;
+    std::size_t written_ = 0;
 };

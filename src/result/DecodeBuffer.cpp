@@ -3,7 +3,6 @@
 #include "ContentDecoder.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <memory>
@@ -13,6 +12,8 @@
 #endif
 
 namespace {
+
+constexpr std::size_t ReadPieceSize = 256 * 1024;
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -36,24 +37,14 @@ ReadError cannotOpen(int systemError)
     return ReadError{ReadError::Kind::CannotOpen, std::error_code(systemError, std::generic_category())};
 }
 
-// The CR LF pairs of `decoded` that end past its first `counted` characters, one split across
-// that point included.
-std::size_t lineBreaksFrom(std::string_view decoded, std::size_t counted)
-{
-    return ResultLines::lineBreaksIn(decoded.substr(counted > 0 ? counted - 1 : 0));
-}
-
 // Ends the decoding and replaces `text` with its result, unless the content was too large or
-// has too many lines. The first `counted` characters, counted as the content came, held
-// `lineBreaks` CR LF pairs; the end of the content may add one after them.
-std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text, std::size_t lineBreaks = 0,
-                                    std::size_t counted = 0)
+// has too many lines.
+std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
 {
     decoder.finish();
     if (decoder.tooLarge())
         return ReadError{ReadError::Kind::TooLarge, {}};
-    const std::string_view decoded = decoder.decodedSoFar();
-    if (ResultLines::countIn(decoded, lineBreaks + lineBreaksFrom(decoded, counted)) > DecodeBuffer::MaxLineCount)
+    if (ResultLines::countIn(decoder.decodedSoFar(), decoder.lineBreaks()) > DecodeBuffer::MaxLineCount)
         return ReadError{ReadError::Kind::TooManyLines, {}};
     text = decoder.takeText();
     return std::nullopt;
@@ -83,29 +74,27 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
     if (!sizeError)
         decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)));
+    // Pieces large enough that a large file takes few reads, small enough to stay in the
+    // processor's cache while they are decoded; a small file is read into a piece of its own size
+    // and one byte more, which shows the end at once.
+    const std::size_t pieceSize = sizeError ? ReadPieceSize : std::size_t(std::clamp<std::uintmax_t>(size + 1, RawStartSize, ReadPieceSize));
+    const std::unique_ptr<char[]> piece(new char[pieceSize]);
     // Lines are counted as the text grows, so that a file of too many lines is refused within
     // the piece that passes the limit, as one too large is, rather than read to its end.
-    std::size_t lineBreaks = 0;
-    std::size_t counted = 0;
-    std::array<char, 64 * 1024> chunk;
-    static_assert(chunk.size() >= RawStartSize);
     std::string rawStart;
     for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        const std::size_t got = std::fread(piece.get(), 1, pieceSize, file.get());
         if (std::ferror(file.get()))
             return cannotOpen(errno);
         if (rawStart.empty())
-            rawStart.assign(chunk.data(), std::min(got, RawStartSize));
-        const bool more = decoder.feed(std::string_view(chunk.data(), got)) && got == chunk.size();
-        const std::string_view decoded = decoder.decodedSoFar();
-        lineBreaks += lineBreaksFrom(decoded, counted);
-        counted = decoded.size();
-        if (lineBreaks > MaxLineCount)
+            rawStart.assign(piece.get(), std::min(got, RawStartSize));
+        const bool more = decoder.feed(std::string_view(piece.get(), got)) && got == pieceSize;
+        if (decoder.lineBreaks() > MaxLineCount)
             return ReadError{ReadError::Kind::TooManyLines, {}};
         if (!more)
             break;
     }
-    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineBreaks, counted))
+    if (std::optional<ReadError> failure = finishInto(decoder, text_))
         return failure;
     rawStart_ = std::move(rawStart);
     return std::nullopt;
