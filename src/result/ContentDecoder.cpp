@@ -5,6 +5,7 @@
 #include <cassert>
 #include <cstdint>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -96,21 +97,41 @@ std::size_t ContentDecoder::room() const
 
 void ContentDecoder::makeRoom(std::size_t count)
 {
-    if (decoded_.size() - written_ < count)
-        decoded_.resize(written_ + count);
+    if (capacity_ - written_ >= count)
+        return;
+    // Past what was reserved only where line breaks grow the content: by half again at least, so
+    // that growing stays linear.
+    const std::size_t capacity = std::max(written_ + count, capacity_ + capacity_ / 2);
+    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity);
+    std::memcpy(grown.get(), decoded_.get(), written_);
+    decoded_ = std::move(grown);
+    capacity_ = capacity;
 }
 
-std::string ContentDecoder::takeText()
+std::span<char> ContentDecoder::pieceRoom(std::size_t count)
 {
-    decoded_.resize(written_);
-    written_ = 0;
-    return std::move(decoded_);
+    if (capacity_ == written_)
+        makeRoom(count);
+    return std::span<char>(decoded_.get() + written_, std::min(count, capacity_ - written_));
+}
+
+bool ContentDecoder::feedInPlace(std::size_t count)
+{
+    return feed(std::string_view(decoded_.get() + written_, count));
+}
+
+DecodedText ContentDecoder::takeText()
+{
+    DecodedText text{std::move(decoded_), written_};
+    capacity_ = written_ = 0;
+    return text;
 }
 
 // The decoded text's line breaks are the plain bytes CR ^ key and LF ^ key side by side: no other
 // byte and no normalised line break decodes to CR or LF, since the key is none of 0, CR, LF and the
-// two bytes' difference. So a pair lies within one call's bytes, counted as a CR followed by an LF
-// there, or is split between the text so far and the first byte of a call.
+// two bytes' difference. So a pair lies within one call's bytes, found as a CR followed by an LF
+// there, or is split between the text so far and the first byte of a call. Blocks are tested for
+// pairs all at once and looked into only where they hold one.
 std::size_t ContentDecoder::decodePlain(std::string_view bytes, std::size_t at)
 {
     const auto *in = reinterpret_cast<const unsigned char *>(bytes.data());
@@ -119,10 +140,9 @@ std::size_t ContentDecoder::decodePlain(std::string_view bytes, std::size_t at)
     const auto decodedLf = static_cast<unsigned char>('\n' ^ key);
     const std::size_t keptEnd = at + std::min(bytes.size() - at, room());
     makeRoom(keptEnd - at);
-    char *out = decoded_.data() + written_;
-    std::size_t pairs = 0;
+    char *out = decoded_.get() + written_;
     if (at < keptEnd && written_ > 0 && decoded_[written_ - 1] == '\r' && in[at] == decodedLf)
-        ++pairs;
+        lineStarts_.push_back(written_ + 1);
 
     std::size_t i = at;
     // Whole blocks while the byte after the block is kept too, for the pair that it may end.
@@ -136,7 +156,12 @@ std::size_t ContentDecoder::decodePlain(std::string_view bytes, std::size_t at)
             pairEnds[k] = static_cast<unsigned char>((in[i + k] == decodedCr) & (in[i + k + 1] == decodedLf));
         }
         std::memcpy(out + (i - at), decoded, Block);
-        pairs += countSet(pairEnds);
+        if (countSet(pairEnds) > 0) {
+            for (std::size_t k = 0; k < Block; ++k) {
+                if (pairEnds[k])
+                    lineStarts_.push_back(written_ + (i - at) + k + 2);
+            }
+        }
     }
     // The rest byte by byte: the block that holds the run's end, or less than a block.
     for (; i < keptEnd; ++i) {
@@ -144,10 +169,10 @@ std::size_t ContentDecoder::decodePlain(std::string_view bytes, std::size_t at)
         if (endsRun(byte, key))
             break;
         out[i - at] = static_cast<char>(byte ^ key);
-        pairs += std::size_t(byte == decodedCr && i + 1 < keptEnd && in[i + 1] == decodedLf);
+        if (byte == decodedCr && i + 1 < keptEnd && in[i + 1] == decodedLf)
+            lineStarts_.push_back(written_ + (i - at) + 2);
     }
     written_ += i - at;
-    lineBreaks_ += pairs;
     // Past the size limit or the decoded zero, the plain bytes are only counted.
     if (i == keptEnd)
         i = plainEnd(in, i, bytes.size(), key);
@@ -164,9 +189,9 @@ bool ContentDecoder::feed(std::string_view bytes)
     while (at < bytes.size() && !contentEnded_) {
         if (pendingCr_) {
             pendingCr_ = false;
-            putLineBreaks(1);
             if (bytes[at] == '\n')
                 ++at;
+            putLineBreaks(1, bytes, at);
             continue;
         }
         at = decodePlain(bytes, at);
@@ -191,7 +216,7 @@ bool ContentDecoder::feed(std::string_view bytes)
                 for (; at + 1 < bytes.size() && bytes[at] == '\r' && bytes[at + 1] == '\n'; at += 2)
                     ++count;
             }
-            putLineBreaks(count);
+            putLineBreaks(count, bytes, at);
         } else if (byte == '\n') {
             // Lone LFs in a row at once, likewise.
             std::size_t count = 1;
@@ -199,7 +224,7 @@ bool ContentDecoder::feed(std::string_view bytes)
                 count += 8;
             for (; at < bytes.size() && bytes[at] == '\n'; ++at)
                 ++count;
-            putLineBreaks(count);
+            putLineBreaks(count, bytes, at);
         } else {
             // The key, which decodes to the zero that ends the text; the size still counts it.
             ++normalisedSize_;
@@ -213,17 +238,29 @@ void ContentDecoder::finish()
 {
     if (pendingCr_) {
         pendingCr_ = false;
-        putLineBreaks(1);
+        std::string_view none;
+        std::size_t at = 0;
+        putLineBreaks(1, none, at);
     }
 }
 
-void ContentDecoder::putLineBreaks(std::size_t count)
+void ContentDecoder::putLineBreaks(std::size_t count, std::string_view &bytes, std::size_t &unread)
 {
     // Only the pairs within the size limit are kept; the size counts them all.
     const std::size_t kept = std::min(count, room() / 2);
     normalisedSize_ += 2 * count;
+    // Pointers into different arrays are ordered by std::less alone.
+    const std::less<const char *> before;
+    const char *const unreadAt = bytes.data() + unread;
+    const bool inRoom = unread < bytes.size() && !before(unreadAt, decoded_.get())
+        && before(unreadAt, decoded_.get() + capacity_);
+    if (inRoom && before(unreadAt, decoded_.get() + written_ + 2 * kept)) {
+        moved_.assign(bytes.substr(unread));
+        bytes = moved_;
+        unread = 0;
+    }
     makeRoom(2 * kept);
-    char *out = decoded_.data() + written_;
+    char *out = decoded_.get() + written_;
     const char cr = static_cast<char>('\r' ^ key_);
     const char lf = static_cast<char>('\n' ^ key_);
     for (std::size_t i = 0; i < kept; ++i) {

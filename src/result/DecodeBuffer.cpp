@@ -5,7 +5,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <system_error>
 #ifdef _WIN32
 #include <share.h>
@@ -39,7 +38,7 @@ ReadError cannotOpen(int systemError)
 
 // Ends the decoding and replaces `text` with its result, unless the content was too large or
 // has too many lines.
-std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
+std::optional<ReadError> finishInto(ContentDecoder &decoder, DecodedText &text, std::vector<std::size_t> &lineStarts)
 {
     decoder.finish();
     if (decoder.tooLarge())
@@ -47,6 +46,7 @@ std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text)
     if (ResultLines::countIn(decoder.decodedSoFar(), decoder.lineBreaks()) > DecodeBuffer::MaxLineCount)
         return ReadError{ReadError::Kind::TooManyLines, {}};
     text = decoder.takeText();
+    lineStarts = decoder.takeLineStarts();
     return std::nullopt;
 }
 
@@ -72,29 +72,28 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
     ContentDecoder decoder(MaxContentSize, key);
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    // A byte more than the file holds, for the read that finds its end.
     if (!sizeError)
-        decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)));
-    // Pieces large enough that a large file takes few reads, small enough to stay in the
-    // processor's cache while they are decoded; a small file is read into a piece of its own size
-    // and one byte more, which shows the end at once.
-    const std::size_t pieceSize = sizeError ? ReadPieceSize : std::size_t(std::clamp<std::uintmax_t>(size + 1, RawStartSize, ReadPieceSize));
-    const std::unique_ptr<char[]> piece(new char[pieceSize]);
+        decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)) + 1);
+    // Each piece is read straight into the text's room and decoded where it lies, while it is
+    // still in the processor's cache: pieces large enough that a large file takes few reads.
     // Lines are counted as the text grows, so that a file of too many lines is refused within
     // the piece that passes the limit, as one too large is, rather than read to its end.
     std::string rawStart;
     for (;;) {
-        const std::size_t got = std::fread(piece.get(), 1, pieceSize, file.get());
+        const std::span<char> piece = decoder.pieceRoom(ReadPieceSize);
+        const std::size_t got = std::fread(piece.data(), 1, piece.size(), file.get());
         if (std::ferror(file.get()))
             return cannotOpen(errno);
         if (rawStart.empty())
-            rawStart.assign(piece.get(), std::min(got, RawStartSize));
-        const bool more = decoder.feed(std::string_view(piece.get(), got)) && got == pieceSize;
+            rawStart.assign(piece.data(), std::min(got, RawStartSize));
+        const bool more = decoder.feedInPlace(got) && got == piece.size();
         if (decoder.lineBreaks() > MaxLineCount)
             return ReadError{ReadError::Kind::TooManyLines, {}};
         if (!more)
             break;
     }
-    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineStarts_))
         return failure;
     rawStart_ = std::move(rawStart);
     return std::nullopt;
@@ -103,8 +102,15 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
 std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent, ScrambleKey key)
 {
     ContentDecoder decoder(MaxContentSize, key);
-    decoder.feed(fileContent);
-    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+    // In pieces, as a file is read, so that too many lines are refused as soon.
+    for (std::size_t at = 0; at < fileContent.size(); at += ReadPieceSize) {
+        const bool more = decoder.feed(fileContent.substr(at, ReadPieceSize));
+        if (decoder.lineBreaks() > MaxLineCount)
+            return ReadError{ReadError::Kind::TooManyLines, {}};
+        if (!more)
+            break;
+    }
+    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineStarts_))
         return failure;
     rawStart_ = fileContent.substr(0, RawStartSize);
     return std::nullopt;
