@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cstdint>
 #include <cstring>
@@ -25,16 +26,21 @@ bool anySet(const unsigned char (&flags)[Block])
     return any != 0;
 }
 
-// How many bytes of a block of flags, each 0 or 1, are 1: the words' sum holds at most
-// Block / 8 in each byte, and the multiplication adds the bytes up into the top one.
-std::size_t countSet(const unsigned char (&flags)[Block])
+// Calls `visit` with the index of each set byte of a block of flags, each 0 or 1, in order: the
+// flags a word at a time, each set bit found by counting zeros, whatever the byte order.
+template <typename Visit>
+void forEachSet(const unsigned char (&flags)[Block], Visit visit)
 {
+    constexpr bool littleEndian = std::endian::native == std::endian::little;
     BlockWords words;
     std::memcpy(words.data(), flags, Block);
-    std::uint64_t sum = 0;
-    for (const std::uint64_t word : words)
-        sum += word;
-    return std::size_t((sum * 0x0101010101010101u) >> 56);
+    for (std::size_t word = 0; word < words.size(); ++word) {
+        for (std::uint64_t bits = words[word]; bits != 0;) {
+            const int bit = littleEndian ? std::countr_zero(bits) : 63 - std::countl_zero(bits);
+            visit(word * sizeof(std::uint64_t) + std::size_t(littleEndian ? bit / 8 : 7 - bit / 8));
+            bits &= ~(std::uint64_t(1) << bit);
+        }
+    }
 }
 
 // Whether `at` starts `pattern` repeated, 8 bytes at a time.
@@ -103,7 +109,8 @@ void ContentDecoder::makeRoom(std::size_t count)
     // that growing stays linear.
     const std::size_t capacity = std::max(written_ + count, capacity_ + capacity_ / 2);
     std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity);
-    std::memcpy(grown.get(), decoded_.get(), written_);
+    if (written_ > 0)
+        std::memcpy(grown.get(), decoded_.get(), written_);
     decoded_ = std::move(grown);
     capacity_ = capacity;
 }
@@ -156,12 +163,9 @@ std::size_t ContentDecoder::decodePlain(std::string_view bytes, std::size_t at)
             pairEnds[k] = static_cast<unsigned char>((in[i + k] == decodedCr) & (in[i + k + 1] == decodedLf));
         }
         std::memcpy(out + (i - at), decoded, Block);
-        if (countSet(pairEnds) > 0) {
-            for (std::size_t k = 0; k < Block; ++k) {
-                if (pairEnds[k])
-                    lineStarts_.push_back(written_ + (i - at) + k + 2);
-            }
-        }
+        // The line after a pair starts two characters after its CR.
+        const std::size_t nextLine = written_ + (i - at) + 2;
+        forEachSet(pairEnds, [&](std::size_t k) { lineStarts_.push_back(nextLine + k); });
     }
     // The rest byte by byte: the block that holds the run's end, or less than a block.
     for (; i < keptEnd; ++i) {
