@@ -158,14 +158,18 @@ std::size_t ContentDecoder::decodePlain(std::string_view bytes, std::size_t at)
             break;
         unsigned char pairEnds[Block];
         char decoded[Block];
+        // Gathered as the flags are made: read back from them, it would wait for their stores.
+        unsigned char anyPair = 0;
         for (std::size_t k = 0; k < Block; ++k) {
             decoded[k] = static_cast<char>(in[i + k] ^ key);
             pairEnds[k] = static_cast<unsigned char>((in[i + k] == decodedCr) & (in[i + k + 1] == decodedLf));
+            anyPair |= pairEnds[k];
         }
         std::memcpy(out + (i - at), decoded, Block);
         // The line after a pair starts two characters after its CR.
         const std::size_t nextLine = written_ + (i - at) + 2;
-        forEachSet(pairEnds, [&](std::size_t k) { lineStarts_.push_back(nextLine + k); });
+        if (anyPair != 0)
+            forEachSet(pairEnds, [&](std::size_t k) { lineStarts_.push_back(nextLine + k); });
     }
     // The rest byte by byte: the block that holds the run's end, or less than a block.
     for (; i < keptEnd; ++i) {

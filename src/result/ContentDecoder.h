@@ -2,7 +2,7 @@
 // at the first zero byte, lone CR and lone LF become CR LF, every byte is unscrambled with the
 // key, and the decoded text ends at its first zero. The work is linear in the bytes fed, and one
 // pass over them: plain bytes are tested and unscrambled a block at a time, and the decoded
-// text's CR LF pairs are counted as they are written, so a file can be read piece by piece
+// text's CR LF pairs are found as they are written, so a file can be read piece by piece
 // without ever being held whole or looked at twice. A piece may be read straight into the text's
 // own room and decoded where it lies, so that its bytes are never copied on their way.
 #pragma once
