@@ -150,7 +150,8 @@ void BM_ReadLargest(benchmark::State &state)
 }
 BENCHMARK(BM_ReadLargest)->ArgName("shape")->DenseRange(0, ReadShapeCount - 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The line index over the largest text, which every look at the lines builds.
+// The line index of the largest text, which every look at the lines builds from the starts that
+// the reading found.
 void BM_LinesOfLargest(benchmark::State &state)
 {
     DecodeBuffer buffer;

@@ -121,8 +121,11 @@ for name in "short lines" "one long line" "empty lines" "unscrambled CR LF pairs
   verdict_row "$what" "$(mbps "$read_mbps") / $(mbps "$copy_mbps") = " "$(csv_spread "$work/read.csv" "$read_name" ratio)" ">=" 0.25
   shape=$((shape + 1))
 done
-lines_bps=$(csv_field "$work/lines.csv" BM_LinesOfLargest_median bytes_per_second)
-row "Line index over the 64 MiB text" "$(awk -v b="$lines_bps" 'BEGIN { printf "%.0f MB/s", b / 1e6 }')" "" ""
+# The reading finds the lines' starts as it decodes: the index is made from them, not from the text.
+lines_us=$(awk -v t="$(csv_field "$work/lines.csv" BM_LinesOfLargest_median real_time)" \
+  -v unit="$(csv_field "$work/lines.csv" BM_LinesOfLargest_median time_unit)" \
+  'BEGIN { f["ns"] = 1e-3; f["us"] = 1; f["ms"] = 1e3; f["s"] = 1e6; printf "%.2f", t * f[unit] }')
+row "Line index of the 64 MiB text, from the starts found as it was decoded" "$lines_us µs" "" ""
 head -c $((64 * 1024 * 1024)) /dev/zero >"$work/cache-64.bin"
 : >"$work/cat.ms"
 for i in $(seq 0 7); do
