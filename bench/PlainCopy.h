@@ -1,25 +1,42 @@
-// The plain copy that reading is measured against: a file's bytes into memory in the chunks the
-// holder reads with, nothing else.
+// The plain read that reading is measured against, the best a program does without looking at
+// the bytes: the whole file read into one buffer of its size, made for it and never initialised
+// before the read fills it, in one read call (more only where the system hands out less at once).
 #pragma once
 
-#include <array>
-#include <cstdio>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstddef>
 #include <filesystem>
 #include <memory>
 #include <stdexcept>
-#include <string>
 
-inline std::string plainCopyOf(const std::filesystem::path &path)
+struct PlainCopy {
+    std::unique_ptr<char[]> bytes;
+    std::size_t size = 0;
+};
+
+inline PlainCopy plainCopyOf(const std::filesystem::path &path)
 {
-    struct FileCloser {
-        void operator()(std::FILE *file) const { std::fclose(file); }
-    };
-    const std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "rb"));
-    if (!file)
+    const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (file < 0)
         throw std::runtime_error("cannot open " + path.string());
-    std::string copy;
-    std::array<char, 64 * 1024> chunk;
-    for (std::size_t got; (got = std::fread(chunk.data(), 1, chunk.size(), file.get())) > 0;)
-        copy.append(chunk.data(), got);
+    struct stat status {};
+    if (::fstat(file, &status) != 0) {
+        ::close(file);
+        throw std::runtime_error("cannot stat " + path.string());
+    }
+    PlainCopy copy{std::make_unique_for_overwrite<char[]>(std::size_t(status.st_size)), std::size_t(status.st_size)};
+    std::size_t got = 0;
+    while (got < copy.size) {
+        const ssize_t read = ::read(file, copy.bytes.get() + got, copy.size - got);
+        if (read <= 0)
+            break;
+        got += std::size_t(read);
+    }
+    ::close(file);
+    if (got != copy.size)
+        throw std::runtime_error("cannot read " + path.string());
     return copy;
 }

@@ -1,8 +1,10 @@
 // Loading results of every shape and size into the viewer's main window, beside the floor that no
-// viewer goes below: a plain copy of the file's bytes, kept, and a bare QPlainTextEdit of the text
+// viewer goes below: the plain read of the file (PlainCopy.h), kept, and a bare QPlainTextEdit of the text
 // area's size and font, shown, given the same analysis text with setPlainText. Each case runs in
 // a child process of its own, which prints the seconds to the text area's first paint and the
-// memory the load added to the process at its peak; viewer and floor run in interleaved pairs.
+// memory the load added to the process at its peak; viewer and floor run in interleaved pairs,
+// and with each pair the reading alone (the holder's load of the file and its line index, in a
+// process with no window), set against the same floor.
 // Saving the analysis text runs in this process, in pairs with a plain save of the same bytes.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
@@ -215,13 +217,29 @@ int runFloor(const std::string &path, int argc, char **argv)
     PaintCounter textPaints(*edit.viewport());
     QElapsedTimer timer;
     timer.start();
-    const std::string copy = plainCopyOf(path);
+    const PlainCopy copy = plainCopyOf(path);
     edit.setPlainText(text);
     if (!QTest::qWaitFor([&] { return textPaints.count > 0; }, 600'000))
         return 1;
     const double seconds = double(timer.nsecsElapsed()) / 1e9;
     const long textKib = long(text.size() * 2 / 1024);
     printRun(seconds, peakKib() - baseline + textKib, peakKib(), edit.blockCount(), false);
+    return 0;
+}
+
+// The reading alone: the file read, unscrambled and its lines found, as the viewer's load does
+// before anything is shown.
+int runRead(const std::string &path)
+{
+    const long baseline = residentKib();
+    resetPeak();
+    QElapsedTimer timer;
+    timer.start();
+    DecodeBuffer buffer;
+    const bool refused = buffer.load(path).has_value();
+    const ResultLines lines = buffer.lines();
+    const double seconds = double(timer.nsecsElapsed()) / 1e9;
+    printRun(seconds, peakKib() - baseline, peakKib(), refused ? 0 : lines.count(), refused);
     return 0;
 }
 
@@ -247,8 +265,9 @@ std::optional<LoadRun> runLoadChild(const std::string &who, const std::string &p
 }
 
 // The viewer and the floor in interleaved pairs: "ratio" is the viewer's time over the floor's,
-// "memory" the memory it added over the floor's, each with its spread. A file the viewer refuses
-// has no floor: its runs are the viewer's alone, and its ratios 0.
+// "memory" the memory it added over the floor's, "read_ratio" the reading's time over the same
+// floor's, each with its spread. A file the viewer refuses has no floor: its runs are the
+// viewer's alone, and its ratios 0.
 void BM_Load(benchmark::State &state, const std::string &path)
 {
     for (auto _ : state) {
@@ -257,19 +276,22 @@ void BM_Load(benchmark::State &state, const std::string &path)
             state.SkipWithError("the child process failed");
             break;
         }
-        std::vector<LoadRun> viewer, floor;
-        std::vector<double> times, memory;
+        std::vector<LoadRun> viewer, floor, reading;
+        std::vector<double> times, memory, readTimes;
         for (int i = 0; i < MeasuredPairs; ++i) {
             const std::optional<LoadRun> v = runLoadChild("viewer", path);
             const std::optional<LoadRun> f = first->refused ? v : runLoadChild("floor", path);
-            if (!v || !f) {
+            const std::optional<LoadRun> r = first->refused ? v : runLoadChild("read", path);
+            if (!v || !f || !r) {
                 state.SkipWithError("the child process failed");
                 return;
             }
             viewer.push_back(*v);
             floor.push_back(*f);
+            reading.push_back(*r);
             times.push_back(v->seconds / f->seconds);
             memory.push_back(double(v->addedKib) / double(std::max(1L, f->addedKib)));
+            readTimes.push_back(r->seconds / f->seconds);
         }
         const auto median = [&](const std::vector<LoadRun> &runs, auto field) {
             std::vector<double> values;
@@ -279,8 +301,10 @@ void BM_Load(benchmark::State &state, const std::string &path)
         };
         reportSpread(state, "ratio", first->refused ? std::vector<double>{0} : times);
         reportSpread(state, "memory", first->refused ? std::vector<double>{0} : memory);
+        reportSpread(state, "read_ratio", first->refused ? std::vector<double>{0} : readTimes);
         state.counters["a_ms"] = median(viewer, [](const LoadRun &r) { return r.seconds * 1e3; });
         state.counters["b_ms"] = median(floor, [](const LoadRun &r) { return r.seconds * 1e3; });
+        state.counters["read_ms"] = median(reading, [](const LoadRun &r) { return r.seconds * 1e3; });
         state.counters["added_kib"] = median(viewer, [](const LoadRun &r) { return r.addedKib; });
         state.counters["floor_kib"] = median(floor, [](const LoadRun &r) { return r.addedKib; });
         double whole = 0;
@@ -376,6 +400,8 @@ int main(int argc, char **argv)
         return runViewer(argv[2], argc, argv);
     if (argc == 3 && std::string(argv[1]) == "--load=floor")
         return runFloor(argv[2], argc, argv);
+    if (argc == 3 && std::string(argv[1]) == "--load=read")
+        return runRead(argv[2]);
 
     offscreenUnlessChosen();
     QGuiApplication app(argc, argv);

@@ -1,5 +1,5 @@
 // Reading speed: a typical result file read and interpreted, and files of the holder's largest
-// size, of every shape, read beside a plain copy of the same bytes from the same file, so that the two can be
+// size, of every shape, read beside the plain read of the same file (PlainCopy.h), so that the two can be
 // compared within one run whatever the machine.
 #include "DecodeBuffer.h"
 #include "InterpretResult.h"
@@ -113,8 +113,8 @@ void BM_ReadAndInterpretTypical(benchmark::State &state)
 BENCHMARK(BM_ReadAndInterpretTypical);
 
 // A shape of more lines than the holder takes is refused as soon as its lines pass the limit;
-// every other is read whole. Each read is paired with a plain copy of the same file:
-// "ratio" is the copy's time over the read's, the read's speed over the copy's.
+// every other is read whole. Each read is paired with the plain read of the same file:
+// "ratio" is the plain read's time over the read's, the read's speed over the plain one's.
 std::optional<double> readSeconds(const std::filesystem::path &path)
 {
     const auto started = std::chrono::steady_clock::now();
@@ -131,8 +131,8 @@ std::optional<double> readSeconds(const std::filesystem::path &path)
 std::optional<double> copySeconds(const std::filesystem::path &path)
 {
     const auto started = std::chrono::steady_clock::now();
-    const std::string copy = plainCopyOf(path);
-    benchmark::DoNotOptimize(copy.data());
+    const PlainCopy copy = plainCopyOf(path);
+    benchmark::DoNotOptimize(copy.bytes.get());
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
 }
 
@@ -150,7 +150,8 @@ void BM_ReadLargest(benchmark::State &state)
 }
 BENCHMARK(BM_ReadLargest)->ArgName("shape")->DenseRange(0, ReadShapeCount - 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
-// The line index over the largest text, which every look at the lines builds.
+// The line index of the largest text, which every look at the lines builds from the starts that
+// the reading found.
 void BM_LinesOfLargest(benchmark::State &state)
 {
     DecodeBuffer buffer;

@@ -100,7 +100,9 @@ ms() { awk -v t="$1" 'BEGIN { printf "%.1f ms", t }'; }
 kib() { awk -v k="$1" 'BEGIN { printf "%.0f KiB", k }'; }
 mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 
-# Reading, each read paired with a plain copy of the same file.
+# Reading, each read paired with the best plain read of the same file: the whole file in one read
+# into a buffer of its size (bench/PlainCopy.h). cat of a file as large to /dev/null is timed beside
+# them, as a whole process, for the speed the page cache itself gives: printed, not a target.
 run_bench "$bin/bench_read" "$work/typical.csv" --benchmark_filter=Typical "${medians[@]}"
 run_bench "$bin/bench_read" "$work/read.csv" --benchmark_filter=ReadLargest
 run_bench "$bin/bench_read" "$work/lines.csv" --benchmark_filter=LinesOfLargest "${medians[@]}"
@@ -113,17 +115,29 @@ for name in "short lines" "one long line" "empty lines" "unscrambled CR LF pairs
   copy_mbps=$(csv_field "$work/read.csv" "$read_name" copy_mb_per_s)
   case $name in
     "short lines" | "empty lines")
-      what="Refuse a 64 MiB file of $name (too many lines) / plain copy of it, speed" ;;
-    *) what="Read a 64 MiB file of $name / plain copy of it, speed" ;;
+      what="Refuse a 64 MiB file of $name (too many lines) / plain read of it, speed" ;;
+    *) what="Read a 64 MiB file of $name / plain read of it (whole, one read into a buffer of its size), speed" ;;
   esac
   verdict_row "$what" "$(mbps "$read_mbps") / $(mbps "$copy_mbps") = " "$(csv_spread "$work/read.csv" "$read_name" ratio)" ">=" 0.25
   shape=$((shape + 1))
 done
-lines_bps=$(csv_field "$work/lines.csv" BM_LinesOfLargest_median bytes_per_second)
-row "Line index over the 64 MiB text" "$(awk -v b="$lines_bps" 'BEGIN { printf "%.0f MB/s", b / 1e6 }')" "" ""
+# The reading finds the lines' starts as it decodes: the index is made from them, not from the text.
+lines_us=$(awk -v t="$(csv_field "$work/lines.csv" BM_LinesOfLargest_median real_time)" \
+  -v unit="$(csv_field "$work/lines.csv" BM_LinesOfLargest_median time_unit)" \
+  'BEGIN { f["ns"] = 1e-3; f["us"] = 1; f["ms"] = 1e3; f["s"] = 1e6; printf "%.2f", t * f[unit] }')
+row "Line index of the 64 MiB text, from the starts found as it was decoded" "$lines_us µs" "" ""
+head -c $((64 * 1024 * 1024)) /dev/zero >"$work/cache-64.bin"
+: >"$work/cat.ms"
+for i in $(seq 0 7); do
+  cat_ms=$(time_ms cat "$work/cache-64.bin")
+  [ "$i" = 0 ] || echo "$cat_ms" >>"$work/cat.ms"
+done
+read -r cm cl ch <<<"$(file_spread "$work/cat.ms")"
+row "cat of a 64 MiB file to /dev/null, whole process: the page cache's speed, median (quartiles)" "$(awk -v m="$cm" -v lo="$cl" -v hi="$ch" 'BEGIN { b = 64 * 1048576 / 1e6; printf "%.0f MB/s (%.0f–%.0f), %.1f ms", b / (m / 1e3), b / (hi / 1e3), b / (lo / 1e3), m }')" "" ""
 
-# Loading, each case in child processes of their own: the viewer paired with the floor (a plain
-# copy of the file and a bare text area given the same analysis text).
+# Loading, each case in child processes of their own: the viewer paired with the floor (the plain
+# read above, kept, and a bare text area given the same analysis text), and with each pair the
+# reading alone (the holder's load and its line index, no window) set against the same floor.
 run_bench "$bin/bench_load" "$work/load.csv" --benchmark_filter='^load/'
 run_bench "$bin/bench_load" "$work/save.csv" --benchmark_filter='^save'
 load_name() { echo "load/$1/$2/iterations:1/manual_time"; }
@@ -145,7 +159,7 @@ for size in 1 4 16 64 limit; do
     esac
     what="$what, $([ "$size" = limit ] && echo "at the line limit" || echo "$size MiB")"
     if [ "$(load_field "$shape" "$size" refused)" = 1 ]; then
-      scaling+=("| $what | refused: over the limit | $(ms "$viewer_ms") | | | $(mib "$viewer_kib") | | | |")
+      scaling+=("| $what | refused: over the limit | $(ms "$viewer_ms") | | | $(mib "$viewer_kib") | | | | |")
       continue
     fi
     floor_ms=$(load_field "$shape" "$size" b_ms)
@@ -161,9 +175,20 @@ for size in 1 4 16 64 limit; do
     both=unsure
     [ "$time_verdict" = met ] && [ "$memory_verdict" = met ] && both=met
     [ "$time_verdict" = MISSED ] || [ "$memory_verdict" = MISSED ] && both=MISSED
-    scaling+=("| $what | $(printf %.0f "$lines") | $(ms "$viewer_ms") | $(ms "$floor_ms") | $(spread_text "$tm" "$tl" "$th") | $(mib "$viewer_kib") | $(mib "$floor_kib") | $(spread_text "$mm" "$ml" "$mh") | $both |")
+    read -r rm rl rh <<<"$(csv_spread "$work/load.csv" "$(load_name "$shape" "$size")" read_ratio)"
+    scaling+=("| $what | $(printf %.0f "$lines") | $(ms "$viewer_ms") | $(ms "$floor_ms") | $(spread_text "$tm" "$tl" "$th") | $(mib "$viewer_kib") | $(mib "$floor_kib") | $(spread_text "$mm" "$ml" "$mh") | $both | $(ms "$(load_field "$shape" "$size" read_ms)") = $(spread_text "$rm" "$rl" "$rh") |")
   done
 done
+for size in 1 4 64; do
+  verdict_row "Load one long line of $size MiB: time / floor (the plain read, kept, and a bare text area)" \
+    "$(ms "$(load_field long "$size" a_ms)") / $(ms "$(load_field long "$size" b_ms)"), pairs: " \
+    "$(csv_spread "$work/load.csv" "$(load_name long "$size")" ratio)" "<=" 1.3
+done
+verdict_row "Read and decode the 64 MiB file of the widest lines (the line limit) / the viewer's floor of showing it" \
+  "$(ms "$(load_field widest limit read_ms)") / $(ms "$(load_field widest limit b_ms)"), pairs: " \
+  "$(csv_spread "$work/load.csv" "$(load_name widest limit)" read_ratio)" "<=" 0.5
+row "Read and decode 64 MiB of one long line / the floor of showing it (a plain read of it and the shown text)" \
+  "$(ms "$(load_field long 64 read_ms)") / $(ms "$(load_field long 64 b_ms)"), pairs: $(spread_text $(csv_spread "$work/load.csv" "$(load_name long 64)" read_ratio))" "" ""
 verdict_row "Load, any shape and size: time / floor, the largest median ($worst_time_what)" "" "$worst_time" "<=" 1.3
 verdict_row "Load, any shape and size: peak memory added / floor, the largest median ($worst_memory_what)" "" "$worst_memory" "<=" 1.3
 worst_s=$(awk -v ms="$(load_field widest limit a_ms)" 'BEGIN { printf "%.3f", ms / 1000 }')
@@ -312,12 +337,13 @@ echo "| What | Measured | Target | Verdict |"
 echo "|---|---|---|---|"
 printf '%s\n' "${rows[@]}"
 echo
-echo "Loading by shape and size: the viewer from \"Data\" to the text area's first paint, the floor a plain"
-echo "copy of the file and a bare text area given the same analysis text; memory is what the load adds at its peak."
+echo "Loading by shape and size: the viewer from \"Data\" to the text area's first paint, the floor the plain"
+echo "read of the file (whole, one read into a buffer of its size), kept, and a bare text area given the same"
+echo "analysis text; memory is what the load adds at its peak. Reading is the holder's load and line index alone."
 echo "Times and memory are the medians of the viewer's and the floor's runs, the ratios those of the pairs."
 echo
-echo "| File | Lines shown | Viewer | Floor | Time ratio | Viewer memory | Floor memory | Memory ratio | Verdict (<= 1.3) |"
-echo "|---|---|---|---|---|---|---|---|---|"
+echo "| File | Lines shown | Viewer | Floor | Time ratio | Viewer memory | Floor memory | Memory ratio | Verdict (<= 1.3) | Reading = its time / floor |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 printf '%s\n' "${scaling[@]}"
 echo
 echo "tallyscope-export over $study varied files by jobs: wall time, CPU time and peak memory (medians),"

@@ -1,9 +1,10 @@
 // Fuzzes the reading of a result file and its interpretation with arbitrary bytes.
 // Input: byte 0 is the decimal separator, byte 1 chooses how the content is fed to the decoder
-// (chunk size, and whether a small size limit applies), the rest is the file's content.
+// (chunk size, whether a small size limit applies, and whether each chunk is decoded in the
+// decoder's own room), the rest is the file's content.
 // Besides running clean under the sanitizers, every input must satisfy what the reading rules
 // promise: the holder's text equals a plain restatement of those rules, feeding the content in
-// chunks gives the same text as feeding it whole, the lines keep their bounds, and a result that
+// chunks gives the same text as feeding it whole and counts the text's line breaks as they are, the lines keep their bounds, and a result that
 // interprets has its eight points per series and a failure names a line that holds numbers.
 #include "ContentDecoder.h"
 #include "FuzzCheck.h"
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -53,22 +55,35 @@ PlainReading readPlainly(std::string_view content)
     return reading;
 }
 
-std::string decodeInChunks(std::string_view content, std::size_t chunk, std::size_t limit, bool &tooLarge)
+// In place, each chunk is copied into the decoder's own room and decoded there, as a file is read.
+std::string decodeInChunks(std::string_view content, std::size_t chunk, std::size_t limit, bool inPlace, bool &tooLarge)
 {
     ContentDecoder decoder(limit);
-    for (std::size_t at = 0; at < content.size(); at += chunk) {
-        if (!decoder.feed(content.substr(at, chunk)))
+    for (std::size_t at = 0; at < content.size();) {
+        std::size_t taken = std::min(chunk, content.size() - at);
+        bool more = true;
+        if (inPlace) {
+            const std::span<char> room = decoder.pieceRoom(chunk);
+            taken = std::min(taken, room.size());
+            std::copy_n(content.data() + at, taken, room.data());
+            more = decoder.feedInPlace(taken);
+        } else {
+            more = decoder.feed(content.substr(at, taken));
+        }
+        at += taken;
+        if (!more)
             break;
     }
     decoder.finish();
     tooLarge = decoder.tooLarge();
-    return decoder.takeText();
+    check(decoder.lineBreaks() == ResultLines::lineBreaksIn(decoder.decodedSoFar()), "line breaks counted as decoded");
+    return std::string(decoder.takeText().view());
 }
 
-void checkLines(const std::string &text, const ResultLines &lines)
+void checkLines(std::string_view text, const ResultLines &lines)
 {
     std::size_t breaks = 0;
-    for (std::size_t at = text.find("\r\n"); at != std::string::npos; at = text.find("\r\n", at + 2))
+    for (std::size_t at = text.find("\r\n"); at != std::string_view::npos; at = text.find("\r\n", at + 2))
         ++breaks;
     const bool lastLineEmpty = text.empty() || text.ends_with("\r\n");
     check(lines.count() == static_cast<int>(breaks + 1) - (lastLineEmpty ? 1 : 0), "line count");
@@ -143,9 +158,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::size_t chunk = (feeding & 0x3F) + 1u;
     const bool smallLimit = feeding & 0x40;
+    const bool inPlace = feeding & 0x80;
     const std::size_t limit = smallLimit ? content.size() / 2 : DecodeBuffer::MaxContentSize;
     bool tooLarge = false;
-    const std::string chunked = decodeInChunks(content, chunk, limit, tooLarge);
+    const std::string chunked = decodeInChunks(content, chunk, limit, inPlace, tooLarge);
     check(tooLarge == (plain.normalisedSize > limit), "size limit");
     if (!tooLarge)
         check(chunked == plain.decoded, "chunked decoding");

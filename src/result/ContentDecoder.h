@@ -1,15 +1,28 @@
 // Turns a result file's bytes, fed in chunks of any size, into the decoded text: the content ends
 // at the first zero byte, lone CR and lone LF become CR LF, every byte is unscrambled with the
-// key, and the decoded text ends at its first zero. The work is linear in the bytes fed, so a
-// file can be read piece by piece without ever being held whole.
+// key, and the decoded text ends at its first zero. The work is linear in the bytes fed, and one
+// pass over them: plain bytes are tested and unscrambled a block at a time, and the decoded
+// text's CR LF pairs are found as they are written, so a file can be read piece by piece
+// without ever being held whole or looked at twice. A piece may be read straight into the text's
+// own room and decoded where it lies, so that its bytes are never copied on their way.
 #pragma once
 
 #include "ScrambleKey.h"
 
-#include <array>
 #include <cstddef>
+#include <memory>
+#include <span>
 #include <string>
 #include <string_view>
+#include <vector>
+
+// A decoded text, in memory that no one filled before its characters.
+struct DecodedText {
+    std::unique_ptr<char[]> characters;
+    std::size_t size = 0;
+
+    std::string_view view() const { return std::string_view(characters.get(), size); }
+};
 
 class ContentDecoder {
 public:
@@ -17,38 +30,54 @@ public:
 
     // Makes room for a text of `size` characters at once, so that a file of known size is not
     // copied as the text grows.
-    void reserve(std::size_t size) { decoded_.reserve(size); }
+    void reserve(std::size_t size) { makeRoom(size); }
     // Takes the next bytes of the file. Returns false once no further byte can matter: the
     // content has ended at a zero byte, or has grown past the size limit.
     bool feed(std::string_view bytes);
+    // Room for the next bytes of the file at the text's end, at most `count` and at least one,
+    // for feedInPlace to take: a file of known size read into it after reserve(size + 1) reads its
+    // end without the text ever growing.
+    std::span<char> pieceRoom(std::size_t count);
+    // Takes the first `count` bytes of the last pieceRoom, decoded where they lie; as feed.
+    bool feedInPlace(std::size_t count);
     // Ends the content; call once, after the last feed.
     void finish();
 
     // Whether the normalised, still scrambled content is over the limit.
     bool tooLarge() const { return normalisedSize_ > maxContentSize_; }
     // The text decoded so far; it only grows until takeText.
-    std::string_view decodedSoFar() const { return decoded_; }
-    std::string takeText() { return std::move(decoded_); }
+    std::string_view decodedSoFar() const { return std::string_view(decoded_.get(), written_); }
+    // The CR LF pairs in decodedSoFar().
+    std::size_t lineBreaks() const { return lineStarts_.size(); }
+    DecodedText takeText();
+    // Where each line that follows a CR LF pair of the text starts, in order.
+    std::vector<std::size_t> takeLineStarts() { return std::move(lineStarts_); }
 
 private:
-    void put(char normalised);
-    // Emits the normalised line break CR LF `count` times.
-    void putLineBreaks(std::size_t count = 1);
-    // Emits bytes that are neither zero nor the key, and CR or LF only as a CR LF pair.
-    void putRun(std::string_view run);
-    // The first byte from `at` on that ends a run of plain content.
-    std::size_t plainEnd(std::string_view bytes, std::size_t at) const;
-    // Where the run of content that starts at `at` ends.
-    std::size_t runEnd(std::string_view bytes, std::size_t at) const;
+    // Decodes the plain bytes from `at` on, up to the first that is not plain (the zero that ends
+    // the content, CR, LF or the key, which decodes to the zero that ends the text) or the end;
+    // returns where it stopped. Only what the size limit leaves room for is kept.
+    std::size_t decodePlain(std::string_view bytes, std::size_t at);
+    // Emits the normalised line break CR LF `count` times. Where the bytes still to decode lie in
+    // the text's own room from `unread` on and the line breaks would reach them, they are moved
+    // out of the way first, and `bytes` and `unread` then name them where they went.
+    void putLineBreaks(std::size_t count, std::string_view &bytes, std::size_t &unread);
+    // Room in the text for `count` more characters.
+    void makeRoom(std::size_t count);
+    // How many more normalised characters the text keeps.
+    std::size_t room() const;
 
     std::size_t maxContentSize_;
     char key_;
-    // The bytes that end a run of plain content: the zero that ends the content, the two
-    // line-break bytes, and the key, which decodes to the zero that ends the text.
-    std::array<bool, 256> runEnders_{};
     std::size_t normalisedSize_ = 0;
     bool pendingCr_ = false;     // a CR whose follower has not been seen yet
     bool contentEnded_ = false;  // a zero byte was seen
     bool decodedEnded_ = false;  // a byte decoded to zero
-    std::string decoded_;
+    std::vector<std::size_t> lineStarts_;
+    // The text is the first `written_` characters; the rest is room made ahead of the writing.
+    std::unique_ptr<char[]> decoded_;
+    std::size_t capacity_ = 0;
+    std::size_t written_ = 0;
+    // Where the bytes of a piece decoded in place go once the text would reach them.
+    std::string moved_;
 };

@@ -3,16 +3,16 @@
 #include "ContentDecoder.h"
 
 #include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
-#include <memory>
 #include <system_error>
 #ifdef _WIN32
 #include <share.h>
 #endif
 
 namespace {
+
+constexpr std::size_t ReadPieceSize = 256 * 1024;
 
 struct FileCloser {
     void operator()(std::FILE *file) const { std::fclose(file); }
@@ -36,26 +36,17 @@ ReadError cannotOpen(int systemError)
     return ReadError{ReadError::Kind::CannotOpen, std::error_code(systemError, std::generic_category())};
 }
 
-// The CR LF pairs of `decoded` that end past its first `counted` characters, one split across
-// that point included.
-std::size_t lineBreaksFrom(std::string_view decoded, std::size_t counted)
-{
-    return ResultLines::lineBreaksIn(decoded.substr(counted > 0 ? counted - 1 : 0));
-}
-
 // Ends the decoding and replaces `text` with its result, unless the content was too large or
-// has too many lines. The first `counted` characters, counted as the content came, held
-// `lineBreaks` CR LF pairs; the end of the content may add one after them.
-std::optional<ReadError> finishInto(ContentDecoder &decoder, std::string &text, std::size_t lineBreaks = 0,
-                                    std::size_t counted = 0)
+// has too many lines.
+std::optional<ReadError> finishInto(ContentDecoder &decoder, DecodedText &text, std::vector<std::size_t> &lineStarts)
 {
     decoder.finish();
     if (decoder.tooLarge())
         return ReadError{ReadError::Kind::TooLarge, {}};
-    const std::string_view decoded = decoder.decodedSoFar();
-    if (ResultLines::countIn(decoded, lineBreaks + lineBreaksFrom(decoded, counted)) > DecodeBuffer::MaxLineCount)
+    if (ResultLines::countIn(decoder.decodedSoFar(), decoder.lineBreaks()) > DecodeBuffer::MaxLineCount)
         return ReadError{ReadError::Kind::TooManyLines, {}};
     text = decoder.takeText();
+    lineStarts = decoder.takeLineStarts();
     return std::nullopt;
 }
 
@@ -81,31 +72,28 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
     ContentDecoder decoder(MaxContentSize, key);
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
+    // A byte more than the file holds, for the read that finds its end.
     if (!sizeError)
-        decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)));
+        decoder.reserve(std::size_t(std::min<std::uintmax_t>(size, MaxContentSize)) + 1);
+    // Each piece is read straight into the text's room and decoded where it lies, while it is
+    // still in the processor's cache: pieces large enough that a large file takes few reads.
     // Lines are counted as the text grows, so that a file of too many lines is refused within
     // the piece that passes the limit, as one too large is, rather than read to its end.
-    std::size_t lineBreaks = 0;
-    std::size_t counted = 0;
-    std::array<char, 64 * 1024> chunk;
-    static_assert(chunk.size() >= RawStartSize);
     std::string rawStart;
     for (;;) {
-        const std::size_t got = std::fread(chunk.data(), 1, chunk.size(), file.get());
+        const std::span<char> piece = decoder.pieceRoom(ReadPieceSize);
+        const std::size_t got = std::fread(piece.data(), 1, piece.size(), file.get());
         if (std::ferror(file.get()))
             return cannotOpen(errno);
         if (rawStart.empty())
-            rawStart.assign(chunk.data(), std::min(got, RawStartSize));
-        const bool more = decoder.feed(std::string_view(chunk.data(), got)) && got == chunk.size();
-        const std::string_view decoded = decoder.decodedSoFar();
-        lineBreaks += lineBreaksFrom(decoded, counted);
-        counted = decoded.size();
-        if (lineBreaks > MaxLineCount)
+            rawStart.assign(piece.data(), std::min(got, RawStartSize));
+        const bool more = decoder.feedInPlace(got) && got == piece.size();
+        if (decoder.lineBreaks() > MaxLineCount)
             return ReadError{ReadError::Kind::TooManyLines, {}};
         if (!more)
             break;
     }
-    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineBreaks, counted))
+    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineStarts_))
         return failure;
     rawStart_ = std::move(rawStart);
     return std::nullopt;
@@ -114,8 +102,15 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
 std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent, ScrambleKey key)
 {
     ContentDecoder decoder(MaxContentSize, key);
-    decoder.feed(fileContent);
-    if (std::optional<ReadError> failure = finishInto(decoder, text_))
+    // In pieces, as a file is read, so that too many lines are refused as soon.
+    for (std::size_t at = 0; at < fileContent.size(); at += ReadPieceSize) {
+        const bool more = decoder.feed(fileContent.substr(at, ReadPieceSize));
+        if (decoder.lineBreaks() > MaxLineCount)
+            return ReadError{ReadError::Kind::TooManyLines, {}};
+        if (!more)
+            break;
+    }
+    if (std::optional<ReadError> failure = finishInto(decoder, text_, lineStarts_))
         return failure;
     rawStart_ = fileContent.substr(0, RawStartSize);
     return std::nullopt;

@@ -2,6 +2,7 @@
 // On any failure the holder keeps what it held before.
 #pragma once
 
+#include "ContentDecoder.h"
 #include "ResultLines.h"
 #include "ScrambleKey.h"
 
@@ -11,6 +12,7 @@
 #include <string>
 #include <string_view>
 #include <system_error>
+#include <vector>
 
 struct ReadError {
     enum class Kind {
@@ -43,12 +45,13 @@ public:
     // The same, from bytes already in memory (the file's whole content).
     std::optional<ReadError> loadBytes(std::string_view fileContent, ScrambleKey key = ScrambleKey::configured());
 
-    const std::string &text() const { return text_; }
+    std::string_view text() const { return text_.view(); }
     // The first bytes of the file, before anything was cut, normalised or unscrambled.
     const std::string &rawStart() const { return rawStart_; }
-    ResultLines lines() const { return ResultLines(text_); }
+    ResultLines lines() const { return ResultLines(text(), lineStarts_); }
 
 private:
-    std::string text_;
+    DecodedText text_;
+    std::vector<std::size_t> lineStarts_;   // of the lines after the first
     std::string rawStart_;
 };

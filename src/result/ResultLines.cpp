@@ -10,6 +10,14 @@ ResultLines::ResultLines(std::string_view decodedText)
         starts_.push_back(at + 2);
 }
 
+ResultLines::ResultLines(std::string_view decodedText, const std::vector<std::size_t> &lineStarts)
+    : text_(decodedText)
+{
+    starts_.reserve(lineStarts.size() + 1);
+    starts_.push_back(0);
+    starts_.insert(starts_.end(), lineStarts.begin(), lineStarts.end());
+}
+
 int ResultLines::count() const
 {
     const bool lastLineEmpty = starts_.back() == text_.size();

@@ -12,6 +12,9 @@ public:
     static constexpr std::size_t MaxLineLength = 4096;
 
     explicit ResultLines(std::string_view decodedText);
+    // The same, from where each line that follows a CR LF pair starts, found already as the text
+    // was decoded.
+    ResultLines(std::string_view decodedText, const std::vector<std::size_t> &lineStarts);
 
     // CR LF pairs plus one, less one when the last line is empty: an empty text has 0 lines.
     int count() const;

@@ -56,7 +56,7 @@ void TestDecodeBuffer::loadBytes_data()
     QTest::addColumn<QByteArray>("file");
     QTest::addColumn<QByteArray>("decoded");
 
-    const QByteArray longRun(64 * 1024 - 1, static_cast<char>('a' ^ ScrambleKey::configured().byte()));
+    const QByteArray longRun(256 * 1024 - 1, static_cast<char>('a' ^ ScrambleKey::configured().byte()));
     const QByteArray longRunDecoded(longRun.size(), 'a');
 
     QTest::newRow("empty file") << QByteArray() << QByteArray();
@@ -75,9 +75,35 @@ void TestDecodeBuffer::loadBytes_data()
     QTest::newRow("two LF") << QByteArray("\n\n") << DecodedCrLf + DecodedCrLf;
     QTest::newRow("CR then CR LF") << QByteArray("\r\r\n") << DecodedCrLf + DecodedCrLf;
     QTest::newRow("LF then CR") << QByteArray("\n\r") << DecodedCrLf + DecodedCrLf;
-    // The file is read in 64 KiB pieces: a pair split between two of them is still one pair.
-    QTest::newRow("CR LF across 64 KiB") << longRun + "\r\n" + scrambled("y") << longRunDecoded + DecodedCrLf + "y";
-    QTest::newRow("lone CR at 64 KiB") << longRun + "\r" + scrambled("y") << longRunDecoded + DecodedCrLf + "y";
+    // The file is read in 256 KiB pieces: a pair split between two of them is still one pair.
+    QTest::newRow("CR LF across 256 KiB") << longRun + "\r\n" + scrambled("y") << longRunDecoded + DecodedCrLf + "y";
+    QTest::newRow("lone CR at 256 KiB") << longRun + "\r" + scrambled("y") << longRunDecoded + DecodedCrLf + "y";
+
+    // Plain bytes are decoded 32 at a time and the file read in pieces of 256 KiB: each byte that
+    // ends a run of plain bytes, and the decoded line break, falls on either side of both edges.
+    struct Ending {
+        const char *name;
+        QByteArray file;      // what stands at the offset, as in the file
+        QByteArray decoded;   // what the text has for it and everything after it
+    };
+    const char key = ScrambleKey::configured().byte();
+    const QByteArray after = scrambled("zz");
+    const Ending endings[] = {
+        {"decoded CR LF", scrambled("\r\n") + after, "\r\nzz"},
+        {"CR LF", "\r\n" + after, DecodedCrLf + "zz"},
+        {"lone CR", "\r" + after, DecodedCrLf + "zz"},
+        {"lone LF", "\n" + after, DecodedCrLf + "zz"},
+        {"zero byte", QByteArray(1, '\0') + after, ""},
+        {"key", QByteArray(1, key) + after, ""},
+        {"decoded CR alone", scrambled("\r") + after, "\rzz"},
+    };
+    for (const qsizetype offset : {0, 1, 30, 31, 32, 33, 63, 64, 65, 256 * 1024 - 2, 256 * 1024 - 1, 256 * 1024}) {
+        const QByteArray before(offset, static_cast<char>('a' ^ key));
+        for (const Ending &ending : endings) {
+            QTest::addRow("%s at %lld", ending.name, static_cast<long long>(offset))
+                << before + ending.file << QByteArray(offset, 'a') + ending.decoded;
+        }
+    }
 }
 
 void TestDecodeBuffer::loadBytes()
