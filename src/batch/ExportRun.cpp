@@ -289,7 +289,7 @@ void finishFile(RunState &run, int index, SummaryRow row)
 
 // The file at `index` read and its outputs made, then given its name; none for a file that could
 // not be read, which is finished here. What went wrong is told on the console.
-std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<MemoryBudget::Share> share)
+std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<MemoryBudget::Share> share, ChartGifMaker &charts)
 {
     const QString source = run.files[index];
     SummaryRow row{source, std::nullopt, {}, {}};
@@ -306,7 +306,7 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     }
     const QString wantedName = outputNamePart(fromWindows1251(loaded->record.exportStem));
     run.names.post(index, wantedName);
-    MadeOutputs outputs = makeOutputs(loaded->record, run.options.pdf ? std::optional(run.options.reportFields) : std::nullopt);
+    MadeOutputs outputs = makeOutputs(loaded->record, run.options.pdf ? std::optional(run.options.reportFields) : std::nullopt, charts);
     row.figures = loaded->figures;
     if (row.figures->subjectLineCut)
         row.note = QStringLiteral("строка испытуемого длиннее %1 знаков, в таблице только первые %1")
@@ -355,6 +355,7 @@ void threadEnded(RunState &run)
 void makeFiles(RunState &run)
 {
     const int total = int(run.files.size());
+    ChartGifMaker charts;
     while (run.interrupts == 0) {
         std::unique_lock admitting(run.admission);
         const int index = run.next++;
@@ -364,7 +365,7 @@ void makeFiles(RunState &run)
         const std::uintmax_t size = std::filesystem::file_size(localPath(run.files[index]), sizeError);
         auto share = std::make_unique<MemoryBudget::Share>(run.budget, memoryEstimate(sizeError ? 0 : qint64(size), run.options.pdf));
         admitting.unlock();
-        if (std::optional<MadeFile> made = makeFile(run, index, std::move(share)))
+        if (std::optional<MadeFile> made = makeFile(run, index, std::move(share), charts))
             run.writes.put(std::move(*made));
     }
     run.writes.workerEnded();
