@@ -188,12 +188,12 @@ struct MadeFile {
 
 // The made files between the workers, who make them on the cores, and the writers, who wait for
 // the disk to take them: a worker goes on with its next file while its last one is written. It
-// holds as many files as there are workers, so that made outputs do not pile up where the disk is
+// holds as many files as there are writers, so that made outputs do not pile up where the disk is
 // slower than the cores.
 class WriteQueue {
 public:
-    explicit WriteQueue(int workers)
-        : most_(std::size_t(workers))
+    WriteQueue(int workers, int writers)
+        : most_(std::size_t(writers))
         , workers_(workers)
     {
     }
@@ -237,6 +237,16 @@ private:
     int workers_;   // not ended yet
 };
 
+// The writers of a run of `workers`. Each output's save waits for the disk to have it (one sync
+// each, two or three per file), longer than a worker takes to make a file's outputs: with a writer
+// per worker the workers waited for room in the queue (-j 1 over 3,000 files took 11 to 20 s for
+// its 6 s of work), with four they hardly do, and syncs under way at once are taken by the disk
+// together. A writer only waits, so more of them cost nothing on the cores.
+int writersFor(int workers)
+{
+    return 4 * workers;
+}
+
 // What the workers and writers of one run share.
 struct RunState {
     RunState(const ExportOptions &options, const InputList &files, char decimalSeparator, SummaryWriter &table,
@@ -249,8 +259,8 @@ struct RunState {
         , summary(table)
         , guard(files, options.outputFolder, options.summaryPath)
         , names(files)
-        , writes(workers)
-        , working(2 * workers)
+        , writes(workers, writersFor(workers))
+        , working(workers + writersFor(workers))
     {
     }
 
@@ -390,8 +400,8 @@ RunResult runExport(const ExportOptions &options, const InputList &files, char d
                     SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());
-    // As many workers as jobs asked for make the outputs on the cores; as many writers wait for
-    // the disk, so that a worker's core never idles while its outputs are written.
+    // As many workers as jobs asked for make the outputs on the cores; the writers wait for the
+    // disk, so that a worker's core never idles while its outputs are written.
     const int workers = std::max(1, std::min(options.jobs, total));
     RunState run(options, files, decimalSeparator, table, interrupts, console, workers);
 
@@ -403,11 +413,9 @@ RunResult runExport(const ExportOptions &options, const InputList &files, char d
     // itself as it ends. A plain thread's is released on Windows by a watcher thread of the
     // toolkit's, later, and may still be under way while the program ends.
     std::vector<std::unique_ptr<QThread>> threads;
-    for (int i = 0; i < workers; ++i) {
-        for (void (*work)(RunState &) : {makeFiles, writeFiles}) {
-            threads.emplace_back(QThread::create(work, std::ref(run)));
-            threads.back()->start();
-        }
+    for (int i = 0; i < workers + writersFor(workers); ++i) {
+        threads.emplace_back(QThread::create(i < workers ? makeFiles : writeFiles, std::ref(run)));
+        threads.back()->start();
     }
     {
         bool told = false;
