@@ -27,19 +27,22 @@ QRgb maskOf(const Cut &cut)
     return mask;
 }
 
-// The end of the run of pixels of `colour` (under `mask`) that starts at `from`, before `end`: two
-// pixels at a time.
+// The end of the run of pixels of `colour` (under `mask`) that starts at `from`, before `end`: four
+// pixels at a time as far as all four are of it.
 const QRgb *runEnd(const QRgb *from, const QRgb *end, QRgb colour, QRgb mask)
 {
     const std::uint64_t pairMask = std::uint64_t(mask) << 32 | mask;
     const std::uint64_t pair = std::uint64_t(colour) << 32 | colour;
-    for (; end - from >= 2; from += 2) {
-        std::uint64_t two;
-        std::memcpy(&two, from, 8);
-        if (((two ^ pair) & pairMask) != 0)
-            return (from[0] & mask) == colour ? from + 1 : from;
+    for (; end - from >= 4; from += 4) {
+        std::uint64_t first, second;
+        std::memcpy(&first, from, 8);
+        std::memcpy(&second, from + 2, 8);
+        if ((((first ^ pair) | (second ^ pair)) & pairMask) != 0)
+            break;
     }
-    return from != end && (*from & mask) == colour ? from + 1 : from;
+    while (from != end && (*from & mask) == colour)
+        ++from;
+    return from;
 }
 
 // The pixels in meeting order (rows from the bottom up, each from left to right), each run of equal
