@@ -262,11 +262,18 @@ void indexByPopularity(const QImage &picture, IndexedPicture &indexed)
     for (int y = 0; y < indexed.height; ++y) {
         const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
         std::uint8_t *entries = indexed.indices.data() + std::size_t(y) * std::size_t(indexed.width);
-        for (const QRgb *pixel = line; pixel != line + indexed.width;) {
+        const QRgb *const end = line + indexed.width;
+        for (const QRgb *pixel = line; pixel != end;) {
             const QRgb colour = *pixel & mask;
-            const QRgb *const start = pixel;
-            pixel = runEnd(pixel, line + indexed.width, colour, mask);
-            std::fill(entries + (start - line), entries + (pixel - line), entryOf[std::size_t(numbers->find(colour))]);
+            const std::uint8_t entry = entryOf[std::size_t(numbers->find(colour))];
+            entries[pixel++ - line] = entry;
+            // Runs are looked for only past a second pixel of the colour: a picture of noise has
+            // none.
+            if (pixel != end && (*pixel & mask) == colour) {
+                const QRgb *const start = pixel;
+                pixel = runEnd(pixel, end, colour, mask);
+                std::fill(entries + (start - line), entries + (pixel - line), entry);
+            }
         }
     }
 }
