@@ -5,6 +5,7 @@
 #include "Startup.h"
 #include "SystemDialogs.h"
 #include "TallyscopeApplication.h"
+#include "TerminalText.h"
 #include "ToolkitMessages.h"
 
 #include <QHashSeed>
@@ -30,7 +31,7 @@ int main(int argc, char **argv)
     prepareApplication(application);
     const StartArguments arguments = startArguments(programArguments(argc, argv));
     if (!arguments.error.isEmpty()) {
-        std::fprintf(stderr, "tallyscope: %s\nusage: tallyscope [FILE]\n", qPrintable(arguments.error));
+        std::fprintf(stderr, "tallyscope: %s\nЗапуск: tallyscope [ФАЙЛ]\n", terminalText(arguments.error).toLocal8Bit().constData());
         return 2;
     }
     ViewerWindows windows(dialogs);

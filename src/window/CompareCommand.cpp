@@ -13,8 +13,8 @@ std::optional<QString> compareCountProblem(qsizetype count)
     return QStringLiteral("Сравнить можно от %1 до %2 результатов, а выбрано %3.").arg(LeastCompared).arg(MostCompared).arg(count);
 }
 
-CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *parent, const QString &title,
-                                  const QString &dataFolder, const QString &resultsFolder, char decimalSeparator)
+CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, ReportFieldsKeeper &reportFields, QWidget *parent,
+                                  const QString &title, const QString &dataFolder, const QString &resultsFolder, char decimalSeparator)
 {
     OpenDialogSettings settings;
     settings.title = QStringLiteral("Сравнение результатов по методике \"Счет по Крепелину\": от 2 до 7 файлов");
@@ -22,11 +22,11 @@ CompareWindow *compareChosenFiles(UserDialogs &dialogs, QPrinter &printer, QWidg
     const std::optional<QStringList> chosen = dialogs.openFiles(parent, settings);
     if (!chosen)
         return nullptr;
-    return compareFiles(dialogs, printer, parent, title, *chosen, resultsFolder, decimalSeparator);
+    return compareFiles(dialogs, printer, reportFields, parent, title, *chosen, resultsFolder, decimalSeparator);
 }
 
-CompareWindow *compareFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *parent, const QString &title,
-                            const QStringList &paths, const QString &resultsFolder, char decimalSeparator)
+CompareWindow *compareFiles(UserDialogs &dialogs, QPrinter &printer, ReportFieldsKeeper &reportFields, QWidget *parent,
+                            const QString &title, const QStringList &paths, const QString &resultsFolder, char decimalSeparator)
 {
     if (const std::optional<QString> problem = compareCountProblem(paths.size())) {
         dialogs.showFailure(parent, title, *problem);
@@ -46,5 +46,5 @@ CompareWindow *compareFiles(UserDialogs &dialogs, QPrinter &printer, QWidget *pa
     }
     if (tooFew)
         return nullptr;
-    return new CompareWindow(dialogs, printer, files, resultsFolder, parent);
+    return new CompareWindow(dialogs, printer, reportFields, files, resultsFolder, parent);
 }

@@ -54,11 +54,13 @@ QTableWidget *tableOf(const CompareReport &report, QWidget *parent)
 
 } // namespace
 
-CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files,
-                             const QString &resultsFolder, QWidget *parent)
+CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, ReportFieldsKeeper &reportFields,
+                             const ComparedFiles &files, const QString &resultsFolder, QWidget *parent)
     : QWidget(parent, Qt::Window)
+    , dialogs_(dialogs)
     , exports_(dialogs, *this)
     , printer_(printer)
+    , reportFields_(reportFields)
     , report_(compareReportOf(files.results, CompareDecimalMark))
     , inputs_(files.paths)
     , resultsFolder_(resultsFolder)
@@ -144,8 +146,18 @@ QString CompareWindow::proposedName(const QString &suffix)
     return exports_.proposedPath(resultsFolder_, proposedStem(), suffix);
 }
 
+bool CompareWindow::askReportFields()
+{
+    if (!reportFields_.ask(dialogs_, this))
+        return false;
+    report_.fields = reportFields_.fields();
+    return true;
+}
+
 void CompareWindow::savePdf()
 {
+    if (!askReportFields())
+        return;
     const std::optional<QString> chosen = exports_.askPath(QStringLiteral("Запись сравнения результатов в pdf-файл"),
                                                            proposedName(ComparePdfSuffix), PdfFilter);
     if (!chosen)
@@ -155,12 +167,16 @@ void CompareWindow::savePdf()
 
 void CompareWindow::print()
 {
+    if (!askReportFields())
+        return;
     exports_.print(printer_, compareDocument(report_), comparedFiles(),
                    exportPathUnasked(resultsFolder_, proposedStem(), ComparePdfSuffix));
 }
 
 void CompareWindow::preview()
 {
+    if (!askReportFields())
+        return;
     exports_.preview(printer_, compareDocument(report_), comparedFiles(),
                      exportPathUnasked(resultsFolder_, proposedStem(), ComparePdfSuffix));
 }

@@ -6,6 +6,7 @@
 #include "CompareChart.h"
 #include "CompareReport.h"
 #include "ExportCommands.h"
+#include "ReportFieldsKeeper.h"
 #include "UserDialogs.h"
 
 #include <QWidget>
@@ -19,32 +20,39 @@ class CompareWindow : public QWidget {
     Q_OBJECT
 public:
     // The results of `files`, their mean, SD and slope written with the comparison's decimal mark;
-    // none of the files is ever written over. Exports are proposed in `resultsFolder`. `dialogs` and `printer` (the
-    // run's, so that its dialogs remember the user's choices) must outlive the window.
-    CompareWindow(UserDialogs &dialogs, QPrinter &printer, const ComparedFiles &files,
+    // none of the files is ever written over. Exports are proposed in `resultsFolder`. `dialogs`,
+    // `printer` and `reportFields` (the run's, so that its dialogs remember the user's choices and
+    // answers) must outlive the window.
+    CompareWindow(UserDialogs &dialogs, QPrinter &printer, ReportFieldsKeeper &reportFields, const ComparedFiles &files,
                   const QString &resultsFolder, QWidget *parent = nullptr);
 
     const CompareReport &report() const { return report_; }
 
-    // "Save as PDF": asks for a file and writes the comparison report.
+    // "Save as PDF": asks for the report's fields, then for a file, and writes the comparison report.
     void savePdf();
     // "Save as GIF": asks for a file and writes the chart, drawn, as a GIF picture.
     void saveGif();
-    // "Print" (Ctrl+P): the comparison report on paper, through the system's print dialog.
+    // "Print" (Ctrl+P): the report's fields asked for, the comparison report on paper, through the
+    // system's print dialog.
     void print();
-    // "Preview": the report's pages as they would print, printable from there.
+    // "Preview": the report's fields asked for, the report's pages as they would print, printable
+    // from there.
     void preview();
 
 private:
     void showSelection();
+    // Asks for the report's fields and puts them on the report; false when the user cancels.
+    bool askReportFields();
     // The stem the comparison's exports are named after: the first result's.
     QString proposedStem() const;
     QString proposedName(const QString &suffix);
     // The compared files, which no export writes into.
     KeptFiles comparedFiles() const;
 
+    UserDialogs &dialogs_;
     ExportCommands exports_;
     QPrinter &printer_;
+    ReportFieldsKeeper &reportFields_;
     CompareReport report_;
     QStringList inputs_;
     QString resultsFolder_;

@@ -474,14 +474,14 @@ void MainWindow::openAsData(const QString &path)
 
 void MainWindow::compare()
 {
-    showComparison(compareChosenFiles(dialogs_, reportPrinter(), this, windowTitle(), folders_.results.data,
+    showComparison(compareChosenFiles(dialogs_, reportPrinter(), reportFields_, this, windowTitle(), folders_.results.data,
                                       folders_.results.results, decimalSeparator_));
 }
 
 void MainWindow::compareFiles(const QStringList &paths)
 {
     QWidget *asking = catalogueWindow_ && catalogueWindow_->isVisible() ? static_cast<QWidget *>(catalogueWindow_) : this;
-    showComparison(::compareFiles(dialogs_, reportPrinter(), asking, windowTitle(), paths, folders_.results.results,
+    showComparison(::compareFiles(dialogs_, reportPrinter(), reportFields_, asking, windowTitle(), paths, folders_.results.results,
                                   decimalSeparator_));
 }
 

@@ -188,7 +188,7 @@ private:
 
     UserDialogs &dialogs_;
     ExportCommands exports_;
-    ReportFieldsKeeper reportFields_;   // asked for by "Report", "Print" and "Preview"
+    ReportFieldsKeeper reportFields_;   // asked for by "Report", "Print", "Preview" and the comparison's reports
     std::array<QAction *, MainCommandCount> actions_{};
     QMenu *windowMenu_ = nullptr;
     QFrame *bevel_ = nullptr;

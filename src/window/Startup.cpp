@@ -6,6 +6,7 @@
 #include <QFont>
 #endif
 #include "ChartAccessibleFactory.h"
+#include "CommandLineRefusal.h"
 #include "LocalFileNames.h"
 #include "Pictures.h"
 #include "ProgramIdentity.h"
@@ -84,7 +85,7 @@ StartArguments startArguments(const QStringList &arguments)
     QCommandLineParser parser;
     parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("файл результатов"), QStringLiteral("[FILE]"));
     if (!parser.parse(arguments))
-        return {.file = {}, .error = parser.errorText()};
+        return {.file = {}, .error = parseFailureText(arguments, {})};
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
         return {.file = {}, .error = QStringLiteral("можно указать только один файл результатов")};

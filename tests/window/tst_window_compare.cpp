@@ -5,6 +5,7 @@
 // named in Windows-1251 bytes.
 #include "AnyNameFolder.h"
 #include "GifReader.h"
+#include "Poppler.h"
 #include "PictureCompare.h"
 #include "ResultFiles.h"
 #include "WindowFixture.h"
@@ -66,6 +67,9 @@ private slots:
         installChartAccessibleFactory();
         // The same report gives the same bytes only at a fixed moment of writing.
         qputenv("SOURCE_DATE_EPOCH", "1798675200");
+        // The report's fields, asked for by the comparison's reports, remembered in a folder of the test's own.
+        QVERIFY(config_.isValid());
+        qputenv("XDG_CONFIG_HOME", QFile::encodeName(config_.path()));
     }
     void enabledWithData();
     void inTestDateOrder();
@@ -83,7 +87,11 @@ private slots:
     void savesProposeNamesInResults();
     void neverSavesOverAComparedFile();
     void printsTheComparisonReport();
+    void reportsCarryTheRunsFields();
     void windows1251NamesCompared();
+
+private:
+    QTemporaryDir config_;
 };
 
 void TestWindowCompare::enabledWithData()
@@ -431,6 +439,37 @@ void TestWindowCompare::printsTheComparisonReport()
     // Named after the name "Save as PDF" proposes, which "Print to file" proposes too.
     QCOMPARE(proposed, fixture.mainWindow.folders().results + QStringLiteral("/P0412_2026-12-01 Krepelin compare.pdf"));
     QCOMPARE(jobName, QStringLiteral("P0412_2026-12-01 Krepelin compare"));
+}
+
+// The comparison's reports carry the report's fields of the run, asked for before every save,
+// print and preview, filled in with the last answer; a cancelled question writes and prints nothing.
+void TestWindowCompare::reportsCarryTheRunsFields()
+{
+    CompareFixture fixture;
+    fixture.confirmAbout();
+    CompareWindow *window = fixture.compare(fixture.paths(Samples));
+    QVERIFY(window);
+    const ReportFields given{QStringLiteral("ПНД № 3"), QStringLiteral("Иванова А. П."), QStringLiteral("Внимание в норме.")};
+    fixture.dialogs.fieldsAnswers = {ReportFieldsAnswer{given, false}, std::nullopt, std::nullopt};
+    const QString pdf = fixture.dir.filePath(QStringLiteral("compare.pdf"));
+    fixture.dialogs.saveAnswers.push_back(pdf);
+    partOf<QPushButton>(*window, "savePdfButton")->click();
+    QVERIFY(fixture.dialogs.failures.empty());
+    QCOMPARE(window->report().fields, given);
+    QStringList lines;
+    for (const QString &line : pdfText(pdf).split(u'\n'))
+        lines += line.simplified();
+    for (const QString &expected : {QStringLiteral("Организация: ПНД № 3"), QStringLiteral("Психолог: Иванова А. П."),
+                                    QStringLiteral("Внимание в норме.")})
+        QVERIFY2(lines.contains(expected), qPrintable(lines.join(u'\n')));
+
+    partOf<QPushButton>(*window, "previewButton")->click();
+    partOf<QPushButton>(*window, "printButton")->click();
+    QCOMPARE(fixture.dialogs.previewShown, 0);
+    QCOMPARE(fixture.dialogs.printShown, 0);
+    QCOMPARE(fixture.dialogs.saveShown.size(), std::size_t(1));
+    QCOMPARE(fixture.dialogs.fieldsShown.size(), std::size_t(3));
+    QCOMPARE(fixture.dialogs.fieldsShown[1].fields, given);
 }
 
 // Files named in Windows-1251 bytes are compared, and named with those bytes written out: in the

@@ -75,19 +75,31 @@ private slots:
 
     // Started as a user starts it, where XDG_RUNTIME_DIR is not set, on a wrong command line: the
     // terminal gets the program's own words alone, never Qt's English diagnostics.
+    void onlyOurWordsOnTheTerminal_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("told");
+        const QString usage = QStringLiteral("Запуск: tallyscope [ФАЙЛ]\n");
+        QTest::newRow("two files") << QStringList{"a.krp", "b.krp"}
+                                   << QStringLiteral("tallyscope: можно указать только один файл результатов\n") + usage;
+        QTest::newRow("an option") << QStringList{"--verbose"}
+                                   << QStringLiteral("tallyscope: неизвестный параметр \"--verbose\"\n") + usage;
+        QTest::newRow("a short option") << QStringList{"-v", "a.krp"}
+                                        << QStringLiteral("tallyscope: неизвестный параметр \"-v\"\n") + usage;
+    }
     void onlyOurWordsOnTheTerminal()
     {
+        QFETCH(QStringList, arguments);
         QProcess viewer;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.remove(QStringLiteral("XDG_RUNTIME_DIR"));
         environment.remove(QStringLiteral("QT_LOGGING_RULES"));
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         viewer.setProcessEnvironment(environment);
-        viewer.start(QStringLiteral(TALLYSCOPE_VIEWER), {QStringLiteral("a.krp"), QStringLiteral("b.krp")});
+        viewer.start(QStringLiteral(TALLYSCOPE_VIEWER), arguments);
         QVERIFY(viewer.waitForFinished(30000));
         QCOMPARE(viewer.exitCode(), 2);
-        const QString told = QString::fromLocal8Bit(viewer.readAllStandardError());
-        QVERIFY2(told.startsWith(QStringLiteral("tallyscope: ")) && !told.contains(QStringLiteral("QStandardPaths")), qPrintable(told));
+        QTEST(QString::fromLocal8Bit(viewer.readAllStandardError()), "told");
     }
 
     // The About window comes first; only its OK makes "Data" available and shows the file.

@@ -2,7 +2,8 @@
 # "Compare" by keyboard alone, as a user without a pointer meets it: the viewer on an Xvfb screen
 # of its own under openbox, driven by xdotool keys. Confirms the About window, opens "Compare"
 # (Alt+C), chooses three samples in the file dialog, walks the chart's points with the arrow keys,
-# saves the comparison with "Save as PDF" (Alt+P) and finds the table in the document's text;
+# saves the comparison with "Save as PDF" (Alt+P), the organisation given in the report's fields,
+# and finds it and the table in the document's text;
 # Escape closes the comparison window.
 #   compare-by-keyboard.sh PROGRAM [SCREENSHOT]
 # PROGRAM is the viewer, with its samples in the Data folder beside it. SCREENSHOT, when given,
@@ -36,15 +37,22 @@ if [ -n "$screenshot" ]; then
   import -window "$compare" "$screenshot"
 fi
 
-# "Save as PDF" by its access key; the proposed name is replaced by one typed here.
+# "Save as PDF" by its access key asks for the report's fields first: the organisation typed
+# (the clipboard carries the Cyrillic, which xdotool's typing may garble), Ctrl+Enter goes on;
+# then the proposed name is replaced by one typed here.
 target="$work/compared.pdf"
 xdotool key alt+p
+await "the report's fields" shown '^Поля отчета$'
+await "the report's fields take the keyboard" active_is '^Поля отчета$'
+printf %s 'ПНД № 3' | xclip -selection clipboard >/dev/null 2>&1
+await "the clipboard holds the organisation" clipboard_holds 'ПНД № 3'
+xdotool key ctrl+v ctrl+Return
 await "the save dialog" shown 'Запись сравнения результатов'
 enter_path "$target" 'Запись сравнения результатов'
 await "$target written" test -s "$target"
 
 pdftotext -layout "$target" "$work/compared.txt"
-for expected in "Сравнение результатов по методике" "Испытуемый: код П-0412" \
+for expected in "Сравнение результатов по методике" "Испытуемый: код П-0412" "Организация: ПНД № 3" \
                 "P0412_2026-12-01" "P0587_2026-12-03 .*245 (−73) .*44 (+39)" "P0633_2026-12-08 .*96 (−222)" \
                 "Наклон" "Файлы: typical.krp, many-errors.krp, falling.krp"; do
   grep -q -- "$expected" "$work/compared.txt" || fail "the saved comparison lacks \"$expected\": $(cat "$work/compared.txt")"

@@ -4,6 +4,7 @@ the viewer host spoken to line by line, and the search for an accessible object 
 A test is skipped, with a line that says so, only when no session bus or no accessibility bus
 can be started.
 """
+import contextlib
 import os
 import select
 import shutil
@@ -84,12 +85,35 @@ class Host:
         self.process.stdin.flush()
         self.expect("pressed")
 
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *failure):
+        self.end()
+
     def end(self):
         self.process.stdin.close()
         try:
             self.process.wait(timeout=WAIT)
         except subprocess.TimeoutExpired:
             self.process.kill()
+
+
+@contextlib.contextmanager
+def focus_events(pyatspi, name_of):
+    """Within the block, the list of what gained the focus, each as `name_of(accessible)`, in the
+    order the events came; the listener is the block's alone."""
+    focused = []
+
+    def on_focus(event):
+        if event.detail1 == 1:
+            focused.append(name_of(event.source))
+
+    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
+    try:
+        yield focused
+    finally:
+        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
 
 
 def pump(until, seconds):

@@ -12,7 +12,7 @@ Usage: tst_window_catalogue_reader.py HOST
 import os
 import sys
 
-from atspi_session import WAIT, Host, accessibility_bus, fail, find_accessible, pump, run_test
+from atspi_session import WAIT, Host, accessibility_bus, fail, find_accessible, focus_events, pump, run_test
 
 TABLE = "Результаты папки"
 HEADERS = ["Испытуемый", "Основа имени", "Файл", "Дата файла", "Всего решено", "Всего ошибок"]
@@ -27,15 +27,7 @@ def check(host_path):
     os.environ["AT_SPI_BUS_ADDRESS"] = accessibility_bus()
     import pyatspi
 
-    focused = []
-
-    def on_focus(event):
-        if event.detail1 == 1:
-            focused.append(event.source.name)
-
-    host = Host(host_path)
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    try:
+    with Host(host_path) as host, focus_events(pyatspi, lambda source: source.name) as focused:
         table = pump(lambda: find_accessible(pyatspi, os.path.basename(host_path), pyatspi.ROLE_TABLE, TABLE), WAIT)
         if table is None:
             fail(f"no table named {TABLE!r} among the host's accessible objects")
@@ -57,9 +49,6 @@ def check(host_path):
         else:
             fail(f"no focus event named the row's cell; focus went to {focused!r}")
         print(f"PASS: the table {TABLE!r} with its headers and the cells of {len(ROWS)} rows read, the focus following Down")
-    finally:
-        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-        host.end()
     return 0
 
 

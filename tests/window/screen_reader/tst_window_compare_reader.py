@@ -13,7 +13,7 @@ Usage: tst_window_compare_reader.py HOST
 import os
 import sys
 
-from atspi_session import WAIT, Host, accessibility_bus, await_first_focus, fail, find_chart, pump, run_test
+from atspi_session import WAIT, Host, accessibility_bus, await_first_focus, fail, find_chart, focus_events, pump, run_test
 
 SAMPLES = ["falling", "typical", "many-errors"]
 TITLE = "Число решений за 30-ти секундные интервалы: сравнение 3 результатов"
@@ -33,15 +33,7 @@ def check(host_path):
     os.environ["AT_SPI_BUS_ADDRESS"] = accessibility_bus()
     import pyatspi
 
-    focused = []
-
-    def on_focus(event):
-        if event.detail1 == 1:
-            focused.append((event.source.parent.name, event.source.name))
-
-    host = Host(host_path, *SAMPLES)
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    try:
+    with Host(host_path, *SAMPLES) as host, focus_events(pyatspi, lambda source: (source.parent.name, source.name)) as focused:
         chart = pump(lambda: find_chart(pyatspi, os.path.basename(host_path), TITLE), WAIT)
         if chart is None:
             fail(f"no chart named {TITLE!r} among the host's accessible objects")
@@ -79,9 +71,6 @@ def check(host_path):
             if not pump(lambda: chart.description == described, WAIT):
                 fail(f"after {key} the chart is described as {chart.description!r}, not {described!r}")
         print(f"PASS: the chart {chart.name!r} with {chart.childCount} results of 8 intervals, the focus following the keys")
-    finally:
-        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-        host.end()
     return 0
 
 

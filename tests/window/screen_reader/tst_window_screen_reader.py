@@ -12,7 +12,7 @@ Usage: tst_window_screen_reader.py HOST
 import os
 import sys
 
-from atspi_session import WAIT, Host, accessibility_bus, await_first_focus, fail, find_chart, pump, run_test
+from atspi_session import WAIT, Host, accessibility_bus, await_first_focus, fail, find_chart, focus_events, pump, run_test
 
 # The typical sample as its chart tells it: the first title line, then per interval the name and
 # the description of its child.
@@ -34,15 +34,7 @@ def check(host_path):
     os.environ["AT_SPI_BUS_ADDRESS"] = accessibility_bus()
     import pyatspi
 
-    focused = []
-
-    def on_focus(event):
-        if event.detail1 == 1:
-            focused.append(event.source.name)
-
-    host = Host(host_path, "typical")
-    pyatspi.Registry.registerEventListener(on_focus, "object:state-changed:focused")
-    try:
+    with Host(host_path, "typical") as host, focus_events(pyatspi, lambda source: source.name) as focused:
         chart = pump(lambda: find_chart(pyatspi, os.path.basename(host_path)), WAIT)
         if chart is None:
             fail("no chart among the host's accessible objects")
@@ -66,9 +58,6 @@ def check(host_path):
             if not chart.getChildAtIndex(index).getState().contains(pyatspi.STATE_FOCUSED):
                 fail(f"after {key} child {index} does not say it is focused")
         print(f"PASS: the chart {chart.name!r} with {chart.childCount} intervals, the focus following the keys")
-    finally:
-        pyatspi.Registry.deregisterEventListener(on_focus, "object:state-changed:focused")
-        host.end()
     return 0
 
 
