@@ -1,7 +1,9 @@
 // The command-line companion over generated studies whose results vary as real ones do, each run a
 // fresh process writing every analysis text and chart picture and the summary into an empty
 // folder. The speed-up of N jobs is measured in cycles of runs, -j 1 and then every N, each N
-// paired with its cycle's -j 1; peak memory is the child's own maximum resident size.
+// paired with its cycle's -j 1, and set against what the machine itself gives N jobs in the same
+// cycle: N processes at once, each doing the same fixed CPU-bound work, against one alone. Peak
+// memory is the child's own maximum resident size.
 #include "BenchmarkMain.h"
 #include "ChildProcess.h"
 #include "PairedRatio.h"
@@ -10,12 +12,13 @@
 #include <QTemporaryDir>
 
 #include <chrono>
+#include <cstdint>
+#include <cstdio>
 #include <map>
 #include <thread>
 
 namespace {
 
-constexpr int SpeedStudyFiles = 2000;
 constexpr int SmallStudyFiles = 10'000;
 constexpr int LargeStudyFiles = 100'000;
 
@@ -63,17 +66,41 @@ std::optional<ChildRun> runCompanion(const Study &study, int jobs)
     return runCompanion(study, jobs, out.filePath(QStringLiteral("out")));
 }
 
-// N runs of -j 1 over the study at once, each a process of its own writing into a folder of its
-// own under `outputs`: the time from their start to the last one's end.
-std::optional<double> independentRuns(const Study &study, int n, const QTemporaryDir &outputs, int &runsMade)
+// The fixed CPU-bound work of one job of the machine's ceiling: a loop of a small generator,
+// which no compiler can shorten, in registers alone.
+std::uint64_t cpuWork(std::uint64_t iterations)
+{
+    std::uint64_t state = 88172645463325252u;
+    for (std::uint64_t i = 0; i < iterations; ++i) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+    }
+    return state;
+}
+
+// As many iterations as take about a second alone.
+std::uint64_t secondOfWork()
+{
+    constexpr std::uint64_t trial = 100'000'000;
+    const auto started = std::chrono::steady_clock::now();
+    benchmark::DoNotOptimize(cpuWork(trial));
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
+    return std::uint64_t(double(trial) / std::max(took.count(), 1e-3));
+}
+
+// N processes at once, each doing the same work of `iterations`: the time from their start to
+// the last one's end.
+std::optional<double> independentJobs(int n, std::uint64_t iterations)
 {
     std::vector<std::optional<ChildRun>> runs(static_cast<std::size_t>(n));
     std::vector<std::thread> starters;
     const auto started = std::chrono::steady_clock::now();
-    for (int i = 0; i < n; ++i) {
-        const QString out = outputs.filePath(QString::number(++runsMade));
-        starters.emplace_back([&, i, out] { runs[std::size_t(i)] = runCompanion(study, 1, out); });
-    }
+    for (int i = 0; i < n; ++i)
+        starters.emplace_back([&, i] {
+            const ChildRun run = runSelf({"--cpu-work=" + std::to_string(iterations)});
+            runs[std::size_t(i)] = run.ok() ? std::optional(run) : std::nullopt;
+        });
     for (std::thread &starter : starters)
         starter.join();
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - started;
@@ -92,48 +119,47 @@ std::string counterSuffix(int n)
     return suffix;
 }
 
-// For every N: "speedup_N" with its spread (the time of the cycle's -j 1 over that of -j N),
-// "ms_N", "cpu_s_N" and "rss_kib_N" (medians of the wall time, the CPU time and the peak memory).
-// For the number of cores C also what the machine itself gives: "machine_C", C times the work of
-// -j 1 done by C independent runs of -j 1 at once, in the time of the cycle's -j 1, and
-// "of_machine_C", the speed-up of -j C over it, each with its spread.
+// Over a study of range(0) files, in range(1) measured cycles after a first one: for every N
+// "speedup_N" (the time of the cycle's -j 1 over that of -j N), "ceiling_N" (N times the time of
+// one job of the fixed work alone over that of N at once, in the same cycle) and "of_ceiling_N"
+// (the one over the other, pair by pair), each with its spread, and "ms_N", "cpu_s_N" and
+// "rss_kib_N" (medians of the wall time, the CPU time and the peak memory).
 void BM_Speedups(benchmark::State &state)
 {
-    const Study study(SpeedStudyFiles);
+    const int files = int(state.range(0));
+    const int cycles = int(state.range(1));
+    const Study study(files);
     const std::vector<int> counts = jobCounts();
+    const std::uint64_t work = secondOfWork();
     // Every run's outputs are kept until the last run: ext4 passes over the inodes freed in the
     // last seconds when it gives out new ones, and the thousands that removing a run's outputs
     // frees made every file of the next run scan past them, five times the system time.
     const QTemporaryDir outputs;
     int runsMade = 0;
     for (auto _ : state) {
-        std::map<int, std::vector<double>> speedups, ms, cpu, rss;
-        std::vector<double> machine, ofMachine;
+        std::map<int, std::vector<double>> speedups, ceilings, ofCeiling, ms, cpu, rss;
         double seconds = 0;
-        for (int cycle = 0; cycle <= MeasuredPairs; ++cycle) {
+        for (int cycle = 0; cycle <= cycles; ++cycle) {
             std::map<int, ChildRun> runs;
+            std::map<int, double> jobs;
             for (const int n : counts) {
                 const std::optional<ChildRun> run
                     = runCompanion(study, n, outputs.filePath(QString::number(++runsMade)));
-                if (!run) {
-                    state.SkipWithError("the companion failed");
+                const std::optional<double> together = run ? independentJobs(n, work) : std::nullopt;
+                if (!together) {
+                    state.SkipWithError("a run failed");
                     return;
                 }
                 runs[n] = *run;
-                seconds += run->seconds;
+                jobs[n] = *together;
+                seconds += run->seconds + *together;
             }
-            const std::optional<double> together = independentRuns(study, cores(), outputs, runsMade);
-            if (!together) {
-                state.SkipWithError("the companion failed");
-                return;
-            }
-            seconds += *together;
             if (cycle == 0)
                 continue;
-            machine.push_back(cores() * runs[1].seconds / *together);
-            ofMachine.push_back(runs[1].seconds / runs[cores()].seconds / machine.back());
             for (const int n : counts) {
                 speedups[n].push_back(runs[1].seconds / runs[n].seconds);
+                ceilings[n].push_back(n * jobs[1] / jobs[n]);
+                ofCeiling[n].push_back(speedups[n].back() / ceilings[n].back());
                 ms[n].push_back(runs[n].seconds * 1e3);
                 cpu[n].push_back(runs[n].cpuSeconds);
                 rss[n].push_back(double(runs[n].maxRssKib));
@@ -142,18 +168,25 @@ void BM_Speedups(benchmark::State &state)
         for (const int n : counts) {
             const std::string suffix = counterSuffix(n);
             reportSpread(state, "speedup" + suffix, speedups[n]);
+            reportSpread(state, "ceiling" + suffix, ceilings[n]);
+            reportSpread(state, "of_ceiling" + suffix, ofCeiling[n]);
             state.counters["ms" + suffix] = quantileOf(ms[n], 0.5);
             state.counters["cpu_s" + suffix] = quantileOf(cpu[n], 0.5);
             state.counters["rss_kib" + suffix] = quantileOf(rss[n], 0.5);
         }
-        reportSpread(state, "machine" + counterSuffix(cores()), machine);
-        reportSpread(state, "of_machine" + counterSuffix(cores()), ofMachine);
         state.SetIterationTime(seconds);
     }
     state.counters["cores"] = cores();
-    state.counters["files"] = SpeedStudyFiles;
+    state.counters["files"] = files;
 }
-BENCHMARK(BM_Speedups)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+// Fewer cycles over the longer study, which takes three times as long a cycle.
+BENCHMARK(BM_Speedups)
+    ->ArgNames({"files", "cycles"})
+    ->Args({3000, MeasuredPairs})
+    ->Args({10'000, 4})
+    ->UseManualTime()
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // Peak memory at -j of the number of cores, 100,000 files beside 10,000, in two pairs: "ratio"
 // with its spread, "a_kib" and "b_kib" the larger study's and the smaller one's peaks.
@@ -186,6 +219,11 @@ BENCHMARK(BM_Memory)->UseManualTime()->Iterations(1)->Unit(benchmark::kMilliseco
 
 int main(int argc, char **argv)
 {
+    // One job of the machine's ceiling, in a process of its own.
+    if (argc == 2 && std::string(argv[1]).starts_with("--cpu-work=")) {
+        std::printf("%llu\n", static_cast<unsigned long long>(cpuWork(std::stoull(std::string(argv[1]).substr(11)))));
+        return 0;
+    }
     if (argc > 1 && std::string(argv[1]).starts_with("--tool=")) {
         companionTool() = std::string(argv[1]).substr(7);
         argv[1] = argv[0];

@@ -285,29 +285,31 @@ run_bench "$bin/bench_dialog" "$work/dialog.csv"
 dialog=dialog/iterations:1/manual_time
 verdict_row "Open dialog until it lists a folder of 20,000 files / an empty folder" "$(pair_ms "$work/dialog.csv" "$dialog")" "$(csv_spread "$work/dialog.csv" "$dialog" ratio)" "<=" 20
 
-# The companion over a varied study: -j N paired with -j 1 in cycles; peak memory over 100,000
-# files beside 10,000.
+# The companion over varied studies of 3,000 and 10,000 files: -j N paired with -j 1 in cycles,
+# and set against the machine's own ceiling for N jobs measured in the same cycles (N processes
+# of fixed CPU-bound work at once against one alone); peak memory over 100,000 files beside 10,000.
 run_bench "$bin/bench_export" "$work/speedups.csv" --benchmark_filter=BM_Speedups
 run_bench "$bin/bench_export" "$work/export-memory.csv" --benchmark_filter=BM_Memory
-speedups=BM_Speedups/iterations:1/manual_time
-study=$(printf %.0f "$(csv_field "$work/speedups.csv" "$speedups" files)")
 companion=()
-for n in 1 2 4 8 "$(nproc)"; do
-  [ "$n" -le "$(nproc)" ] || continue
-  [ "$n" = 8 ] && [ "$(nproc)" = 8 ] && continue
-  [ -n "$(csv_field "$work/speedups.csv" "$speedups" "speedup_$n")" ] || continue
-  read -r sm sl sh <<<"$(csv_spread "$work/speedups.csv" "$speedups" "speedup_$n")"
-  target=$(awk -v n="$n" 'BEGIN { print 0.8 * n }')
-  companion+=("| $n | $(ms "$(csv_field "$work/speedups.csv" "$speedups" "ms_$n")") | $(awk -v c="$(csv_field "$work/speedups.csv" "$speedups" "cpu_s_$n")" 'BEGIN { printf "%.2f s", c }') | $(spread_text "$sm" "$sl" "$sh") | >= $target | $(verdict "$sm" "$sl" "$sh" ">=" "$target") | $(kib "$(csv_field "$work/speedups.csv" "$speedups" "rss_kib_$n")") |")
-  if [ "$n" = "$(nproc)" ]; then
-    verdict_row "tallyscope-export, $study varied files: speed-up of -j $n (the cores) over -j 1" "" "$sm $sl $sh" ">=" "$target"
-  fi
+for cycles_of in "3000 7" "10000 4"; do
+  read -r files cycles <<<"$cycles_of"
+  speedups="BM_Speedups/files:$files/cycles:$cycles/iterations:1/manual_time"
+  [ -n "$(csv_field "$work/speedups.csv" "$speedups" files)" ] || { row "tallyscope-export, $files varied files" "" "" "no figure"; continue; }
+  for n in 1 2 4 8 "$(nproc)"; do
+    [ "$n" -le "$(nproc)" ] || continue
+    [ "$n" = 8 ] && [ "$(nproc)" = 8 ] && continue
+    [ -n "$(csv_field "$work/speedups.csv" "$speedups" "speedup_$n")" ] || continue
+    read -r sm sl sh <<<"$(csv_spread "$work/speedups.csv" "$speedups" "speedup_$n")"
+    read -r cm cl ch <<<"$(csv_spread "$work/speedups.csv" "$speedups" "ceiling_$n")"
+    read -r fm fl fh <<<"$(csv_spread "$work/speedups.csv" "$speedups" "of_ceiling_$n")"
+    fraction_verdict=$(verdict "$fm" "$fl" "$fh" ">=" 0.9)
+    [ "$n" = 1 ] && fraction_verdict="(by definition)"
+    companion+=("| $files | $n | $(ms "$(csv_field "$work/speedups.csv" "$speedups" "ms_$n")") | $(awk -v c="$(csv_field "$work/speedups.csv" "$speedups" "cpu_s_$n")" 'BEGIN { printf "%.2f s", c }') | $(spread_text "$sm" "$sl" "$sh") | $(spread_text "$cm" "$cl" "$ch") | $(spread_text "$fm" "$fl" "$fh") | >= 0.9 | $fraction_verdict | $(kib "$(csv_field "$work/speedups.csv" "$speedups" "rss_kib_$n")") |")
+    if [ "$n" != 1 ]; then
+      verdict_row "tallyscope-export, $files varied files: speed-up of -j $n over -j 1 / the machine's ceiling for $n jobs" "" "$fm $fl $fh" ">=" 0.9
+    fi
+  done
 done
-# What the machine itself gives: as many independent runs of -j 1 at once as there are cores.
-read -r am al ah <<<"$(csv_spread "$work/speedups.csv" "$speedups" "machine_$(nproc)")"
-read -r om ol oh <<<"$(csv_spread "$work/speedups.csv" "$speedups" "of_machine_$(nproc)")"
-row "The machine's own speed-up: $(nproc) independent runs of -j 1 at once, $(nproc) times the work, over one" "$(spread_text "$am" "$al" "$ah")" "" ""
-row "tallyscope-export: speed-up of -j $(nproc) / the machine's own" "$(spread_text "$om" "$ol" "$oh")" "" ""
 export_memory=BM_Memory/iterations:1/manual_time
 verdict_row "tallyscope-export -j $(nproc): peak memory, 100,000 / 10,000 varied files" "$(pair_kib "$work/export-memory.csv" "$export_memory")" "$(csv_spread "$work/export-memory.csv" "$export_memory" ratio)" "<=" 1.05
 
@@ -346,9 +348,11 @@ echo "| File | Lines shown | Viewer | Floor | Time ratio | Viewer memory | Floor
 echo "|---|---|---|---|---|---|---|---|---|---|"
 printf '%s\n' "${scaling[@]}"
 echo
-echo "tallyscope-export over $study varied files by jobs: wall time, CPU time and peak memory (medians),"
-echo "and the speed-up over the same cycle's -j 1."
+echo "tallyscope-export over varied studies by jobs: wall time, CPU time and peak memory (medians); the"
+echo "speed-up over the same cycle's -j 1; the machine's ceiling for as many jobs, measured in the same"
+echo "cycles (N processes of the same fixed CPU-bound work at once, N times the work of one alone in the"
+echo "time of one); and the speed-up as a fraction of that ceiling, pair by pair (7 pairs over 3,000 files, 4 over 10,000)."
 echo
-echo "| -j | Wall time | CPU time | Speed-up over -j 1 | Target | Verdict | Peak memory |"
-echo "|---|---|---|---|---|---|---|"
+echo "| Files | -j | Wall time | CPU time | Speed-up over -j 1 | Ceiling | Fraction of the ceiling | Target | Verdict | Peak memory |"
+echo "|---|---|---|---|---|---|---|---|---|---|"
 printf '%s\n' "${companion[@]}"

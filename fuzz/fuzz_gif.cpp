@@ -4,9 +4,10 @@
 // 32-bit picture), then the pixels' red, green and blue bytes, repeated when they run out.
 // The palette and indices must equal the palette rules worked out plainly here, and the GIF,
 // read back with giflib from memory, must hold exactly that palette and those indices in the
-// file layout the viewer writes.
+// file layout the viewer writes, byte for byte as giflib's own encoder writes it.
 #include "FuzzCheck.h"
 #include "GifReader.h"
+#include "GiflibEncoder.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
 
@@ -140,6 +141,7 @@ void checkGif(const QByteArray &file, const IndexedPicture &indexed)
     check(byte(10) == 0xF7 && byte(11) == 0 && byte(12) == 0, "screen descriptor flags, background, aspect");
     check(byte(781) == 0x2C && byte(790) == 0x00 && byte(791) == 8, "image descriptor right after the colour table");
     check(byte(int(file.size()) - 1) == 0x3B, "trailer");
+    check(file == giflibEncoded(indexed), "the bytes giflib's own encoder writes");
 
     GifMemorySource source{&file};
     int error = 0;

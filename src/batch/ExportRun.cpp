@@ -188,12 +188,12 @@ struct MadeFile {
 
 // The made files between the workers, who make them on the cores, and the writers, who wait for
 // the disk to take them: a worker goes on with its next file while its last one is written. It
-// holds as many files as there are workers, so that made outputs do not pile up where the disk is
+// holds as many files as there are writers, so that made outputs do not pile up where the disk is
 // slower than the cores.
 class WriteQueue {
 public:
-    explicit WriteQueue(int workers)
-        : most_(std::size_t(workers))
+    WriteQueue(int workers, int writers)
+        : most_(std::size_t(writers))
         , workers_(workers)
     {
     }
@@ -237,6 +237,16 @@ private:
     int workers_;   // not ended yet
 };
 
+// The writers of a run of `workers`. Each output's save waits for the disk to have it (one sync
+// each, two or three per file), longer than a worker takes to make a file's outputs: with a writer
+// per worker the workers waited for room in the queue (-j 1 over 3,000 files took 11 to 20 s for
+// its 6 s of work), with four they hardly do, and syncs under way at once are taken by the disk
+// together. A writer only waits, so more of them cost nothing on the cores.
+int writersFor(int workers)
+{
+    return 4 * workers;
+}
+
 // What the workers and writers of one run share.
 struct RunState {
     RunState(const ExportOptions &options, const InputList &files, char decimalSeparator, SummaryWriter &table,
@@ -249,8 +259,8 @@ struct RunState {
         , summary(table)
         , guard(files, options.outputFolder, options.summaryPath)
         , names(files)
-        , writes(workers)
-        , working(2 * workers)
+        , writes(workers, writersFor(workers))
+        , working(workers + writersFor(workers))
     {
     }
 
@@ -289,7 +299,7 @@ void finishFile(RunState &run, int index, SummaryRow row)
 
 // The file at `index` read and its outputs made, then given its name; none for a file that could
 // not be read, which is finished here. What went wrong is told on the console.
-std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<MemoryBudget::Share> share)
+std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<MemoryBudget::Share> share, ChartGifMaker &charts)
 {
     const QString source = run.files[index];
     SummaryRow row{source, std::nullopt, {}, {}};
@@ -306,7 +316,7 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     }
     const QString wantedName = outputNamePart(fromWindows1251(loaded->record.exportStem));
     run.names.post(index, wantedName);
-    MadeOutputs outputs = makeOutputs(loaded->record, run.options.pdf ? std::optional(run.options.reportFields) : std::nullopt);
+    MadeOutputs outputs = makeOutputs(loaded->record, run.options.pdf ? std::optional(run.options.reportFields) : std::nullopt, charts);
     row.figures = loaded->figures;
     if (row.figures->subjectLineCut)
         row.note = QStringLiteral("строка испытуемого длиннее %1 знаков, в таблице только первые %1")
@@ -355,6 +365,7 @@ void threadEnded(RunState &run)
 void makeFiles(RunState &run)
 {
     const int total = int(run.files.size());
+    ChartGifMaker charts;
     while (run.interrupts == 0) {
         std::unique_lock admitting(run.admission);
         const int index = run.next++;
@@ -364,7 +375,7 @@ void makeFiles(RunState &run)
         const std::uintmax_t size = std::filesystem::file_size(localPath(run.files[index]), sizeError);
         auto share = std::make_unique<MemoryBudget::Share>(run.budget, memoryEstimate(sizeError ? 0 : qint64(size), run.options.pdf));
         admitting.unlock();
-        if (std::optional<MadeFile> made = makeFile(run, index, std::move(share)))
+        if (std::optional<MadeFile> made = makeFile(run, index, std::move(share), charts))
             run.writes.put(std::move(*made));
     }
     run.writes.workerEnded();
@@ -389,8 +400,8 @@ RunResult runExport(const ExportOptions &options, const InputList &files, char d
                     SummaryWriter &table, const std::atomic<int> &interrupts, Console &console)
 {
     const int total = int(files.size());
-    // As many workers as jobs asked for make the outputs on the cores; as many writers wait for
-    // the disk, so that a worker's core never idles while its outputs are written.
+    // As many workers as jobs asked for make the outputs on the cores; the writers wait for the
+    // disk, so that a worker's core never idles while its outputs are written.
     const int workers = std::max(1, std::min(options.jobs, total));
     RunState run(options, files, decimalSeparator, table, interrupts, console, workers);
 
@@ -402,11 +413,9 @@ RunResult runExport(const ExportOptions &options, const InputList &files, char d
     // itself as it ends. A plain thread's is released on Windows by a watcher thread of the
     // toolkit's, later, and may still be under way while the program ends.
     std::vector<std::unique_ptr<QThread>> threads;
-    for (int i = 0; i < workers; ++i) {
-        for (void (*work)(RunState &) : {makeFiles, writeFiles}) {
-            threads.emplace_back(QThread::create(work, std::ref(run)));
-            threads.back()->start();
-        }
+    for (int i = 0; i < workers + writersFor(workers); ++i) {
+        threads.emplace_back(QThread::create(i < workers ? makeFiles : writeFiles, std::ref(run)));
+        threads.back()->start();
     }
     {
         bool told = false;

@@ -33,30 +33,23 @@ bool isOutputName(QStringView fileName)
     return fileName.endsWith(AnalysisExportSuffix) || fileName.endsWith(ChartExportSuffix) || fileName.endsWith(ReportExportSuffix);
 }
 
-namespace {
-
-std::variant<QByteArray, GifError> chartGif(const ChartContent &chart)
+ChartGifMaker::ChartGifMaker()
+    : picture_(ChartSize, QImage::Format_RGB32)
 {
-    // One picture per worker for the whole run: a new one per file would be handed back and taken
-    // again, and the workers' memory would creep up over a long study.
-#ifdef Q_OS_WIN
-    // mingw-w64 emulates thread-local storage, and the destructor of a thread_local object
-    // crashes when its thread ends: there each file has a picture of its own.
-    QImage picture(ChartSize, QImage::Format_RGB32);
-#else
-    thread_local QImage picture(ChartSize, QImage::Format_RGB32);
-#endif
-    drawChartOver(picture, chart);
-    return encodeGif(indexByPopularity(picture));
 }
 
-} // namespace
+std::variant<QByteArray, GifError> ChartGifMaker::gifOf(const ChartContent &chart)
+{
+    drawChartOver(picture_, chart);
+    indexByPopularity(picture_, indexed_);
+    return writer_.encode(indexed_);
+}
 
-MadeOutputs makeOutputs(const ResultRecord &record, const std::optional<ReportFields> &report)
+MadeOutputs makeOutputs(const ResultRecord &record, const std::optional<ReportFields> &report, ChartGifMaker &charts)
 {
     const QString analysis = analysisTextForDisplay(record.analysisText);
     const ChartContent chart = chartContentOf(record);
-    return MadeOutputs{encodeAnalysisText(analysis), chartGif(chart),
+    return MadeOutputs{encodeAnalysisText(analysis), charts.gifOf(chart),
                        report ? std::optional(reportPdf(ResultReport{chart, analysis, fromWindows1251(record.exportStem), *report}))
                               : std::nullopt};
 }

@@ -3,12 +3,15 @@
 #pragma once
 
 #include "AnalysisText.h"
+#include "ChartContent.h"
 #include "GifWriter.h"
+#include "IndexedPicture.h"
 #include "ReportFields.h"
 #include "ResultRecord.h"
 #include "SafeSave.h"
 #include "SummaryTable.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 
@@ -42,8 +45,22 @@ struct MadeOutputs {
     std::optional<QByteArray> report;   // none unless a report was asked for
 };
 
+// What a worker keeps from one result to the next to make its chart's GIF: the picture drawn, its
+// indexed form and the GIF writer's tables, so that a file's chart takes no new memory and the
+// workers' memory does not creep up over a long study.
+class ChartGifMaker {
+public:
+    ChartGifMaker();
+    std::variant<QByteArray, GifError> gifOf(const ChartContent &chart);
+
+private:
+    QImage picture_;
+    IndexedPicture indexed_;
+    GifWriter writer_;
+};
+
 // The report is made where its fields are given.
-MadeOutputs makeOutputs(const ResultRecord &record, const std::optional<ReportFields> &report);
+MadeOutputs makeOutputs(const ResultRecord &record, const std::optional<ReportFields> &report, ChartGifMaker &charts);
 
 struct WriteOutcome {
     QStringList failures;   // the viewer's message for each output that could not be made or written

@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -23,6 +25,24 @@ QRgb maskOf(const Cut &cut)
     for (int channel = 0; channel < 3; ++channel)
         mask |= ((0xFFu << cut[channel]) & 0xFFu) << channelShift[channel];
     return mask;
+}
+
+// The end of the run of pixels of `colour` (under `mask`) that starts at `from`, before `end`: four
+// pixels at a time as far as all four are of it.
+const QRgb *runEnd(const QRgb *from, const QRgb *end, QRgb colour, QRgb mask)
+{
+    const std::uint64_t pairMask = std::uint64_t(mask) << 32 | mask;
+    const std::uint64_t pair = std::uint64_t(colour) << 32 | colour;
+    for (; end - from >= 4; from += 4) {
+        std::uint64_t first, second;
+        std::memcpy(&first, from, 8);
+        std::memcpy(&second, from + 2, 8);
+        if ((((first ^ pair) | (second ^ pair)) & pairMask) != 0)
+            break;
+    }
+    while (from != end && (*from & mask) == colour)
+        ++from;
+    return from;
 }
 
 // The pixels in meeting order (rows from the bottom up, each from left to right), each run of equal
@@ -74,24 +94,29 @@ void keepFirstOfEach(std::vector<QRgb> &colours, const Cut &cut)
 // at most a half, so that a lookup per pixel stays in the fastest cache.
 class ColourNumbers {
 public:
-    explicit ColourNumbers(const std::vector<QRgb> &colours)
-        : m_slots(std::bit_ceil(2 * colours.size())), m_shift(32 - std::countr_zero(m_slots.size()))
+    explicit ColourNumbers(std::size_t most)
+        : m_slots(std::bit_ceil(2 * most + 2)), m_shift(32 - std::countr_zero(m_slots.size()))
     {
-        for (std::size_t i = 0; i < colours.size(); ++i) {
-            std::size_t at = slotOf(colours[i]);
-            while (m_slots[at].colour != NoColour)
-                at = (at + 1) & (m_slots.size() - 1);
-            m_slots[at] = {colours[i], std::uint16_t(i)};
-        }
     }
 
-    // colour must be one of those given.
-    std::uint16_t number(QRgb colour) const
+    // colour must not be one of those given yet; at most `most` colours are given.
+    void add(QRgb colour, std::uint16_t number)
     {
         std::size_t at = slotOf(colour);
-        while (m_slots[at].colour != colour)
+        while (m_slots[at].colour != NoColour)
             at = (at + 1) & (m_slots.size() - 1);
-        return m_slots[at].number;
+        m_slots[at] = {colour, number};
+    }
+
+    // The number given with colour, or -1 for a colour not given.
+    int find(QRgb colour) const
+    {
+        for (std::size_t at = slotOf(colour);; at = (at + 1) & (m_slots.size() - 1)) {
+            if (m_slots[at].colour == colour)
+                return m_slots[at].number;
+            if (m_slots[at].colour == NoColour)
+                return -1;
+        }
     }
 
 private:
@@ -105,6 +130,33 @@ private:
     std::vector<Slot> m_slots;
     int m_shift;
 };
+
+// The picture's distinct colours in meeting order, each numbered by its place there, with the
+// number of pixels of each: one pass over the runs of equal pixels, which a chart of few colours
+// has long. False, with what was counted so far, once there are more than MaxFullyCountedColours.
+bool countDistinct(const QImage &rgb, std::vector<QRgb> &colours, std::vector<std::size_t> &count, ColourNumbers &numbers)
+{
+    const int width = rgb.width();
+    for (int y = rgb.height() - 1; y >= 0; --y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        for (const QRgb *pixel = line; pixel != line + width;) {
+            const QRgb colour = *pixel & ColourBits;
+            const QRgb *const start = pixel;
+            pixel = runEnd(pixel, line + width, colour, ColourBits);
+            int number = numbers.find(colour);
+            if (number < 0) {
+                if (colours.size() == MaxFullyCountedColours)
+                    return false;
+                number = int(colours.size());
+                numbers.add(colour, std::uint16_t(number));
+                colours.push_back(colour);
+                count.push_back(0);
+            }
+            count[std::size_t(number)] += std::size_t(pixel - start);
+        }
+    }
+    return true;
+}
 
 int squaredDistance(QRgb a, QRgb b)
 {
@@ -133,48 +185,60 @@ std::uint8_t nearestEntry(QRgb colour, const std::array<QRgb, IndexedPicture::Pa
 IndexedPicture indexByPopularity(const QImage &picture)
 {
     IndexedPicture indexed;
+    indexByPopularity(picture, indexed);
+    return indexed;
+}
+
+void indexByPopularity(const QImage &picture, IndexedPicture &indexed)
+{
     indexed.width = picture.width();
     indexed.height = picture.height();
     indexed.palette.fill(Unused);
+    indexed.indices.clear();
     if (picture.isNull())
-        return indexed;
+        return;
 
     const QImage rgb = picture.convertToFormat(QImage::Format_RGB32);
 
-    // The distinct colours in meeting order, cut, are the pixels' cut colours in their meeting
-    // order; a further cut only clears more bits, so it starts from the colours of the one before.
-    std::vector<QRgb> colours = runsInMeetingOrder(rgb);
-    Cut cut{0, 0, 0};
-    keepFirstOfEach(colours, cut);
-    int turn = 0;
-    while (colours.size() > MaxFullyCountedColours) {
-        // A cut of one bit at most halves the colours, so the cuts before the first that could
-        // bring them down to the limit leave too many, and need not be counted.
-        for (std::size_t least = colours.size(); least > MaxFullyCountedColours; least = (least + 1) / 2) {
-            ++cut[turn];
-            turn = (turn + 1) % 3;
-        }
+    std::vector<QRgb> colours;
+    std::vector<std::size_t> count;
+    std::optional<ColourNumbers> numbers(std::in_place, MaxFullyCountedColours);
+    QRgb mask = ColourBits;
+    if (!countDistinct(rgb, colours, count, *numbers)) {
+        // The distinct colours in meeting order, cut, are the pixels' cut colours in their meeting
+        // order; a further cut only clears more bits, so it starts from the colours of the one before.
+        colours = runsInMeetingOrder(rgb);
+        Cut cut{0, 0, 0};
         keepFirstOfEach(colours, cut);
-    }
-    colours.shrink_to_fit();   // it held a colour for each run of pixels
-    const QRgb mask = maskOf(cut);
+        int turn = 0;
+        while (colours.size() > MaxFullyCountedColours) {
+            // A cut of one bit at most halves the colours, so the cuts before the first that could
+            // bring them down to the limit leave too many, and need not be counted.
+            for (std::size_t least = colours.size(); least > MaxFullyCountedColours; least = (least + 1) / 2) {
+                ++cut[turn];
+                turn = (turn + 1) % 3;
+            }
+            keepFirstOfEach(colours, cut);
+        }
+        colours.shrink_to_fit();   // it held a colour for each run of pixels
+        mask = maskOf(cut);
 
-    // The pixels counted under the final cut, each remembered by its cut colour's number.
-    const ColourNumbers numbers(colours);
-    std::vector<std::size_t> count(colours.size());
-    std::vector<std::uint16_t> pixelColour(std::size_t(indexed.width) * std::size_t(indexed.height));
-    std::size_t p = 0;
-    QRgb previous = NoColour;
-    std::uint16_t number = 0;
-    for (int y = 0; y < indexed.height; ++y) {
-        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
-        for (int x = 0; x < indexed.width; ++x) {
-            const QRgb colour = line[x] & mask;
-            if (colour != previous)
-                number = numbers.number(colour);
-            previous = colour;
-            ++count[number];
-            pixelColour[p++] = number;
+        // The pixels counted under the final cut.
+        numbers.emplace(colours.size());
+        for (std::size_t i = 0; i < colours.size(); ++i)
+            numbers->add(colours[i], std::uint16_t(i));
+        count.assign(colours.size(), 0);
+        for (int y = 0; y < indexed.height; ++y) {
+            const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+            QRgb previous = NoColour;
+            int number = 0;
+            for (int x = 0; x < indexed.width; ++x) {
+                const QRgb colour = line[x] & mask;
+                if (colour != previous)
+                    number = numbers->find(colour);
+                previous = colour;
+                ++count[std::size_t(number)];
+            }
         }
     }
 
@@ -193,8 +257,23 @@ IndexedPicture indexByPopularity(const QImage &picture)
     for (std::size_t i = used; i < byCount.size(); ++i)
         entryOf[byCount[i]] = nearestEntry(colours[byCount[i]], indexed.palette, used);
 
-    indexed.indices.resize(pixelColour.size());
-    for (std::size_t i = 0; i < pixelColour.size(); ++i)
-        indexed.indices[i] = entryOf[pixelColour[i]];
-    return indexed;
+    // Each pixel's entry, looked up once per run of equal cut colours.
+    indexed.indices.resize(std::size_t(indexed.width) * std::size_t(indexed.height));
+    for (int y = 0; y < indexed.height; ++y) {
+        const auto *line = reinterpret_cast<const QRgb *>(rgb.constScanLine(y));
+        std::uint8_t *entries = indexed.indices.data() + std::size_t(y) * std::size_t(indexed.width);
+        const QRgb *const end = line + indexed.width;
+        for (const QRgb *pixel = line; pixel != end;) {
+            const QRgb colour = *pixel & mask;
+            const std::uint8_t entry = entryOf[std::size_t(numbers->find(colour))];
+            entries[pixel++ - line] = entry;
+            // Runs are looked for only past a second pixel of the colour: a picture of noise has
+            // none.
+            if (pixel != end && (*pixel & mask) == colour) {
+                const QRgb *const start = pixel;
+                pixel = runEnd(pixel, end, colour, mask);
+                std::fill(entries + (start - line), entries + (pixel - line), entry);
+            }
+        }
+    }
 }

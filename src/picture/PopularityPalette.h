@@ -13,3 +13,6 @@
 // the least sum of squared channel differences, the lowest index on equal sums. Linear in the
 // number of pixels.
 IndexedPicture indexByPopularity(const QImage &picture);
+
+// The same into `indexed`, whose indices keep their memory from one picture to the next.
+void indexByPopularity(const QImage &picture, IndexedPicture &indexed);

@@ -1,7 +1,8 @@
 // The GIF writer: the file's bytes against the GIF87a layout (header, screen descriptor, global
-// table, image descriptor, sub-blocks, trailer, no extension) and pictures decoded back by giflib
-// into the palette and indices they were written from.
+// table, image descriptor, sub-blocks, trailer, no extension), against giflib's encoder byte for
+// byte, and pictures decoded back by giflib into the palette and indices they were written from.
 #include "GifReader.h"
+#include "GiflibEncoder.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
 
@@ -80,6 +81,8 @@ private slots:
     void blocks();
     void decodesBack_data();
     void decodesBack();
+    void sameAsGiflib_data();
+    void sameAsGiflib();
     void refusesSize_data();
     void refusesSize();
 
@@ -171,6 +174,54 @@ void TestPictureGif::decodesBack_data()
     QTest::newRow("one pixel") << indexByPopularity(single);
     QTest::newRow("widest row") << indexByPopularity(wide);
     QTest::newRow("tall, every index used") << indexByPopularity(tall);
+}
+
+// Indices of their own, in runs of random indices and lengths: single indices, runs that outgrow
+// the table's strings of their index, and table clears both within a run and between runs.
+IndexedPicture indicesInRuns(int width, int height, int indexCount, int longestRun, std::uint32_t seed)
+{
+    IndexedPicture picture;
+    picture.width = width;
+    picture.height = height;
+    picture.indices.resize(std::size_t(width) * std::size_t(height));
+    std::uint32_t state = seed;
+    const auto next = [&](std::uint32_t below) {
+        state ^= state << 13;
+        state ^= state >> 17;
+        state ^= state << 5;
+        return state % below;
+    };
+    for (std::size_t at = 0; at < picture.indices.size();) {
+        const auto index = std::uint8_t(next(std::uint32_t(indexCount)));
+        for (std::uint32_t run = 1 + next(std::uint32_t(longestRun)); run > 0 && at < picture.indices.size(); --run)
+            picture.indices[at++] = index;
+    }
+    return picture;
+}
+
+void TestPictureGif::sameAsGiflib_data()
+{
+    decodesBack_data();
+    QTest::newRow("single indices of all 256, many clears") << indicesInRuns(1023, 369, 256, 1, 1);
+    QTest::newRow("runs of 16 indices up to 40 long") << indicesInRuns(1023, 369, 16, 40, 2);
+    QTest::newRow("runs of 3 indices up to 5000 long") << indicesInRuns(2000, 1000, 3, 5000, 3);
+    QTest::newRow("one index over 8 million pixels") << indicesInRuns(4000, 2000, 1, 1, 4);
+    QTest::newRow("just over one sub-block of codes") << indicesInRuns(17, 15, 256, 1, 5);
+}
+
+// Byte for byte what giflib writes, also from a writer that wrote other pictures before.
+void TestPictureGif::sameAsGiflib()
+{
+    QFETCH(IndexedPicture, picture);
+    const QByteArray expected = giflibEncoded(picture);
+    QVERIFY(!expected.isEmpty());
+    QCOMPARE(encoded(picture), expected);
+    GifWriter writer;
+    QVERIFY(std::holds_alternative<QByteArray>(writer.encode(chart_)));
+    QVERIFY(std::holds_alternative<QByteArray>(writer.encode(indicesInRuns(300, 200, 256, 3, 6))));
+    const auto again = writer.encode(picture);
+    QVERIFY(std::holds_alternative<QByteArray>(again));
+    QVERIFY(std::get<QByteArray>(again) == expected);
 }
 
 void TestPictureGif::decodesBack()

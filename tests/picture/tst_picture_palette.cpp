@@ -103,6 +103,19 @@ void TestPicturePalette::entries()
         QCOMPARE(indexed.palette[i], i < entries.size() ? entries[i] : Grey);
     QCOMPARE(QByteArray(reinterpret_cast<const char *>(indexed.indices.data()), qsizetype(indexed.indices.size())),
              indices);
+
+    // Into a picture that held a larger one of other colours before: nothing of that one stays.
+    IndexedPicture reused;
+    QImage larger(40, 7, QImage::Format_RGB32);
+    for (int y = 0; y < larger.height(); ++y)
+        for (int x = 0; x < larger.width(); ++x)
+            larger.setPixel(x, y, qRgb(x * 6, y * 30, 99));
+    indexByPopularity(larger, reused);
+    indexByPopularity(image, reused);
+    QCOMPARE(reused.width, indexed.width);
+    QCOMPARE(reused.height, indexed.height);
+    QVERIFY(reused.palette == indexed.palette);
+    QVERIFY(reused.indices == indexed.indices);
 }
 
 void TestPicturePalette::keepsFewColoursExactly_data()
