@@ -34,9 +34,14 @@ void CatalogueFilter::setText(const QString &text)
         return;
     text_ = text;
     foldedText_ = text.toCaseFolded();
-    // The rows found again whole, in the order underneath: quicker than taking away or putting
-    // back each row found or lost at its own place, and it sorts nothing.
+    // Each row looked at once, in the order the rows lie in memory rather than the order shown,
+    // which leads all over it; then the rows shown found again whole, in the order underneath:
+    // quicker than taking away or putting back each row at its own place, and it sorts nothing.
+    found_.resize(std::size_t(catalogue_.rowCount()));
+    for (int row = 0; row < catalogue_.rowCount(); ++row)
+        found_[std::size_t(row)] = matches(catalogue_.row(row));
     invalidate();
+    found_.clear();
 }
 
 int CatalogueFilter::catalogueRow(int shownRow) const
@@ -51,9 +56,16 @@ void CatalogueFilter::sort(int column, Qt::SortOrder order)
 
 bool CatalogueFilter::filterAcceptsRow(int sourceRow, const QModelIndex &) const
 {
+    const int row = order_.catalogueRow(sourceRow);
+    if (std::size_t(row) < found_.size())
+        return found_[std::size_t(row)];
+    return matches(catalogue_.row(row));
+}
+
+bool CatalogueFilter::matches(const CatalogueRow &row) const
+{
     if (text_.isEmpty())
         return true;
-    const CatalogueRow &row = catalogue_.row(order_.catalogueRow(sourceRow));
     // Folded, a text holds the folded text where it holds the text case aside. A text with the
     // mark that keeps the names apart is looked for in each name on its own.
     if (foldedText_.contains(NamesApart)) {

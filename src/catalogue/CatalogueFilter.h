@@ -12,7 +12,10 @@
 
 #include <QSortFilterProxyModel>
 
+#include <vector>
+
 class CatalogueModel;
+struct CatalogueRow;
 
 class CatalogueFilter : public QSortFilterProxyModel {
     Q_OBJECT
@@ -32,8 +35,11 @@ protected:
     bool filterAcceptsRow(int sourceRow, const QModelIndex &sourceParent) const override;
 
 private:
+    bool matches(const CatalogueRow &row) const;
+
     CatalogueModel &catalogue_;
     CatalogueOrder order_;
     QString text_;
     QString foldedText_;
+    std::vector<bool> found_;   // by catalogue row, while the text changes
 };

@@ -129,8 +129,19 @@ void CatalogueOrder::merge(std::vector<int> rows)
 {
     const auto comes = [this](int a, int b) { return before(a, b); };
     std::sort(rows.begin(), rows.end(), comes);
-    const auto middle = order_.insert(order_.end(), rows.begin(), rows.end());
-    std::inplace_merge(order_.begin(), middle, order_.end(), comes);
+    // Each row's place found by halving, the rows between copied as they stand: the rows in the
+    // order, which lie all over the memory, are not all compared again for a batch.
+    std::vector<int> merged;
+    merged.reserve(order_.size() + rows.size());
+    auto from = order_.cbegin();
+    for (const int row : rows) {
+        const auto at = std::upper_bound(from, order_.cend(), row, comes);
+        merged.insert(merged.end(), from, at);
+        merged.push_back(row);
+        from = at;
+    }
+    merged.insert(merged.end(), from, order_.cend());
+    order_ = std::move(merged);
 }
 
 void CatalogueOrder::sort(int column, Qt::SortOrder order)
