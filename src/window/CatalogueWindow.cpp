@@ -177,10 +177,12 @@ CatalogueWindow::CatalogueWindow(UserDialogs &dialogs, char decimalSeparator, co
     connect(table_, &QAbstractItemView::activated, this, &CatalogueWindow::showCurrent);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CatalogueWindow::showStanding);
 
-    connect(&reader_, &CatalogueReader::rowsReady, this, &CatalogueWindow::takeRows);
-    takeMore_.setSingleShot(true);
-    takeMore_.setInterval(0);
-    connect(&takeMore_, &QTimer::timeout, this, &CatalogueWindow::takeRows);
+    // Rows are taken on a timer's turn, one batch at a turn: a turn of the event loop never takes
+    // two batches, whatever else comes due in it.
+    takeRows_.setSingleShot(true);
+    takeRows_.setInterval(0);
+    connect(&takeRows_, &QTimer::timeout, this, &CatalogueWindow::takeRows);
+    connect(&reader_, &CatalogueReader::rowsReady, &takeRows_, qOverload<>(&QTimer::start));
     connect(&reader_, &CatalogueReader::listed, this, &CatalogueWindow::listed);
     connect(&reader_, &CatalogueReader::progress, this, [this](qsizetype done, qsizetype total) {
         // A look again that finds nothing new says nothing.
@@ -257,7 +259,7 @@ void CatalogueWindow::takeRows()
     // The next batch once the window has answered what came meanwhile (a timer's turn: a posted
     // call would come before the input and the timers waiting).
     if (reader_.hasRows())
-        takeMore_.start();
+        takeRows_.start();
 }
 
 void CatalogueWindow::listed(qsizetype total, const QStringList &gone, const QStringList &folders)

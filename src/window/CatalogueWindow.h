@@ -78,7 +78,7 @@ private:
     QSet<QString> changedFolders_;   // noticed, to be looked at once the notices settle
     QTimer settle_;                  // the notices' settling
     QTimer steadyLook_;
-    QTimer takeMore_;                // the next batch of rows read, after the event loop's turn
+    QTimer takeRows_;                // the next batch of rows read, at the event loop's next turn
     QString progress_;               // what the reading has come to
     QLabel *folderLabel_;
     QLineEdit *filterEdit_;
