@@ -14,10 +14,29 @@
 
 namespace {
 
-// A folder's files (anything but a folder, links followed) and its subfolders (links to folders
-// left out: one may lead back to where it stands), each sorted by name as QDir::Name sorts them.
-// Names are taken in whatever bytes they lie on disk. Only the paths are kept: a study's folder may
-// hold tens of thousands of files.
+// Each entry of `folder`: `file` is given anything but a folder (links followed) and says whether
+// to go on, `subfolder` a folder (links to folders left out: one may lead back to where it
+// stands). Names are taken in whatever bytes they lie on disk, after `folder` as given.
+template<typename File, typename Subfolder>
+void forEachEntry(const QString &folder, File file, Subfolder subfolder)
+{
+    std::error_code error;
+    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder));
+    const QString prefix = cleaned.endsWith(u'/') ? cleaned : cleaned + u'/';
+    for (std::filesystem::directory_iterator it(localPath(folder), error), end; !error && it != end; it.increment(error)) {
+        QString path = prefix + fileNameFromLocal(it->path().filename());
+        std::error_code statusError;
+        if (!it->is_directory(statusError)) {
+            if (!file(std::move(path)))
+                return;
+        } else if (!it->is_symlink(statusError)) {
+            subfolder(std::move(path));
+        }
+    }
+}
+
+// A folder's files and its subfolders, each sorted by name as QDir::Name sorts them. Only the
+// paths are kept: a study's folder may hold tens of thousands of files.
 struct FolderEntries {
     QStringList files;
     QStringList folders;
@@ -26,17 +45,13 @@ struct FolderEntries {
 FolderEntries entriesOf(const QString &folder)
 {
     FolderEntries entries;
-    std::error_code error;
-    const QString cleaned = QDir::cleanPath(QDir::fromNativeSeparators(folder));
-    const QString prefix = cleaned.endsWith(u'/') ? cleaned : cleaned + u'/';
-    for (std::filesystem::directory_iterator it(localPath(folder), error), end; !error && it != end; it.increment(error)) {
-        const QString path = prefix + fileNameFromLocal(it->path().filename());
-        std::error_code statusError;
-        if (!it->is_directory(statusError))
-            entries.files += path;
-        else if (!it->is_symlink(statusError))
-            entries.folders += path;
-    }
+    forEachEntry(
+        folder,
+        [&](QString path) {
+            entries.files += std::move(path);
+            return true;
+        },
+        [&](QString path) { entries.folders += std::move(path); });
     for (QStringList *paths : {&entries.files, &entries.folders}) {
         std::sort(paths->begin(), paths->end(), [](const QString &a, const QString &b) {
             return QStringView(a).sliced(a.lastIndexOf(u'/') + 1) < QStringView(b).sliced(b.lastIndexOf(u'/') + 1);
@@ -149,4 +164,27 @@ InputFiles inputFilesOf(const QStringList &paths, bool recursive, const RunTarge
         }
     }
     return inputs;
+}
+
+QStringList listFolderFiles(const QString &folder, qsizetype part, const std::function<bool(QStringList)> &take)
+{
+    QStringList looked{folder};
+    QStringList files;
+    bool goOn = true;
+    // Breadth first: `looked` is the queue of folders to list as well as the answer.
+    for (qsizetype next = 0; goOn && next < looked.size(); ++next) {
+        const QString current = looked[next];   // looked grows as it is listed
+        forEachEntry(
+            current,
+            [&](QString path) {
+                files += std::move(path);
+                if (files.size() >= part)
+                    goOn = take(std::exchange(files, {}));
+                return goOn;
+            },
+            [&](QString path) { looked += std::move(path); });
+    }
+    if (goOn && !files.isEmpty())
+        take(std::move(files));
+    return looked;
 }

@@ -73,10 +73,13 @@ void CatalogueModel::shareSubject(CatalogueRow &row)
     if (!row.figures)
         return;
     const auto known = subjectLines_.constFind(row.figures->subjectLine);
-    if (known == subjectLines_.cend())
-        subjectLines_.insert(row.figures->subjectLine);
-    else
-        row.figures->subjectLine = *known;
+    if (known == subjectLines_.cend()) {
+        row.foldedSubject = row.figures->subjectLine.toCaseFolded();
+        subjectLines_.insert(row.figures->subjectLine, row.foldedSubject);
+    } else {
+        row.figures->subjectLine = known.key();
+        row.foldedSubject = known.value();
+    }
 }
 
 void CatalogueModel::countSubject(const CatalogueRow &row, int change)

@@ -8,8 +8,8 @@
 
 #include <QAbstractTableModel>
 #include <QHash>
-#include <QSet>
 
+#include <deque>
 #include <vector>
 
 enum class CatalogueColumn {
@@ -69,16 +69,18 @@ private:
     QString fileText(const CatalogueRow &row) const;
     QString figureText(int index, CatalogueFigure figure) const;
     void countSubject(const CatalogueRow &row, int change);
-    // Gives the row the model's copy of its subject line: a subject's many rows share one text,
-    // and rows of one subject are told equal at once.
+    // Gives the row the model's copy of its subject line and of its folded form: a subject's many
+    // rows share one text, and rows of one subject are told equal at once.
     void shareSubject(CatalogueRow &row);
 
     QString folder_;
     QChar decimal_ = u',';
-    std::vector<CatalogueRow> rows_;
+    // A deque: a hundred thousand rows grow it a block at a time, never moved all at once while
+    // the window waits.
+    std::deque<CatalogueRow> rows_;
     QHash<QString, int> indexByPath_;
     QHash<QString, int> subjectCounts_;
-    QSet<QString> subjectLines_;
+    QHash<QString, QString> subjectLines_;   // each subject line, to its folded form
     // The summary's cells of the row last shown: a view asks for its cells one by one.
     mutable int cellsRow_ = -1;
     mutable std::vector<SummaryCell> cells_;

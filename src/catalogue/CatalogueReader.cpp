@@ -2,11 +2,12 @@
 
 #include "InputFiles.h"
 
-#include <QDirIterator>
 #include <QHash>
 #include <QSet>
+#include <QThread>
 
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 
 namespace {
@@ -14,6 +15,9 @@ namespace {
 // How often the rows read are handed over: often enough that rows appear as they are read, seldom
 // enough that the event loop is not kept busy with a handful at a time.
 constexpr int PollMilliseconds = 20;
+// The files listed at a time before the workers are given them: the first rows come while a
+// large folder is still being listed.
+constexpr qsizetype ListedAtOnce = 256;
 
 bool lies(const QString &path, const QStringList &folders)
 {
@@ -32,23 +36,35 @@ struct CatalogueReader::Folder {
     QHash<QString, FileStamp> stamps;
 };
 
+// A look: one thread lists the folders and hands the files found to the workers as it goes, then
+// reads with them; the rows read wait for the window's thread.
 struct CatalogueReader::Job {
     std::atomic<bool> stopped{false};
     std::atomic<bool> listedDone{false};
     std::atomic<int> workers{0};
-    std::atomic<qsizetype> next{0};
     std::atomic<qsizetype> done{0};
-    QStringList folders;       // with their subfolders, once listed
-    InputList toRead;          // set before listedDone
-    QStringList gone;          // likewise
-    std::mutex lock;
+    std::mutex lock;                  // guards what follows
+    std::condition_variable more;     // files listed, the listing done or the look stopped
+    InputList toRead;                 // grows while listing
+    qsizetype next = 0;               // the next file of toRead to read
+    QStringList folders;              // with their subfolders, once listed
+    QStringList gone;                 // likewise
     std::vector<CatalogueRow> rows;   // read and not yet handed over
+
+    void stop()
+    {
+        const std::lock_guard hold(lock);
+        stopped = true;
+        more.notify_all();
+    }
 };
 
 CatalogueReader::CatalogueReader(char decimalSeparator, QObject *parent)
     : QObject(parent)
     , decimalSeparator_(decimalSeparator)
 {
+    // The window's own thread keeps a core of its own beside the workers.
+    pool_.setMaxThreadCount(std::max(1, QThread::idealThreadCount() - 1));
     poll_.setInterval(PollMilliseconds);
     connect(&poll_, &QTimer::timeout, this, &CatalogueReader::poll);
 }
@@ -87,16 +103,15 @@ void CatalogueReader::lookAgain(const QStringList &folders)
 void CatalogueReader::stop()
 {
     if (job_)
-        job_->stopped = true;
+        job_->stop();
     lookAgain_.clear();
 }
 
 std::vector<CatalogueRow> CatalogueReader::takeRows(qsizetype most)
 {
-    if (qsizetype(pending_.size()) <= most)
-        return std::exchange(pending_, {});
-    std::vector<CatalogueRow> taken(std::make_move_iterator(pending_.end() - most), std::make_move_iterator(pending_.end()));
-    pending_.erase(pending_.end() - most, pending_.end());
+    const auto end = pending_.begin() + std::min(most, qsizetype(pending_.size()));
+    std::vector<CatalogueRow> taken(std::make_move_iterator(pending_.begin()), std::make_move_iterator(end));
+    pending_.erase(pending_.begin(), end);
     return taken;
 }
 
@@ -107,61 +122,75 @@ void CatalogueReader::start(QStringList folders, bool whole)
     listedTold_ = false;
     const std::shared_ptr<Folder> known = known_;
     const char decimal = decimalSeparator_;
-    QThreadPool &pool = pool_;
-    const int workers = std::max(1, pool.maxThreadCount());
-    pool.start([job, known, folders, whole, decimal, workers, &pool] {
-        const InputFiles found = inputFilesOf(folders, true, RunTargets{});
-        QStringList looked = folders;
-        for (const QString &folder : folders) {
-            for (QDirIterator it(folder, QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks | QDir::Hidden,
-                                 QDirIterator::Subdirectories);
-                 it.hasNext();)
-                looked += it.next();
+    const int workers = std::max(1, pool_.maxThreadCount());
+    job->workers = workers;
+    const auto read = [job, known, decimal] {
+        for (;;) {
+            QString path;
+            {
+                std::unique_lock hold(job->lock);
+                job->more.wait(hold, [&] { return job->stopped || job->next < job->toRead.size() || job->listedDone; });
+                if (job->stopped || job->next >= job->toRead.size())
+                    break;
+                path = job->toRead[job->next++];
+            }
+            CatalogueRow row = catalogueRowOf(path, decimal);
+            {
+                const std::lock_guard hold(known->lock);
+                known->stamps.insert(row.path, row.stamp);
+            }
+            const std::lock_guard hold(job->lock);
+            job->rows.push_back(std::move(row));
+            ++job->done;
         }
-        if (whole) {
-            job->toRead = found.files;
-        } else {
-            // Only what is new or changed is read again.
-            QSet<QString> present;
-            present.reserve(found.files.size());
-            const std::lock_guard hold(known->lock);
-            for (qsizetype i = 0; i < found.files.size(); ++i) {
-                const QString path = found.files[i];
-                present.insert(path);
-                const auto stamp = known->stamps.constFind(path);
-                if (stamp == known->stamps.cend() || *stamp != fileStampOf(path))
+        --job->workers;
+    };
+    for (int w = 1; w < workers; ++w)
+        pool_.start(read);
+    pool_.start([job, known, folders, whole, read] {
+        QSet<QString> present;   // on a look again: every file found
+        const auto take = [&](QStringList files) {
+            if (!whole) {
+                // Only what is new or changed is read again.
+                const std::lock_guard hold(known->lock);
+                for (QString &path : files) {
+                    present.insert(path);
+                    const auto stamp = known->stamps.constFind(path);
+                    if (stamp != known->stamps.cend() && *stamp == fileStampOf(path))
+                        path.clear();
+                }
+            }
+            const std::lock_guard hold(job->lock);
+            for (const QString &path : files) {
+                if (!path.isEmpty())
                     job->toRead.append(path);
             }
+            job->more.notify_all();
+            return !job->stopped;
+        };
+        QStringList looked;
+        for (const QString &folder : folders)
+            looked += listFolderFiles(folder, ListedAtOnce, take);
+        QStringList gone;
+        if (!whole && !job->stopped) {
+            const std::lock_guard hold(known->lock);
             for (auto it = known->stamps.begin(); it != known->stamps.end();) {
                 if (lies(it.key(), folders) && !present.contains(it.key())) {
-                    job->gone += it.key();
+                    gone += it.key();
                     it = known->stamps.erase(it);
                 } else {
                     ++it;
                 }
             }
         }
-        job->folders = looked;
-        job->workers = workers;
-        job->listedDone = true;
-        for (int w = 0; w < workers; ++w) {
-            pool.start([job, known, decimal] {
-                for (;;) {
-                    const qsizetype index = job->next++;
-                    if (job->stopped || index >= job->toRead.size())
-                        break;
-                    CatalogueRow row = catalogueRowOf(job->toRead[index], decimal);
-                    {
-                        const std::lock_guard hold(known->lock);
-                        known->stamps.insert(row.path, row.stamp);
-                    }
-                    const std::lock_guard hold(job->lock);
-                    job->rows.push_back(std::move(row));
-                    ++job->done;
-                }
-                --job->workers;
-            });
+        {
+            const std::lock_guard hold(job->lock);
+            job->folders = std::move(looked);
+            job->gone = std::move(gone);
+            job->listedDone = true;
+            job->more.notify_all();
         }
+        read();
     });
     poll_.start();
 }
@@ -177,24 +206,24 @@ void CatalogueReader::poll()
         return;
     }
     const std::shared_ptr<Job> job = job_;
-    if (!job->listedDone)
-        return;
-    if (!listedTold_) {
-        listedTold_ = true;
-        emit listed(job->toRead.size(), job->gone, job->folders);
-    }
-    // Whether every worker had ended before the rows were taken: then none is left behind.
+    // Whether the listing and every worker had ended before the rows were taken: then none is
+    // left behind.
     const bool ended = job->workers == 0;
     std::vector<CatalogueRow> rows;
+    qsizetype found = 0;
     {
         const std::lock_guard hold(job->lock);
         rows.swap(job->rows);
+        found = job->toRead.size();
     }
-    if (pending_.empty())
-        pending_ = std::move(rows);
-    else
-        pending_.insert(pending_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
-    emit progress(job->done, job->toRead.size());
+    // The folders and the files gone are set once the listing is done, and stay.
+    if (!listedTold_ && job->listedDone) {
+        listedTold_ = true;
+        emit listed(found, job->gone, job->folders);
+    }
+    pending_.insert(pending_.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    if (listedTold_)
+        emit progress(job->done, found);
     if (!pending_.empty())
         emit rowsReady();
     if (!ended || job_ != job)

@@ -1,6 +1,7 @@
 // Reads a catalogue's folder in worker threads: every file of the folder and its subfolders (as
 // the companion takes a folder with --recursive), each into a CatalogueRow, the rows handed over
-// on the reader's own thread as they are read. Looking again reads only the files that are new or
+// on the reader's own thread as they are read. Files are read as they are listed, not once the
+// whole folder is. Looking again reads only the files that are new or
 // changed since they were read (by their time and size) and tells which have gone. Nothing is
 // written and nothing is kept beyond the reader's life.
 #pragma once
@@ -12,6 +13,7 @@
 #include <QThreadPool>
 #include <QTimer>
 
+#include <deque>
 #include <memory>
 #include <vector>
 
@@ -34,14 +36,16 @@ public:
     void stop();
     bool isReading() const { return job_ != nullptr; }
 
-    // The rows read and not yet taken, at most `most` of them, in no particular order.
+    // The rows read and not yet taken, at most `most` of them, the first read first.
     std::vector<CatalogueRow> takeRows(qsizetype most);
+    bool hasRows() const { return !pending_.empty(); }
 
 signals:
     // There are rows to take.
     void rowsReady();
-    // The files of a look have been found: `total` are to be read, `gone` have vanished since the
-    // last look, and `folders` are the folders looked at with every subfolder found.
+    // The files of a look have all been found (rows of those found first may have come already):
+    // `total` are to be read, `gone` have vanished since the last look, and `folders` are the
+    // folders looked at with every subfolder found.
     void listed(qsizetype total, const QStringList &gone, const QStringList &folders);
     // `done` of the files listed are read.
     void progress(qsizetype done, qsizetype total);
@@ -61,7 +65,7 @@ private:
     std::shared_ptr<Job> job_;        // the look under way; null while none
     QStringList lookAgain_;           // folders to look at once the look under way is done
     bool listedTold_ = false;
-    std::vector<CatalogueRow> pending_;
+    std::deque<CatalogueRow> pending_;   // a block at a time, never moved all at once
     QThreadPool pool_;
     QTimer poll_;
 };

@@ -19,6 +19,18 @@ qsizetype columnOf(const QString &title)
     return column;
 }
 
+// The row's file name and export stem, folded, apart by NamesApart: in a block of just their size,
+// one per row of a hundred thousand.
+QString foldedNamesOf(const CatalogueRow &row)
+{
+    if (!row.figures)
+        return row.fileName().toString().toCaseFolded();
+    QString names;
+    names.reserve(row.fileName().size() + 1 + row.figures->exportStem.size());
+    names.append(row.fileName()).append(NamesApart).append(row.figures->exportStem);
+    return std::move(names).toCaseFolded();
+}
+
 } // namespace
 
 QString figureTitle(CatalogueFigure figure)
@@ -68,9 +80,11 @@ CatalogueRow catalogueRowOf(const QString &path, char decimalSeparator)
     if (const auto *failure = std::get_if<QString>(&read)) {
         row.failure = *failure;
         row.resultTime = resultTimeOf(row).toMSecsSinceEpoch();
+        row.foldedNames = foldedNamesOf(row);
         return row;
     }
     row.figures = std::get<ReadResult>(std::move(read)).figures;
+    row.foldedNames = foldedNamesOf(row);
     const std::vector<SummaryCell> cells = summaryCells(summaryRowOf(row));
     for (int figure = 0; figure < CatalogueFigureCount; ++figure)
         row.values[std::size_t(figure)] = figureCell(cells, CatalogueFigure(figure)).number;

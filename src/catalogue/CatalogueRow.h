@@ -39,10 +39,18 @@ struct CatalogueRow {
     // resultTimeOf the row, in milliseconds since the epoch: a subject's results are put in its
     // order at every sort.
     qint64 resultTime = 0;
+    // What the filter looks in, case folded once for a hundred thousand rows to be searched as
+    // one types: the file name and the export stem, apart by NamesApart, and the subject line,
+    // whose one copy the catalogue's rows of a subject share (CatalogueModel gives it).
+    QString foldedNames;
+    QString foldedSubject;
 
     double value(CatalogueFigure figure) const { return values[std::size_t(figure)]; }
     QStringView fileName() const { return QStringView(path).sliced(path.lastIndexOf(u'/') + 1); }
 };
+
+// What keeps the file name and the export stem apart in foldedNames: no name holds it.
+inline constexpr QChar NamesApart = u'\0';
 
 // Reads the file at `path` as "Data" would, with `decimalSeparator`.
 CatalogueRow catalogueRowOf(const QString &path, char decimalSeparator);

@@ -8,7 +8,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -24,10 +23,10 @@ namespace {
 
 const QString WindowTitle = QStringLiteral("Каталог результатов");
 const QString SummaryFilter = QStringLiteral("Таблица CSV (*.csv);;Книга Excel (*.xlsx)");
-// The rows handed to the table at a time, and how long the table may take them before the window
-// answers again: a large folder fills quickly and the window goes on answering meanwhile.
-constexpr qsizetype RowsAtOnce = 250;
-constexpr qint64 TakingNanoseconds = 20'000'000;
+// The rows handed to the table at a time, the event loop turning between batches: a batch costs
+// the window a moment for each row and a pass over the rows it holds (the order merges the batch
+// in, the filter looks again), a few milliseconds at a hundred thousand rows.
+constexpr qsizetype RowsAtOnce = 1000;
 // How long the notices of one change are let settle before the folder is looked at.
 constexpr int SettleMilliseconds = 300;
 
@@ -178,7 +177,12 @@ CatalogueWindow::CatalogueWindow(UserDialogs &dialogs, char decimalSeparator, co
     connect(table_, &QAbstractItemView::activated, this, &CatalogueWindow::showCurrent);
     connect(table_->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &CatalogueWindow::showStanding);
 
-    connect(&reader_, &CatalogueReader::rowsReady, this, &CatalogueWindow::takeRows);
+    // Rows are taken on a timer's turn, one batch at a turn: a turn of the event loop never takes
+    // two batches, whatever else comes due in it.
+    takeRows_.setSingleShot(true);
+    takeRows_.setInterval(0);
+    connect(&takeRows_, &QTimer::timeout, this, &CatalogueWindow::takeRows);
+    connect(&reader_, &CatalogueReader::rowsReady, &takeRows_, qOverload<>(&QTimer::start));
     connect(&reader_, &CatalogueReader::listed, this, &CatalogueWindow::listed);
     connect(&reader_, &CatalogueReader::progress, this, [this](qsizetype done, qsizetype total) {
         // A look again that finds nothing new says nothing.
@@ -250,17 +254,12 @@ void CatalogueWindow::stopReading()
 
 void CatalogueWindow::takeRows()
 {
-    QElapsedTimer taking;
-    taking.start();
-    for (;;) {
-        std::vector<CatalogueRow> rows = reader_.takeRows(RowsAtOnce);
-        if (rows.empty())
-            break;
-        model_.addRows(std::move(rows));
-        if (taking.nsecsElapsed() >= TakingNanoseconds)
-            break;
-    }
+    model_.addRows(reader_.takeRows(RowsAtOnce));
     showProgress();
+    // The next batch once the window has answered what came meanwhile (a timer's turn: a posted
+    // call would come before the input and the timers waiting).
+    if (reader_.hasRows())
+        takeRows_.start();
 }
 
 void CatalogueWindow::listed(qsizetype total, const QStringList &gone, const QStringList &folders)

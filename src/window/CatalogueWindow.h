@@ -78,6 +78,7 @@ private:
     QSet<QString> changedFolders_;   // noticed, to be looked at once the notices settle
     QTimer settle_;                  // the notices' settling
     QTimer steadyLook_;
+    QTimer takeRows_;                // the next batch of rows read, at the event loop's next turn
     QString progress_;               // what the reading has come to
     QLabel *folderLabel_;
     QLineEdit *filterEdit_;

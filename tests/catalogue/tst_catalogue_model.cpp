@@ -4,6 +4,7 @@
 #include "CatalogueModel.h"
 #include "CatalogueReader.h"
 #include "GeneratedResults.h"
+#include "InputFiles.h"
 #include "LocalFileNames.h"
 #include "ResultFiles.h"
 #include "ResultStanding.h"
@@ -68,10 +69,12 @@ private slots:
     void filterMatches_data();
     void filterMatches();
     void subjectsStandTogetherInTimeOrder();
+    void rowsComingInKeepOrderAndCurrentRow();
     void percentileRank_data();
     void percentileRank();
     void standingAmongShownRows();
     void readerReadsFolderAndChanges();
+    void listingInParts();
 };
 
 void TestCatalogueModel::figuresAreTheSummarys_data()
@@ -194,6 +197,7 @@ void TestCatalogueModel::filterMatches_data()
     QTest::newRow("stem, mixed case Cyrillic") << QStringLiteral("обСл") << QStringList{"ОБСЛ-7"};
     QTest::newRow("stem, Latin lower case") << QStringLiteral("p0633") << QStringList{"P0633_2026-12-08"};
     QTest::newRow("file name") << QStringLiteral("РЕЗУЛЬТАТ") << QStringList{"P0633_2026-12-08"};
+    QTest::newRow("not across the file name and the stem") << QStringLiteral("krpP0412") << QStringList{};
     QTest::newRow("nothing") << QStringLiteral("П-9999") << QStringList{};
 }
 
@@ -241,6 +245,52 @@ void TestCatalogueModel::subjectsStandTogetherInTimeOrder()
     // A subject's count follows files that go.
     model.removeFiles({paths[0]});
     QCOMPARE(shownColumn(filter, CatalogueColumn::SubjectResults), (QStringList{"2", "2", "2", "2", QString()}));
+}
+
+void TestCatalogueModel::rowsComingInKeepOrderAndCurrentRow()
+{
+    // Rows come in batches while the view is sorted and a row is current (a persistent index, as
+    // the view keeps its current row): each batch is merged into the order, the current row stays
+    // on its file through batches, the filter, a row read again and a file gone.
+    QTemporaryDir dir;
+    const QString first = QStringLiteral("Испытуемый: код П-0412");
+    const QString second = QStringLiteral("Испытуемый: код П-0633");
+    const QStringList paths{
+        writeResultFile(dir, QStringLiteral("1.krp"), resultOf(second, QStringLiteral("P0633_2026-11-02"))),
+        writeResultFile(dir, QStringLiteral("2.krp"), resultOf(first, QStringLiteral("P0412_2026-12-15"))),
+        writeResultFile(dir, QStringLiteral("3.krp"), resultOf(first, QStringLiteral("P0412_2026-10-01"))),
+        writeResultFile(dir, QStringLiteral("4.krp"), resultOf(second, QStringLiteral("P0633_2026-09-30"))),
+        writeResultFile(dir, QStringLiteral("5.krp"), resultOf(first, QStringLiteral("P0412_2026-11-20"))),
+    };
+    CatalogueModel model;
+    CatalogueFilter filter(model);
+    filter.sort(int(CatalogueColumn::SubjectLine));
+    addFiles(model, {paths[0], paths[1]});
+    const QPersistentModelIndex current = filter.index(1, int(CatalogueColumn::ExportStem));
+    QCOMPARE(current.data().toString(), QStringLiteral("P0633_2026-11-02"));
+    addFiles(model, {paths[2], paths[3]});
+    addFiles(model, {paths[4]});
+    QCOMPARE(shownColumn(filter, CatalogueColumn::ExportStem),
+             (QStringList{"P0412_2026-10-01", "P0412_2026-11-20", "P0412_2026-12-15", "P0633_2026-09-30", "P0633_2026-11-02"}));
+    QCOMPARE(current.row(), 4);
+
+    filter.setText(QStringLiteral("p0633"));
+    QCOMPARE(current.data().toString(), QStringLiteral("P0633_2026-11-02"));
+    filter.setText(QString());
+
+    // Read again as a test of the first subject, dated first of all: it moves, the current row too.
+    writeResultFile(dir, QStringLiteral("1.krp"), resultOf(first, QStringLiteral("P0412_2026-01-05")));
+    addFiles(model, {paths[0]});
+    QCOMPARE(shownColumn(filter, CatalogueColumn::ExportStem).first(), QStringLiteral("P0412_2026-01-05"));
+    QCOMPARE(current.row(), 0);
+    QCOMPARE(current.data().toString(), QStringLiteral("P0412_2026-01-05"));
+
+    model.removeFiles({paths[2], paths[4]});
+    QCOMPARE(shownColumn(filter, CatalogueColumn::ExportStem),
+             (QStringList{"P0412_2026-01-05", "P0412_2026-12-15", "P0633_2026-09-30"}));
+    QCOMPARE(current.row(), 0);
+    model.removeFiles({paths[0]});
+    QVERIFY(!current.isValid());
 }
 
 void TestCatalogueModel::percentileRank_data()
@@ -322,6 +372,45 @@ void TestCatalogueModel::readerReadsFolderAndChanges()
     QCOMPARE(model.row(model.rowOf(paths[3])).figures->exportStem, QStringLiteral("changed"));
     QVERIFY(model.rowOf(added) >= 0);
     QCOMPARE(model.rowOf(paths[7]), -1);
+}
+
+void TestCatalogueModel::listingInParts()
+{
+    // The catalogue's listing takes the files the companion's does, a part at a time, and stops
+    // when told.
+    QTemporaryDir dir;
+    writeGeneratedResults(dir.path(), 20);
+    writeGeneratedResults(dir.filePath(QStringLiteral("вложенная папка/ещё одна")), 3);
+    writeBytes(dir.filePath(QStringLiteral(".скрытый.krp")), "broken");
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("вложенная папка")), dir.filePath(QStringLiteral("ссылка"))));
+    std::vector<QStringList> parts;
+    const QStringList folders = listFolderFiles(dir.path(), 8, [&](QStringList files) {
+        parts.push_back(std::move(files));
+        return true;
+    });
+    QStringList listed;
+    for (const QStringList &part : parts) {
+        QVERIFY(part.size() <= 8);
+        listed += part;
+    }
+    QStringList companions;
+    const InputList taken = inputFilesOf({dir.path()}, true, RunTargets{}).files;
+    for (qsizetype i = 0; i < taken.size(); ++i)
+        companions += taken[i];
+    listed.sort();
+    companions.sort();
+    QCOMPARE(listed.size(), 24);
+    QCOMPARE(listed, companions);
+    QCOMPARE(QSet<QString>(folders.cbegin(), folders.cend()),
+             (QSet<QString>{dir.path(), dir.filePath(QStringLiteral("вложенная папка")),
+                            dir.filePath(QStringLiteral("вложенная папка/ещё одна"))}));
+
+    qsizetype takenBeforeStop = 0;
+    listFolderFiles(dir.path(), 8, [&](QStringList files) {
+        takenBeforeStop += files.size();
+        return false;
+    });
+    QCOMPARE(takenBeforeStop, 8);
 }
 
 QTEST_GUILESS_MAIN(TestCatalogueModel)
