@@ -352,6 +352,11 @@ void MainWindow::prepareForFirstResult()
     for (int top = 0; top < workPanel_->height(); top += rows)
         workPanel_->render(&strip, QPoint(), QRegion(0, top, width, rows));
     analysisText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // A hidden text area would make room for the bar only when the panel first shows, after the
+    // first result's text has been laid out at the width without it: the text would be laid out
+    // twice, a long one at a cost the user waits for.
+    QEvent layoutNow(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(analysisText_, &layoutNow);
 }
 
 void MainWindow::applyResult(ResultRecord record)

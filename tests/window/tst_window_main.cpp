@@ -149,7 +149,8 @@ private slots:
     }
 
     // What the window makes ready while the user has yet to pass the About window leaves the
-    // work panel hidden, and a result shown afterwards draws as one shown at once.
+    // work panel hidden, and a result shown afterwards draws as one shown at once. The text area
+    // is ready at the width it shows at, so that the first result's text is laid out only once.
     void readyBeforeTheFirstResult()
     {
         WindowFixture prepared;
@@ -159,9 +160,11 @@ private slots:
         QTest::qWait(int(AfterFirstPaintDelay.count()) + 100);
         QVERIFY(workPanelOf(prepared.mainWindow)->isHidden());
         QCOMPARE(Shown(prepared.mainWindow).data, false);
+        const int readyTextWidth = analysisTextOf(prepared.mainWindow)->viewport()->width();
         PaintCounter chartPaints(*chartOf(prepared.mainWindow));
         prepared.load(typical_);
         QVERIFY(QTest::qWaitFor([&] { return chartPaints.count > 0; }));
+        QCOMPARE(analysisTextOf(prepared.mainWindow)->viewport()->width(), readyTextWidth);
 
         WindowFixture direct;
         QCOMPARE(direct.showLoaded(typical_), QString());
