@@ -1,6 +1,7 @@
 #include "Console.h"
 
 #include "ConsoleStream.h"
+#include "ProgramIdentity.h"
 
 #include <QLocale>
 
@@ -38,7 +39,7 @@ void Console::message(const QString &text)
     const std::lock_guard lock(mutex_);
     const QString shown = line_;
     clearLine();
-    writeText(stream_, QStringLiteral("tallyscope-export: %1\n").arg(terminalText(text)));
+    writeText(stream_, QStringLiteral("%1: %2\n").arg(QString::fromLatin1(CompanionName), terminalText(text)));
     if (!shown.isEmpty()) {
         writeText(stream_, shown);
         line_ = shown;

@@ -250,7 +250,7 @@ int writersFor(int workers)
 // What the workers and writers of one run share.
 struct RunState {
     RunState(const ExportOptions &options, const InputList &files, char decimalSeparator, SummaryWriter &table,
-             const std::atomic<int> &interrupts, Console &console, int workers)
+             const std::atomic<int> &interrupts, Console &console, int workers, int writers)
         : options(options)
         , files(files)
         , decimalSeparator(decimalSeparator)
@@ -259,8 +259,8 @@ struct RunState {
         , summary(table)
         , guard(files, options.outputFolder, options.summaryPath)
         , names(files)
-        , writes(workers, writersFor(workers))
-        , working(workers + writersFor(workers))
+        , writes(workers, writers)
+        , working(workers + writers)
     {
     }
 
@@ -403,7 +403,8 @@ RunResult runExport(const ExportOptions &options, const InputList &files, char d
     // As many workers as jobs asked for make the outputs on the cores; the writers wait for the
     // disk, so that a worker's core never idles while its outputs are written.
     const int workers = std::max(1, std::min(options.jobs, total));
-    RunState run(options, files, decimalSeparator, table, interrupts, console, workers);
+    const int writers = writersFor(workers);
+    RunState run(options, files, decimalSeparator, table, interrupts, console, workers, writers);
 
     const auto started = std::chrono::steady_clock::now();
     const auto elapsed = [&] {
@@ -413,7 +414,7 @@ RunResult runExport(const ExportOptions &options, const InputList &files, char d
     // itself as it ends. A plain thread's is released on Windows by a watcher thread of the
     // toolkit's, later, and may still be under way while the program ends.
     std::vector<std::unique_ptr<QThread>> threads;
-    for (int i = 0; i < workers + writersFor(workers); ++i) {
+    for (int i = 0; i < workers + writers; ++i) {
         threads.emplace_back(QThread::create(i < workers ? makeFiles : writeFiles, std::ref(run)));
         threads.back()->start();
     }

@@ -216,7 +216,7 @@ XlsxSummary::XlsxSummary(const QString &path, ExistingFile existing)
     : path_(path)
     , existing_(existing)
     , built_(QDir(QFileInfo(path).absolutePath()).filePath(WorkbookTemporaryPrefix.toString() + QStringLiteral("XXXXXX.xlsx")))
-    , tmpdir_(QFile::encodeName(QFileInfo(path).absolutePath()))
+    , tmpdir_(localFileName(QFileInfo(path).absolutePath()))
 {
     errno = 0;
     if (!built_.open()) {

@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <limits>
 
 namespace {
 
@@ -95,7 +96,10 @@ void CatalogueModel::countSubject(const CatalogueRow &row, int change)
 void CatalogueModel::addRows(std::vector<CatalogueRow> rows)
 {
     std::vector<CatalogueRow> added;
-    bool countsChanged = false;
+    // The rows replaced, told as one range: each change told alone would have the order above
+    // place the rows again once per row.
+    int firstReplaced = std::numeric_limits<int>::max();
+    int lastReplaced = -1;
     for (CatalogueRow &row : rows) {
         shareSubject(row);
         const int known = rowOf(row.path);
@@ -111,9 +115,11 @@ void CatalogueModel::addRows(std::vector<CatalogueRow> rows)
         rows_[std::size_t(known)] = std::move(row);
         if (cellsRow_ == known)
             cellsRow_ = -1;
-        countsChanged = true;
-        emit dataChanged(index(known, 0), index(known, CatalogueColumnCount - 1));
+        firstReplaced = std::min(firstReplaced, known);
+        lastReplaced = std::max(lastReplaced, known);
     }
+    if (lastReplaced >= 0)
+        emit dataChanged(index(firstReplaced, 0), index(lastReplaced, CatalogueColumnCount - 1));
     if (!added.empty()) {
         const int first = rowCount();
         beginInsertRows({}, first, first + int(added.size()) - 1);
@@ -123,7 +129,7 @@ void CatalogueModel::addRows(std::vector<CatalogueRow> rows)
         }
         endInsertRows();
     }
-    if (countsChanged && !rows_.empty()) {
+    if (lastReplaced >= 0) {
         const int column = int(CatalogueColumn::SubjectResults);
         emit dataChanged(index(0, column), index(rowCount() - 1, column));
     }

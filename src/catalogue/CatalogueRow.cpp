@@ -108,11 +108,6 @@ const SummaryCell &figureCell(const std::vector<SummaryCell> &cells, CatalogueFi
     return cells[std::size_t(columns[std::size_t(figure)])];
 }
 
-const SummaryCell &summaryCell(const std::vector<SummaryCell> &cells, const QString &title)
-{
-    return cells[std::size_t(columnOf(title))];
-}
-
 QDateTime resultTimeOf(const CatalogueRow &row)
 {
     const QDateTime changed = QDateTime::fromMSecsSinceEpoch(row.stamp.modified, Qt::UTC);

@@ -60,8 +60,6 @@ SummaryRow summaryRowOf(const CatalogueRow &row);
 
 // The summary's cell of `figure` among `cells` (summaryCells of a row).
 const SummaryCell &figureCell(const std::vector<SummaryCell> &cells, CatalogueFigure figure);
-// The summary's cell of the column headed `title` among `cells`.
-const SummaryCell &summaryCell(const std::vector<SummaryCell> &cells, const QString &title);
 
 // When the result was taken, for putting a subject's results in order: the test date its stem
 // carries (as "P0412_2026-12-01"), at the time of day the file changed; the file's own date

@@ -6,7 +6,6 @@
 #include "DocumentPdf.h"
 #include "ReportPages.h"
 #include "ReportText.h"
-#include "SavedPainter.h"
 
 #include <QFontMetricsF>
 #include <QGuiApplication>
@@ -19,7 +18,6 @@
 namespace {
 
 constexpr qreal TablePoints = 8;
-constexpr qreal GapMillimetres = 5;
 constexpr qreal CellPaddingPoints = 2;
 
 // The table's column widths within `width`: each column as wide as its widest cell and the
@@ -74,7 +72,7 @@ void addWrapped(std::vector<PageBlock> &blocks, const QString &text, const QFont
 
 PageBody compareBody(const CompareReport &report, const PageRoom &room)
 {
-    const qreal gap = GapMillimetres * room.perMillimetre();
+    const qreal gap = ReportGapMillimetres * room.perMillimetre();
     const QFont font = reportSans(TablePoints);
     std::vector<PageBlock> blocks = fieldBlocks(report.fields, room);
     blocks.push_back(gapBlock(gap));

@@ -15,7 +15,6 @@ namespace {
 constexpr qreal HeadPoints = 10;
 constexpr qreal FootPoints = 8;
 constexpr qreal FieldPoints = 10;
-constexpr qreal GapMillimetres = 5;
 // Rules to write a conclusion on by hand where none was given.
 constexpr int BlankConclusionLines = 3;
 
@@ -147,7 +146,7 @@ void paintFramedPages(QPainter &painter, QPagedPaintDevice &device, const QStrin
 {
     const SavedPainter saved(painter);
     const qreal width = device.width();
-    const qreal gap = GapMillimetres * device.logicalDpiY() / 25.4;
+    const qreal gap = ReportGapMillimetres * device.logicalDpiY() / 25.4;
     const QFont headBold = reportSans(HeadPoints, true);
     const QFont headFace = reportSans(HeadPoints);
     const QFont footFace = reportSans(FootPoints);

@@ -21,6 +21,9 @@ class QPainter;
 QFont reportSans(qreal points, bool bold = false);
 QFont reportMono(qreal points);
 
+// The gap between a page's head, body and foot, and between the parts of a body.
+inline constexpr qreal ReportGapMillimetres = 5;
+
 // The room a body has on every page: the device's width, the height between head and foot.
 struct PageRoom {
     qreal width = 0;

@@ -13,13 +13,10 @@
 #include <cstdint>
 #include <memory>
 #include <utility>
-#include <cstdint>
-#include <utility>
 #include <vector>
 
 namespace {
 
-constexpr qreal GapMillimetres = 5;
 constexpr qreal TextPoints = 9;
 
 // The interval table: for each interval its number, solved and errors in columns, then its
@@ -114,7 +111,7 @@ PageBody reportBody(const ResultReport &report, const PageRoom &room)
 {
     const QFont textFace = reportMono(TextPoints);
     const QFontMetricsF textMetrics(textFace, room.device);
-    const qreal gap = GapMillimetres * room.perMillimetre();
+    const qreal gap = ReportGapMillimetres * room.perMillimetre();
     PageBody body;
     body.blocks = fieldBlocks(report.fields, room);
     body.blocks.push_back(gapBlock(gap));

@@ -21,7 +21,7 @@ std::optional<qsizetype> sameFileIn(const QString &target, const QStringList &fi
 QString savedPlace(const QString &path)
 {
     std::error_code error;
-    std::filesystem::path place = std::filesystem::absolute(std::filesystem::path(localFileName(path).toStdString()), error);
+    std::filesystem::path place = std::filesystem::absolute(localPath(path), error);
     // As the system follows links: a bounded number of them, each relative to its own folder.
     for (int links = 0; links < 40 && std::filesystem::is_symlink(std::filesystem::symlink_status(place, error)); ++links) {
         const std::filesystem::path target = std::filesystem::read_symlink(place, error);

@@ -88,7 +88,7 @@ CompareWindow::CompareWindow(UserDialogs &dialogs, QPrinter &printer, ReportFiel
                                 .arg(DifferentSubjectsNotice, subjectLinesOf(files.results).join(QStringLiteral("; ")).toHtmlEscaped()));
     subjectsNotice->setAccessibleName(DifferentSubjectsNotice);
     subjectsNotice->setVisible(differentSubjects(files.results));
-    auto *basis = new QLabel(changesBasisText(files.results), this);
+    auto *basis = new QLabel(report_.changesFrom, this);
     basis->setObjectName(QStringLiteral("basisLabel"));
     basis->setContentsMargins(4, 2, 4, 2);
     basis->setWordWrap(true);
