@@ -53,17 +53,27 @@ std::string &companionTool()
 }
 
 // Writes into `out`, which the run creates.
-std::optional<ChildRun> runCompanion(const Study &study, int jobs, const QString &out)
+std::optional<ChildRun> runCompanion(const QString &study, int jobs, const QString &out)
 {
     ChildRun run = runChild({companionTool(), "--quiet", "-j", std::to_string(jobs), "-o", out.toStdString(),
-                             study.path.toStdString()});
+                             study.toStdString()});
     return run.ok() ? std::optional(run) : std::nullopt;
 }
 
 std::optional<ChildRun> runCompanion(const Study &study, int jobs)
 {
     const QTemporaryDir out;
-    return runCompanion(study, jobs, out.filePath(QStringLiteral("out")));
+    return runCompanion(study.path, jobs, out.filePath(QStringLiteral("out")));
+}
+
+// The speed-ups' studies and every one of their runs' outputs, kept until the program ends: ext4
+// passes over the inodes freed in the last minutes when it gives out new ones, and the thousands
+// that removing a run's outputs, or the smaller study, frees made every file of the runs after it
+// scan past them, with up to five times the system time. Nothing is removed between two runs.
+QTemporaryDir &keptFolder()
+{
+    static QTemporaryDir folder;
+    return folder;
 }
 
 // The fixed CPU-bound work of one job of the machine's ceiling: a loop of a small generator,
@@ -128,13 +138,10 @@ void BM_Speedups(benchmark::State &state)
 {
     const int files = int(state.range(0));
     const int cycles = int(state.range(1));
-    const Study study(files);
+    const QString study = keptFolder().filePath(QStringLiteral("study %1").arg(files));
+    writeVariedStudy(study, 0, files);
     const std::vector<int> counts = jobCounts();
     const std::uint64_t work = secondOfWork();
-    // Every run's outputs are kept until the last run: ext4 passes over the inodes freed in the
-    // last seconds when it gives out new ones, and the thousands that removing a run's outputs
-    // frees made every file of the next run scan past them, five times the system time.
-    const QTemporaryDir outputs;
     int runsMade = 0;
     for (auto _ : state) {
         std::map<int, std::vector<double>> speedups, ceilings, ofCeiling, ms, cpu, rss;
@@ -144,7 +151,7 @@ void BM_Speedups(benchmark::State &state)
             std::map<int, double> jobs;
             for (const int n : counts) {
                 const std::optional<ChildRun> run
-                    = runCompanion(study, n, outputs.filePath(QString::number(++runsMade)));
+                    = runCompanion(study, n, keptFolder().filePath(QStringLiteral("out %1 %2").arg(files).arg(++runsMade)));
                 const std::optional<double> together = run ? independentJobs(n, work) : std::nullopt;
                 if (!together) {
                     state.SkipWithError("a run failed");

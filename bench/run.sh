@@ -280,15 +280,20 @@ empty_main=memory/main_bare/iterations:1/manual_time
 verdict_row "Peak memory: main window with a result / fair window" "$(pair_kib "$work/memory.csv" "$loaded")" "$(csv_spread "$work/memory.csv" "$loaded" ratio)" "<=" 1.2
 row "Peak memory: main window without a result / bare QMainWindow" "$(pair_kib "$work/memory.csv" "$empty_main")$(spread_text $(csv_spread "$work/memory.csv" "$empty_main" ratio))" "" ""
 
+# The companion's speed-ups come before the dialog's folder of 20,000 files and the studies of
+# 100,000 files are made and removed: ext4 passes over the inodes freed in the last minutes when it
+# gives out new ones, which would be measured as the companion's system time.
+run_bench "$bin/bench_export" "$work/speedups.csv" --benchmark_filter=BM_Speedups
+
 # The open dialog of "Data" on a folder of 20,000 result files, paired with an empty one.
 run_bench "$bin/bench_dialog" "$work/dialog.csv"
 dialog=dialog/iterations:1/manual_time
 verdict_row "Open dialog until it lists a folder of 20,000 files / an empty folder" "$(pair_ms "$work/dialog.csv" "$dialog")" "$(csv_spread "$work/dialog.csv" "$dialog" ratio)" "<=" 20
 
-# The companion over varied studies of 3,000 and 10,000 files: -j N paired with -j 1 in cycles,
-# and set against the machine's own ceiling for N jobs measured in the same cycles (N processes
-# of fixed CPU-bound work at once against one alone); peak memory over 100,000 files beside 10,000.
-run_bench "$bin/bench_export" "$work/speedups.csv" --benchmark_filter=BM_Speedups
+# The companion over varied studies of 3,000 and 10,000 files (measured above): -j N paired with
+# -j 1 in cycles, and set against the machine's own ceiling for N jobs measured in the same cycles
+# (N processes of fixed CPU-bound work at once against one alone); peak memory over 100,000 files
+# beside 10,000.
 run_bench "$bin/bench_export" "$work/export-memory.csv" --benchmark_filter=BM_Memory
 companion=()
 for cycles_of in "3000 7" "10000 4"; do
@@ -309,6 +314,14 @@ for cycles_of in "3000 7" "10000 4"; do
       verdict_row "tallyscope-export, $files varied files: speed-up of -j $n over -j 1 / the machine's ceiling for $n jobs" "" "$fm $fl $fh" ">=" 0.9
     fi
   done
+  # -j 1 keeps more than one core busy, its writers beside its worker: on every core at once, the
+  # run cannot take less than its CPU time shared out, which bounds its speed-up whatever it does.
+  n=$(nproc)
+  wall_1=$(csv_field "$work/speedups.csv" "$speedups" ms_1)
+  cpu_1=$(csv_field "$work/speedups.csv" "$speedups" cpu_s_1)
+  ceiling_n=$(csv_field "$work/speedups.csv" "$speedups" "ceiling_$n")
+  row "tallyscope-export, $files varied files: the most a speed-up of -j $n can be, $n cores × wall time / CPU time of -j 1, over the ceiling" \
+    "$(awk -v n="$n" -v w="$wall_1" -v c="$cpu_1" -v k="$ceiling_n" 'BEGIN { b = n * w / 1000 / c; printf "%d × %.2f s / %.2f s = %.2f; / %.2f = %.3f", n, w / 1000, c, b, k, b / k }')" "" ""
 done
 export_memory=BM_Memory/iterations:1/manual_time
 verdict_row "tallyscope-export -j $(nproc): peak memory, 100,000 / 10,000 varied files" "$(pair_kib "$work/export-memory.csv" "$export_memory")" "$(csv_spread "$work/export-memory.csv" "$export_memory" ratio)" "<=" 1.05
