@@ -51,6 +51,7 @@
 #include <QPlainTextEdit>
 #include <QPrinter>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QTextDocument>
 #include <QToolTip>
@@ -357,6 +358,12 @@ void MainWindow::prepareForFirstResult()
     // twice, a long one at a cost the user waits for.
     QEvent layoutNow(QEvent::LayoutRequest);
     QCoreApplication::sendEvent(analysisText_, &layoutNow);
+    // The bar drawn alone, at the size it now has: the style's pictures of its parts would
+    // otherwise be made while the first result is drawn, the longest part of drawing a short one.
+    QScrollBar &bar = *analysisText_->verticalScrollBar();
+    QImage barPicture(bar.size() * ratio, QImage::Format_ARGB32_Premultiplied);
+    barPicture.setDevicePixelRatio(ratio);
+    bar.render(&barPicture);
 }
 
 void MainWindow::applyResult(ResultRecord record)
