@@ -62,6 +62,22 @@
 
 namespace {
 
+// A chart of every series over eight intervals, its titles in every letter a result's may hold.
+ChartContent sampleChartContent()
+{
+    ChartContent content;
+    for (const Series series : AllSeries) {
+        for (int interval = 1; interval <= 8; ++interval)
+            content.series[series].push_back(SeriesPoint{double(interval), double(30 + interval), QString(), NoPointColour});
+    }
+    content.titleLines = QStringList{QStringLiteral("АБВГДЕЁЖЗИЙКЛМНОПРСТУФХЦЧШЩЪЫЬЭЮЯ 0123456789 [](),.:;-+/%\"\u2116"),
+                                     QStringLiteral("абвгдеёжзийклмнопрстуфхцчшщъыьэюя ABCDEFGHIJKLMNOPQRSTUVWXYZ")};
+    content.footLines = QStringList{QStringLiteral("abcdefghijklmnopqrstuvwxyz")};
+    content.bottomAxisTitle = IntervalAxisTitle;
+    content.leftAxisTitle = LeftAxisTitle;
+    return content;
+}
+
 const QString WindowMenuToolTip =
     QStringLiteral("Меню окна, в нём \"О программе\": F10, Alt или Alt+Пробел; Enter или стрелка вниз открывают");
 // Why "Data" is grey until the About window's OK.
@@ -347,11 +363,14 @@ void MainWindow::prepareForFirstResult()
     const int rows = std::max(1, int(StripBytes / (4 * width * ratio * ratio)));
     QImage strip(QSize(width, rows) * ratio, QImage::Format_ARGB32_Premultiplied);
     strip.setDevicePixelRatio(ratio);
+    const auto drawInStrips = [&](QWidget &widget) {
+        for (int top = 0; top < widget.height(); top += rows)
+            widget.render(&strip, QPoint(), QRegion(0, top, width, rows));
+    };
     // Without its scroll bar: the Windows style would leave the bar's two arrows on the screen, alone
     // in the empty window, where the panel is larger than the window (a 1366 x 768 screen).
     analysisText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    for (int top = 0; top < workPanel_->height(); top += rows)
-        workPanel_->render(&strip, QPoint(), QRegion(0, top, width, rows));
+    drawInStrips(*workPanel_);
     analysisText_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     // A hidden text area would make room for the bar only when the panel first shows, after the
     // first result's text has been laid out at the width without it: the text would be laid out
@@ -364,6 +383,12 @@ void MainWindow::prepareForFirstResult()
     QImage barPicture(bar.size() * ratio, QImage::Format_ARGB32_Premultiplied);
     barPicture.setDevicePixelRatio(ratio);
     bar.render(&barPicture);
+    // The empty chart draws neither points nor titles: a chart of them drawn once makes ready what
+    // the first result's would otherwise make, its glyphs, lines and marks.
+    ResultChart sample;
+    sample.resize(chart_->size());
+    sample.setContent(sampleChartContent());
+    drawInStrips(sample);
 }
 
 void MainWindow::applyResult(ResultRecord record)
