@@ -3,6 +3,8 @@
 // before the read fills it, in one read call (more only where the system hands out less at once).
 #pragma once
 
+#include "ContentDecoder.h"
+
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -10,14 +12,17 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
+#include <new>
 #include <stdexcept>
 
 struct PlainCopy {
-    std::unique_ptr<char[]> bytes;
+    TextRoom bytes;
     std::size_t size = 0;
 };
 
-inline PlainCopy plainCopyOf(const std::filesystem::path &path)
+// With `prepareLarge`, a buffer of a large page or more is taken and readied as the holder takes
+// and readies a large text's room: the plain read given what the holder has.
+inline PlainCopy plainCopyOf(const std::filesystem::path &path, LargeRoomPreparer prepareLarge = nullptr)
 {
     const int file = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (file < 0)
@@ -27,7 +32,13 @@ inline PlainCopy plainCopyOf(const std::filesystem::path &path)
         ::close(file);
         throw std::runtime_error("cannot stat " + path.string());
     }
-    PlainCopy copy{std::make_unique_for_overwrite<char[]>(std::size_t(status.st_size)), std::size_t(status.st_size)};
+    const std::size_t size = std::size_t(status.st_size);
+    const bool large = prepareLarge && size >= LargePageSize;
+    PlainCopy copy{large ? TextRoom(static_cast<char *>(::operator new(size, std::align_val_t(LargePageSize))), TextRoomRelease{true})
+                         : TextRoom(static_cast<char *>(::operator new(size))),
+                   size};
+    if (large)
+        prepareLarge(copy.bytes.get(), size / LargePageSize * LargePageSize);
     std::size_t got = 0;
     while (got < copy.size) {
         const ssize_t read = ::read(file, copy.bytes.get() + got, copy.size - got);

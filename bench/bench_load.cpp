@@ -14,6 +14,7 @@
 #include "AnalysisText.h"
 #include "AnsweringDialogs.h"
 #include "DecodeBuffer.h"
+#include "LargeTextPages.h"
 #include "InterpretResult.h"
 #include "MainWindow.h"
 #include "PaintCounter.h"
@@ -235,7 +236,7 @@ int runRead(const std::string &path)
     resetPeak();
     QElapsedTimer timer;
     timer.start();
-    DecodeBuffer buffer;
+    DecodeBuffer buffer(prepareLargeTextPages);
     const bool refused = buffer.load(path).has_value();
     const ResultLines lines = buffer.lines();
     const double seconds = double(timer.nsecsElapsed()) / 1e9;

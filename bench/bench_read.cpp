@@ -2,6 +2,7 @@
 // size, of every shape, read beside the plain read of the same file (PlainCopy.h), so that the two can be
 // compared within one run whatever the machine.
 #include "DecodeBuffer.h"
+#include "LargeTextPages.h"
 #include "InterpretResult.h"
 #include "PairedRatio.h"
 #include "PlainCopy.h"
@@ -118,7 +119,7 @@ BENCHMARK(BM_ReadAndInterpretTypical);
 std::optional<double> readSeconds(const std::filesystem::path &path)
 {
     const auto started = std::chrono::steady_clock::now();
-    DecodeBuffer buffer;
+    DecodeBuffer buffer(prepareLargeTextPages);
     const std::optional<ReadError> error = buffer.load(path);
     if (error && error->kind != ReadError::Kind::TooManyLines)
         return std::nullopt;
@@ -149,6 +150,29 @@ void BM_ReadLargest(benchmark::State &state)
     state.counters["copy_mb_per_s"] = double(DecodeBuffer::MaxContentSize) / 1e6 / (state.counters["a_ms"] / 1e3);
 }
 BENCHMARK(BM_ReadLargest)->ArgName("shape")->DenseRange(0, ReadShapeCount - 1)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+
+// The plain read of the 64 MiB file of one long line into a buffer on large pages made ready, as
+// the holder's room for a large text is, paired with the plain read itself: how much of the
+// reading's speed the pages give. "ratio" is the one's speed over the other's.
+void BM_PlainReadOnLargePages(benchmark::State &state)
+{
+    const auto &path = largestFiles().path(ReadShape::OneLongLine);
+    const auto onLargePages = [&]() -> std::optional<double> {
+        const auto started = std::chrono::steady_clock::now();
+        const PlainCopy copy = plainCopyOf(path, prepareLargeTextPages);
+        benchmark::DoNotOptimize(copy.bytes.get());
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    };
+    for (auto _ : state) {
+        const auto pairs = interleavedPairs(state, [&] { return copySeconds(path); }, onLargePages);
+        if (!pairs)
+            break;
+        reportPairs(state, *pairs);
+    }
+    state.counters["large_mb_per_s"] = double(DecodeBuffer::MaxContentSize) / 1e6 / (state.counters["b_ms"] / 1e3);
+    state.counters["copy_mb_per_s"] = double(DecodeBuffer::MaxContentSize) / 1e6 / (state.counters["a_ms"] / 1e3);
+}
+BENCHMARK(BM_PlainReadOnLargePages)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
 
 // The line index of the largest text, which every look at the lines builds from the starts that
 // the reading found.

@@ -1,6 +1,7 @@
 #include "ResultFigures.h"
 
 #include "DecodeBuffer.h"
+#include "LargeTextPages.h"
 #include "ResultFileReading.h"
 #include "Windows1251.h"
 
@@ -73,7 +74,7 @@ QString slopeText(double slope)
 
 std::variant<ReadResult, QString> readResult(const QString &path, char decimalSeparator)
 {
-    DecodeBuffer buffer;
+    DecodeBuffer buffer(prepareLargeTextPages);
     auto record = readResultFile(buffer, path, decimalSeparator);
     if (const auto *failure = std::get_if<QString>(&record))
         return *failure;

@@ -88,9 +88,10 @@ std::uint64_t wordOf(const char (&eight)[9])
 
 } // namespace
 
-ContentDecoder::ContentDecoder(std::size_t maxContentSize, ScrambleKey key)
+ContentDecoder::ContentDecoder(std::size_t maxContentSize, ScrambleKey key, LargeRoomPreparer prepareLarge)
     : maxContentSize_(maxContentSize)
     , key_(key.byte())
+    , prepareLarge_(prepareLarge)
 {
     // Neither line-break byte may decode to zero (see ScrambleKey).
     assert(key_ != '\r' && key_ != '\n');
@@ -108,11 +109,21 @@ void ContentDecoder::makeRoom(std::size_t count)
     // Past what was reserved only where line breaks grow the content: by half again at least, so
     // that growing stays linear.
     const std::size_t capacity = std::max(written_ + count, capacity_ + capacity_ / 2);
-    std::unique_ptr<char[]> grown = std::make_unique_for_overwrite<char[]>(capacity);
+    TextRoom grown = newRoom(capacity);
     if (written_ > 0)
         std::memcpy(grown.get(), decoded_.get(), written_);
     decoded_ = std::move(grown);
     capacity_ = capacity;
+}
+
+TextRoom ContentDecoder::newRoom(std::size_t capacity) const
+{
+    if (!prepareLarge_ || capacity < LargePageSize)
+        return TextRoom(static_cast<char *>(::operator new(capacity)));
+    // Its whole large pages readied; the rest, less than a page, stays as any memory is.
+    TextRoom room(static_cast<char *>(::operator new(capacity, std::align_val_t(LargePageSize))), TextRoomRelease{true});
+    prepareLarge_(room.get(), capacity / LargePageSize * LargePageSize);
+    return room;
 }
 
 std::span<char> ContentDecoder::pieceRoom(std::size_t count)

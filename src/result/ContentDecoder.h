@@ -11,14 +11,35 @@
 
 #include <cstddef>
 #include <memory>
+#include <new>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
+// The size of a large page, which a platform may back a large text with.
+inline constexpr std::size_t LargePageSize = 2 * 1024 * 1024;
+
+// Readies the large pages from `start` on, `bytes` of them (both multiples of LargePageSize)
+// before a text is read into them: the platform's own hints.
+using LargeRoomPreparer = void (*)(char *start, std::size_t bytes);
+
+// Gives a text's room back as it was taken: on a large page's boundary, or as any memory.
+struct TextRoomRelease {
+    bool onLargePages = false;
+    void operator()(char *characters) const
+    {
+        if (onLargePages)
+            ::operator delete(characters, std::align_val_t(LargePageSize));
+        else
+            ::operator delete(characters);
+    }
+};
+using TextRoom = std::unique_ptr<char[], TextRoomRelease>;
+
 // A decoded text, in memory that no one filled before its characters.
 struct DecodedText {
-    std::unique_ptr<char[]> characters;
+    TextRoom characters;
     std::size_t size = 0;
 
     std::string_view view() const { return std::string_view(characters.get(), size); }
@@ -26,7 +47,10 @@ struct DecodedText {
 
 class ContentDecoder {
 public:
-    explicit ContentDecoder(std::size_t maxContentSize, ScrambleKey key = ScrambleKey::configured());
+    // Where `prepareLarge` is given, a text's room of a large page or more starts on a large
+    // page's boundary and has its whole large pages readied by it.
+    explicit ContentDecoder(std::size_t maxContentSize, ScrambleKey key = ScrambleKey::configured(),
+                            LargeRoomPreparer prepareLarge = nullptr);
 
     // Makes room for a text of `size` characters at once, so that a file of known size is not
     // copied as the text grows.
@@ -64,18 +88,21 @@ private:
     void putLineBreaks(std::size_t count, std::string_view &bytes, std::size_t &unread);
     // Room in the text for `count` more characters.
     void makeRoom(std::size_t count);
+    // Memory for `capacity` characters, left unfilled.
+    TextRoom newRoom(std::size_t capacity) const;
     // How many more normalised characters the text keeps.
     std::size_t room() const;
 
     std::size_t maxContentSize_;
     char key_;
+    LargeRoomPreparer prepareLarge_;
     std::size_t normalisedSize_ = 0;
     bool pendingCr_ = false;     // a CR whose follower has not been seen yet
     bool contentEnded_ = false;  // a zero byte was seen
     bool decodedEnded_ = false;  // a byte decoded to zero
     std::vector<std::size_t> lineStarts_;
     // The text is the first `written_` characters; the rest is room made ahead of the writing.
-    std::unique_ptr<char[]> decoded_;
+    TextRoom decoded_;
     std::size_t capacity_ = 0;
     std::size_t written_ = 0;
     // Where the bytes of a piece decoded in place go once the text would reach them.

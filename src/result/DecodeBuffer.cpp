@@ -69,7 +69,7 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
     if (!file)
         return cannotOpen(errno);
 
-    ContentDecoder decoder(MaxContentSize, key);
+    ContentDecoder decoder(MaxContentSize, key, prepareLarge_);
     std::error_code sizeError;
     const std::uintmax_t size = std::filesystem::file_size(path, sizeError);
     // A byte more than the file holds, for the read that finds its end.
@@ -101,7 +101,7 @@ std::optional<ReadError> DecodeBuffer::load(const std::filesystem::path &path, S
 
 std::optional<ReadError> DecodeBuffer::loadBytes(std::string_view fileContent, ScrambleKey key)
 {
-    ContentDecoder decoder(MaxContentSize, key);
+    ContentDecoder decoder(MaxContentSize, key, prepareLarge_);
     // In pieces, as a file is read, so that too many lines are refused as soon.
     for (std::size_t at = 0; at < fileContent.size(); at += ReadPieceSize) {
         const bool more = decoder.feed(fileContent.substr(at, ReadPieceSize));

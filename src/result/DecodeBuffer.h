@@ -27,6 +27,9 @@ struct ReadError {
 
 class DecodeBuffer {
 public:
+    // `prepareLarge` readies the large pages of a large text's room (see ContentDecoder).
+    explicit DecodeBuffer(LargeRoomPreparer prepareLarge = nullptr) : prepareLarge_(prepareLarge) {}
+
     // The largest normalised content the holder takes.
     static constexpr std::size_t MaxContentSize = 64u * 1024u * 1024u;
     // The most lines of decoded text it takes. The text area's own cost of a line (some 2.5 to
@@ -51,6 +54,7 @@ public:
     ResultLines lines() const { return ResultLines(text(), lineStarts_); }
 
 private:
+    LargeRoomPreparer prepareLarge_;
     DecodedText text_;
     std::vector<std::size_t> lineStarts_;   // of the lines after the first
     std::string rawStart_;

@@ -7,6 +7,7 @@
 #include "CatalogueWindow.h"
 #include "CompareWindow.h"
 #include "DecodeBuffer.h"
+#include "LargeTextPages.h"
 #include "DialogSettings.h"
 #include "ExportCommands.h"
 #include "ReportFieldsKeeper.h"
@@ -205,7 +206,7 @@ private:
     // The result shown, and the lines of the file last read.
     struct ShownResultFile {
         // The text of the result file last read, from the window's creation to its closing.
-        std::unique_ptr<DecodeBuffer> lines = std::make_unique<DecodeBuffer>();
+        std::unique_ptr<DecodeBuffer> lines = std::make_unique<DecodeBuffer>(prepareLargeTextPages);
         QString subjectLine;
         QString exportStem;
         // The name of the result file shown, for the report's foot, as terminalText shows it.

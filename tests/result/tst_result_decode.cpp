@@ -16,6 +16,8 @@
 #include <cerrno>
 #include <cstring>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -33,6 +35,25 @@ QByteArray decodedOf(char fileByte)
 
 const QByteArray DecodedCrLf = decodedOf('\r') + decodedOf('\n');
 
+// The rooms a decoder asked to have on large pages, each filled with a byte no text holds here,
+// as the memory might hold anything before the text is read into it.
+std::vector<std::pair<const char *, std::size_t>> preparedRooms;
+void recordLargeRoom(char *start, std::size_t bytes)
+{
+    preparedRooms.emplace_back(start, bytes);
+    std::memset(start, 0x7f, bytes);
+}
+
+// Writes `content` to `name` in `dir`; the file's path.
+std::string writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &content)
+{
+    const QString path = dir.filePath(name);
+    QFile out(path);
+    if (!out.open(QIODevice::WriteOnly) || out.write(content) != content.size())
+        return {};
+    return path.toStdString();
+}
+
 } // namespace
 
 class TestDecodeBuffer : public QObject {
@@ -49,6 +70,8 @@ private slots:
     void lineLimitBeforeTheEnd();
     void cannotOpen_data();
     void cannotOpen();
+    void largeRooms_data();
+    void largeRooms();
 };
 
 void TestDecodeBuffer::loadBytes_data()
@@ -274,6 +297,55 @@ void TestDecodeBuffer::cannotOpen()
     if (cause != 0)
         QVERIFY(error->cause.category() == std::generic_category());
     QCOMPARE(bytes(buffer.text()), QByteArray("before"));
+}
+
+void TestDecodeBuffer::largeRooms_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QList<qsizetype>>("preparedBytes");   // each room readied, in order
+
+    const qsizetype page = qsizetype(LargePageSize);
+    const auto lines = [](qsizetype size) {
+        QByteArray plain(size, 'a');
+        for (qsizetype at = 100; at + 1 < size; at += 70'000) {
+            plain[at] = '\r';
+            plain[at + 1] = '\n';
+        }
+        return scrambled(view(plain));
+    };
+    QTest::newRow("small") << lines(4096) << QList<qsizetype>{};
+    // A file's room is its size and a byte for finding its end.
+    QTest::newRow("a byte short of a page") << lines(page - 2) << QList<qsizetype>{};
+    QTest::newRow("a page") << lines(page - 1) << QList<qsizetype>{page};
+    QTest::newRow("the last page part") << lines(5 * 1024 * 1024 + 3) << QList<qsizetype>{2 * page};
+    // Lone LF bytes grow to CR LF past the room the file's size gave, into rooms half as large
+    // again each time.
+    QTest::newRow("grown past the file's size") << QByteArray(page + 1, '\n') << QList<qsizetype>{page, page, 2 * page};
+}
+
+void TestDecodeBuffer::largeRooms()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QList<qsizetype>, preparedBytes);
+
+    QTemporaryDir dir;
+    const std::string path = writeFile(dir, "result.krp", file);
+    QVERIFY(!path.empty());
+    DecodeBuffer plain;
+    QVERIFY(!plain.load(path));
+
+    preparedRooms.clear();
+    DecodeBuffer onLargePages(recordLargeRoom);
+    QVERIFY(!onLargePages.load(path));
+    QCOMPARE(bytes(onLargePages.text()), bytes(plain.text()));
+    QCOMPARE(qsizetype(preparedRooms.size()), preparedBytes.size());
+    for (std::size_t i = 0; i < preparedRooms.size(); ++i) {
+        QCOMPARE(std::uintptr_t(preparedRooms[i].first) % LargePageSize, std::uintptr_t(0));
+        QCOMPARE(qsizetype(preparedRooms[i].second), preparedBytes[qsizetype(i)]);
+    }
+    // The text lies in the last room readied.
+    if (!preparedRooms.empty())
+        QCOMPARE(onLargePages.text().data(), preparedRooms.back().first);
 }
 
 QTEST_GUILESS_MAIN(TestDecodeBuffer)
