@@ -1,7 +1,6 @@
 #include "ResultExport.h"
 
 #include "AnalysisText.h"
-#include "ChartDrawing.h"
 #include "ExportNames.h"
 #include "GifWriter.h"
 #include "PopularityPalette.h"
@@ -40,7 +39,7 @@ ChartGifMaker::ChartGifMaker()
 
 std::variant<QByteArray, GifError> ChartGifMaker::gifOf(const ChartContent &chart)
 {
-    drawChartOver(picture_, chart);
+    drawer_.drawOver(picture_, chart);
     indexByPopularity(picture_, indexed_);
     return writer_.encode(indexed_);
 }

@@ -4,6 +4,7 @@
 
 #include "AnalysisText.h"
 #include "ChartContent.h"
+#include "ChartDrawing.h"
 #include "GifWriter.h"
 #include "IndexedPicture.h"
 #include "ReportFields.h"
@@ -54,6 +55,7 @@ public:
     std::variant<QByteArray, GifError> gifOf(const ChartContent &chart);
 
 private:
+    LoneChartDrawer drawer_;
     QImage picture_;
     IndexedPicture indexed_;
     GifWriter writer_;

@@ -67,12 +67,14 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
 {
     const QFontMetrics labelMetrics(fonts.label);
     const QFontMetrics titleMetrics(fonts.title);
-    const QFontMetrics axisTitleMetrics(fonts.axisTitle);
+    const int labelHeight = labelMetrics.height();
+    const int axisTitleHeight = QFontMetrics(fonts.axisTitle).height();
     const int sideMargin = int(std::lround(size.width() * 0.01));
     const int endMargin = int(std::lround(size.height() * 0.02));
 
     ChartLayout layout;
     layout.size = size;
+    layout.labelHeight = labelHeight;
 
     int top = endMargin;
     if (const int height = linesHeight(content.titleLines, titleMetrics); height > 0) {
@@ -87,10 +89,10 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
         bottom -= TitleGap;
     }
     // An empty title gives its row back to the plot.
-    const int bottomTitleHeight = content.bottomAxisTitle.isEmpty() ? 0 : axisTitleMetrics.height();
+    const int bottomTitleHeight = content.bottomAxisTitle.isEmpty() ? 0 : axisTitleHeight;
     bottom -= bottomTitleHeight;
     const int bottomTitleTop = bottom;
-    bottom -= labelMetrics.height();
+    bottom -= labelHeight;
     const int plotBottom = bottom - AxisLineWidth - TickLength - LabelGap;
 
     const ValueRange values = valueRange(content);
@@ -100,10 +102,10 @@ ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFont
     leftAxis.minimumPixel = plotBottom;
     leftAxis.maximumPixel = top + ValueInset;
     leftAxis.middlePixel = (top + plotBottom) / 2.0;
-    leftAxis.chooseLabels([&](const std::vector<double> &) { return labelMetrics.height() + LabelGap; });
+    leftAxis.chooseLabels([&](const std::vector<double> &) { return labelHeight + LabelGap; });
 
     int left = sideMargin;
-    const int leftTitleWidth = content.leftAxisTitle.isEmpty() ? 0 : axisTitleMetrics.height();
+    const int leftTitleWidth = content.leftAxisTitle.isEmpty() ? 0 : axisTitleHeight;
     if (leftTitleWidth > 0) {
         layout.leftTitleRect = QRect(left, top, leftTitleWidth, plotBottom - top + 1);
         left += leftTitleWidth + LabelGap;
@@ -137,7 +139,7 @@ QRect bottomLabelRect(const ChartLayout &layout, double value, const QFontMetric
 {
     const int width = labelMetrics.horizontalAdvance(axisLabelText(value));
     const int top = layout.plotRect.bottom() + AxisLineWidth + TickLength + LabelGap;
-    return QRect(layout.bottomAxis.pixelOf(value) - width / 2, top, width, labelMetrics.height());
+    return QRect(layout.bottomAxis.pixelOf(value) - width / 2, top, width, layout.labelHeight);
 }
 
 QRect intervalMarkOf(const ChartLayout &layout, const SeriesPoint &bar, const ChartFonts &fonts)

@@ -21,6 +21,9 @@ struct ChartLayout {
     QRect leftTitleRect;     // the upward left-axis title; empty while that title is empty
     QRect plotRect;
     int barWidth = 0;
+    // The label font's height, measured once for every label: each measure takes the toolkit's
+    // one font lock, which the workers of a run of charts would otherwise queue for.
+    int labelHeight = 0;
     AxisScale bottomAxis;    // x values to columns
     AxisScale leftAxis;      // y values to rows
 
@@ -36,7 +39,7 @@ struct ChartLayout {
 ChartLayout layOutChart(const ChartContent &content, QSize size, const ChartFonts &fonts, int rightReserve = 0);
 
 // Where the bottom axis's label of `value` lies: its text's width centred on the value's column,
-// in the rows below the axis, measured with `labelMetrics`.
+// in the rows below the axis, measured with `labelMetrics` (the label font's).
 QRect bottomLabelRect(const ChartLayout &layout, double value, const QFontMetrics &labelMetrics);
 
 // The mark of the interval of `bar` selected by keyboard: the interval's number on the bottom

@@ -85,7 +85,7 @@ void paintAxes(QPainter &painter, const ChartContent &content, const CentredLine
     const int labelRight = plot.left() - AxisLineWidth - TickLength - LabelGap + 1;   // exclusive
     for (const double value : layout.leftAxis.labels) {
         const int row = layout.leftAxis.pixelOf(value);
-        painter.drawText(QRect(0, row - metrics.height() / 2, labelRight, metrics.height()),
+        painter.drawText(QRect(0, row - layout.labelHeight / 2, labelRight, layout.labelHeight),
                          Qt::AlignRight | Qt::AlignVCenter | Qt::TextDontClip, axisLabelText(value));
     }
 

@@ -1,20 +1,22 @@
 #include "ChartDrawing.h"
 
-#include "ChartFonts.h"
 #include "ChartPainter.h"
 
 #include <QGuiApplication>
 #include <QPainter>
 
-void paintChartAlone(QPainter &painter, const ChartContent &content)
+LoneChartDrawer::LoneChartDrawer()
+    : fonts_(ChartFonts::standard())
+    , bottomTitleReach_(bottomTitleReach(ChartSize.width(), fonts_))
 {
-    const ChartFonts fonts = ChartFonts::standard();
-    paintChart(painter, content, layOutChart(content, ChartSize, fonts), fonts, QGuiApplication::palette(), NoMarkedBar);
 }
 
-void drawChartOver(QImage &picture, const ChartContent &content)
+void LoneChartDrawer::drawOver(QImage &picture, const ChartContent &content)
 {
     Q_ASSERT(picture.size() == ChartSize && picture.format() == QImage::Format_RGB32);
+    if (!bottomTitle_ || bottomTitle_->text() != content.bottomAxisTitle)
+        bottomTitle_.emplace(content.bottomAxisTitle, fonts_.axisTitle, bottomTitleReach_);
     QPainter painter(&picture);
-    paintChartAlone(painter, content);
+    paintChart(painter, content, *bottomTitle_, layOutChart(content, ChartSize, fonts_), fonts_, QGuiApplication::palette(),
+               NoMarkedBar);
 }
