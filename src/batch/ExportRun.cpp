@@ -178,6 +178,7 @@ QString keptText(const QStringList &kept)
 
 // A file read and its outputs made, on its way to the disk under the name it was given.
 struct MadeFile {
+    int worker = 0;   // the one that made it, to which it goes back once written
     int index = 0;
     SummaryRow row;
     MadeOutputs outputs;
@@ -237,6 +238,46 @@ private:
     int workers_;   // not ended yet
 };
 
+// The files a worker made, back from the writers once written: the worker gives each its row of
+// the summary and frees it. A block that one thread frees goes to that thread's own cache of free
+// blocks and is given out again for what that thread allocates next, so a worker's blocks freed
+// by the writers were scattered through the writers' rows, names and paths and kept the worker's
+// heap from closing its gaps: over 100,000 files each worker's heap ended some 200 KB larger than
+// over 10,000, 3 MB at -j 15. Freed where they were made, they are reused by the worker itself.
+class WrittenFiles {
+public:
+    void madeOne()
+    {
+        const std::lock_guard lock(mutex_);
+        ++away_;
+    }
+
+    void put(MadeFile file)
+    {
+        const std::lock_guard lock(mutex_);
+        files_.push_back(std::move(file));
+        --away_;
+        back_.notify_one();
+    }
+
+    // The files back so far, into `into` (emptied first, its room kept), once every file made is
+    // back when `all`.
+    void take(std::vector<MadeFile> &into, bool all)
+    {
+        into.clear();
+        std::unique_lock lock(mutex_);
+        if (all)
+            back_.wait(lock, [&] { return away_ == 0; });
+        into.swap(files_);
+    }
+
+private:
+    std::mutex mutex_;
+    std::condition_variable back_;
+    std::vector<MadeFile> files_;
+    int away_ = 0;   // made and not back yet
+};
+
 // The writers of a run of `workers`. Each output's save waits for the disk to have it (one sync
 // each, two or three per file), longer than a worker takes to make a file's outputs: with a writer
 // per worker the workers waited for room in the queue (-j 1 over 3,000 files took 11 to 20 s for
@@ -260,6 +301,7 @@ struct RunState {
         , guard(files, options.outputFolder, options.summaryPath)
         , names(files)
         , writes(workers, writers)
+        , written(std::size_t(workers))
         , working(workers + writers)
     {
     }
@@ -276,6 +318,8 @@ struct RunState {
     const OutputGuard guard;
     NameBook names;
     WriteQueue writes;
+    std::vector<WrittenFiles> written;   // by worker
+    std::atomic<int> nextWorker = 0;
     std::mutex admission;   // files are admitted one at a time, in input order
     int next = 0;
     std::atomic<int> done = 0;
@@ -299,7 +343,8 @@ void finishFile(RunState &run, int index, SummaryRow row)
 
 // The file at `index` read and its outputs made, then given its name; none for a file that could
 // not be read, which is finished here. What went wrong is told on the console.
-std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<MemoryBudget::Share> share, ChartGifMaker &charts)
+std::optional<MadeFile> makeFile(RunState &run, int worker, int index, std::unique_ptr<MemoryBudget::Share> share,
+                                 ChartGifMaker &charts)
 {
     const QString source = run.files[index];
     SummaryRow row{source, std::nullopt, {}, {}};
@@ -321,11 +366,11 @@ std::optional<MadeFile> makeFile(RunState &run, int index, std::unique_ptr<Memor
     if (row.figures->subjectLineCut)
         row.note = QStringLiteral("строка испытуемого длиннее %1 знаков, в таблице только первые %1")
                        .arg(ResultLines::MaxLineLength);
-    return MadeFile{index, std::move(row), std::move(outputs), wantedName, run.names.take(index), std::move(share)};
+    return MadeFile{worker, index, std::move(row), std::move(outputs), wantedName, run.names.take(index), std::move(share)};
 }
 
-// The made file's outputs written under its name: its row of the summary.
-SummaryRow writeFile(RunState &run, MadeFile &file)
+// The made file's outputs written under its name, and its row of the summary told what became of them.
+void writeFile(RunState &run, MadeFile &file)
 {
     SummaryRow &row = file.row;
     if (!file.name.takenBy.isEmpty()) {
@@ -348,7 +393,6 @@ SummaryRow writeFile(RunState &run, MadeFile &file)
     if (!outcome.failures.isEmpty() || !outcome.kept.isEmpty())
         ++run.failed;
     row.status = status.join(QStringLiteral("; "));
-    return std::move(row);
 }
 
 // A worker or writer has ended. Under the lock, as the last file's wake: the progress loop looks
@@ -361,12 +405,22 @@ void threadEnded(RunState &run)
 }
 
 // One worker: takes the files in input order, each once the memory budget has room for it, until
-// none is left or a stop is asked for, and hands each made file to the writers.
+// none is left or a stop is asked for, and hands each made file to the writers; the files written
+// come back to it to be finished, between its files and, once it takes no more, to the last one.
 void makeFiles(RunState &run)
 {
     const int total = int(run.files.size());
+    const int worker = run.nextWorker++;
+    WrittenFiles &written = run.written[std::size_t(worker)];
+    std::vector<MadeFile> back;
+    const auto finishWritten = [&](bool all) {
+        written.take(back, all);
+        for (MadeFile &file : back)
+            finishFile(run, file.index, std::move(file.row));
+    };
     ChartGifMaker charts;
     while (run.interrupts == 0) {
+        finishWritten(false);
         std::unique_lock admitting(run.admission);
         const int index = run.next++;
         if (index >= total)
@@ -375,21 +429,25 @@ void makeFiles(RunState &run)
         const std::uintmax_t size = std::filesystem::file_size(localPath(run.files[index]), sizeError);
         auto share = std::make_unique<MemoryBudget::Share>(run.budget, memoryEstimate(sizeError ? 0 : qint64(size), run.options.pdf));
         admitting.unlock();
-        if (std::optional<MadeFile> made = makeFile(run, index, std::move(share), charts))
+        if (std::optional<MadeFile> made = makeFile(run, worker, index, std::move(share), charts)) {
+            written.madeOne();
             run.writes.put(std::move(*made));
+        }
     }
     run.writes.workerEnded();
+    finishWritten(true);
     threadEnded(run);
 }
 
-// One writer: writes the made files as the workers hand them over, until the last worker has
-// ended and every file handed over is written. A stop leaves the files handed over to be written.
+// One writer: writes the made files as the workers hand them over, and gives each back to its
+// worker, until the last worker has ended and every file handed over is written. A stop leaves
+// the files handed over to be written.
 void writeFiles(RunState &run)
 {
     while (std::optional<MadeFile> file = run.writes.take()) {
-        SummaryRow row = writeFile(run, *file);
+        writeFile(run, *file);
         file->share.reset();
-        finishFile(run, file->index, std::move(row));
+        run.written[std::size_t(file->worker)].put(std::move(*file));
     }
     threadEnded(run);
 }

@@ -26,6 +26,14 @@ private slots:
             << QStringList{"/исследование/Иванов.krp", "/исследование/Ивaнов.krp", "/s/\U0001F600.krp", "/s/日本.krp"};
         QTest::newRow("a Windows path with backslashes") << QStringList{"C:\\study\\a.krp", "C:/study/b.krp"};
         QTest::newRow("an empty name and an empty path") << QStringList{"/s/", "", "/s/a.krp"};
+        // Each name kept as what follows the part it shares with the one before: a name that is
+        // the beginning of the one before, one that goes on from it, one that shares a letter
+        // of a character's UTF-8 bytes alone, again and again past the names kept whole.
+        QStringList shared;
+        for (int i = 0; i < 40; ++i)
+            shared << QStringLiteral("/s/ab%1.krp").arg(i % 3) << QStringLiteral("/s/ab") << QStringLiteral("/s/abж")
+                   << QStringLiteral("/s/abз.krp");
+        QTest::newRow("names that share their beginnings") << shared;
         // A Windows file name may hold an unpaired half of a UTF-16 pair, which UTF-8 cannot spell.
         QTest::newRow("a lone surrogate")
             << QStringList{"/s/a.krp", QStringLiteral("/s/x") + QChar(char16_t(0xD800)) + QStringLiteral(".krp"),
