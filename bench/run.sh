@@ -104,7 +104,8 @@ mib() { awk -v k="$1" 'BEGIN { printf "%.1f MiB", k / 1024 }'; }
 # into a buffer of its size (bench/PlainCopy.h). cat of a file as large to /dev/null is timed beside
 # them, as a whole process, for the speed the page cache itself gives: printed, not a target.
 run_bench "$bin/bench_read" "$work/typical.csv" --benchmark_filter=Typical "${medians[@]}"
-run_bench "$bin/bench_read" "$work/read.csv" --benchmark_filter='ReadLargest|PlainReadOnLargePages'
+run_bench "$bin/bench_read" "$work/read.csv" --benchmark_filter=ReadLargest
+run_bench "$bin/bench_read" "$work/large.csv" --benchmark_filter=PlainReadOnLargePages
 run_bench "$bin/bench_read" "$work/lines.csv" --benchmark_filter=LinesOfLargest "${medians[@]}"
 typical_us=$(awk -v ms="$(csv_ms "$work/typical.csv" BM_ReadAndInterpretTypical_median)" 'BEGIN { printf "%.1f", ms * 1000 }')
 row "Read and interpret the typical sample" "$typical_us µs" "" ""
@@ -125,7 +126,7 @@ done
 # how much of the reading's speed is theirs. Printed, not a target: the targets keep the plain read.
 large_name="BM_PlainReadOnLargePages/iterations:1/manual_time"
 row "Plain read of the 64 MiB file of one long line into large pages made ready, as the holder's room is / plain read, speed" \
-  "$(mbps "$(csv_field "$work/read.csv" "$large_name" large_mb_per_s)") / $(mbps "$(csv_field "$work/read.csv" "$large_name" copy_mb_per_s)") = $(spread_text $(csv_spread "$work/read.csv" "$large_name" ratio))" "" ""
+  "$(mbps "$(csv_field "$work/large.csv" "$large_name" large_mb_per_s)") / $(mbps "$(csv_field "$work/large.csv" "$large_name" copy_mb_per_s)") = $(spread_text $(csv_spread "$work/large.csv" "$large_name" ratio))" "" ""
 # The reading finds the lines' starts as it decodes: the index is made from them, not from the text.
 lines_us=$(awk -v t="$(csv_field "$work/lines.csv" BM_LinesOfLargest_median real_time)" \
   -v unit="$(csv_field "$work/lines.csv" BM_LinesOfLargest_median time_unit)" \
