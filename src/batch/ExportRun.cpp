@@ -446,6 +446,12 @@ void writeFiles(RunState &run)
 {
     while (std::optional<MadeFile> file = run.writes.take()) {
         writeFile(run, *file);
+        // The outputs go as soon as they are written, with the memory budget's share for them: a
+        // worker comes back for its files only between its own, and a report of the largest file
+        // held until then was memory the budget had already given to the next files. Blocks as
+        // large as outputs never go to a thread's cache of free blocks, so freeing them here
+        // scatters no worker's heap.
+        file->outputs = {};
         file->share.reset();
         run.written[std::size_t(file->worker)].put(std::move(*file));
     }
