@@ -278,6 +278,20 @@ private:
     int away_ = 0;   // made and not back yet
 };
 
+// Outputs of a file this large or larger are freed by the writer that wrote them.
+constexpr qsizetype LargeOutputBytes = 1024 * 1024;
+
+// The bytes a file's outputs hold.
+qsizetype bytesOf(const MadeOutputs &outputs)
+{
+    qsizetype bytes = outputs.report ? outputs.report->size() : 0;
+    if (const auto *analysis = std::get_if<QByteArray>(&outputs.analysis))
+        bytes += analysis->size();
+    if (const auto *chart = std::get_if<QByteArray>(&outputs.chart))
+        bytes += chart->size();
+    return bytes;
+}
+
 // The writers of a run of `workers`. Each output's save waits for the disk to have it (one sync
 // each, two or three per file), longer than a worker takes to make a file's outputs: with a writer
 // per worker the workers waited for room in the queue (-j 1 over 3,000 files took 11 to 20 s for
@@ -446,12 +460,13 @@ void writeFiles(RunState &run)
 {
     while (std::optional<MadeFile> file = run.writes.take()) {
         writeFile(run, *file);
-        // The outputs go as soon as they are written, with the memory budget's share for them: a
-        // worker comes back for its files only between its own, and a report of the largest file
-        // held until then was memory the budget had already given to the next files. Blocks as
-        // large as outputs never go to a thread's cache of free blocks, so freeing them here
-        // scatters no worker's heap.
-        file->outputs = {};
+        // A large file's outputs go as soon as they are written, with the memory budget's share
+        // for them: a worker comes back for its files only between its own, and the reports of
+        // the largest files held until then were memory the budget had given on to the next files
+        // (15 of the largest with reports peaked at 2.1 GiB instead of 1.1). A small file's go
+        // back with it, to be freed in the heap they came from.
+        if (bytesOf(file->outputs) >= LargeOutputBytes)
+            file->outputs = {};
         file->share.reset();
         run.written[std::size_t(file->worker)].put(std::move(*file));
     }
