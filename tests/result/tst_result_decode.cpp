@@ -343,9 +343,9 @@ void TestDecodeBuffer::largeRooms()
         QCOMPARE(std::uintptr_t(preparedRooms[i].first) % LargePageSize, std::uintptr_t(0));
         QCOMPARE(qsizetype(preparedRooms[i].second), preparedBytes[qsizetype(i)]);
     }
-    // The text lies in the last room readied.
+    // The text lies in the last room readied (the places compared, not the characters).
     if (!preparedRooms.empty())
-        QCOMPARE(onLargePages.text().data(), preparedRooms.back().first);
+        QVERIFY(onLargePages.text().data() == preparedRooms.back().first);
 }
 
 QTEST_GUILESS_MAIN(TestDecodeBuffer)
