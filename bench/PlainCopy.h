@@ -12,7 +12,6 @@
 #include <cstddef>
 #include <filesystem>
 #include <memory>
-#include <new>
 #include <stdexcept>
 
 struct PlainCopy {
@@ -33,12 +32,7 @@ inline PlainCopy plainCopyOf(const std::filesystem::path &path, LargeRoomPrepare
         throw std::runtime_error("cannot stat " + path.string());
     }
     const std::size_t size = std::size_t(status.st_size);
-    const bool large = prepareLarge && size >= LargePageSize;
-    PlainCopy copy{large ? TextRoom(static_cast<char *>(::operator new(size, std::align_val_t(LargePageSize))), TextRoomRelease{true})
-                         : TextRoom(static_cast<char *>(::operator new(size))),
-                   size};
-    if (large)
-        prepareLarge(copy.bytes.get(), size / LargePageSize * LargePageSize);
+    PlainCopy copy{newTextRoom(size, prepareLarge), size};
     std::size_t got = 0;
     while (got < copy.size) {
         const ssize_t read = ::read(file, copy.bytes.get() + got, copy.size - got);

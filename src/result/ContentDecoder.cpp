@@ -109,20 +109,19 @@ void ContentDecoder::makeRoom(std::size_t count)
     // Past what was reserved only where line breaks grow the content: by half again at least, so
     // that growing stays linear.
     const std::size_t capacity = std::max(written_ + count, capacity_ + capacity_ / 2);
-    TextRoom grown = newRoom(capacity);
+    TextRoom grown = newTextRoom(capacity, prepareLarge_);
     if (written_ > 0)
         std::memcpy(grown.get(), decoded_.get(), written_);
     decoded_ = std::move(grown);
     capacity_ = capacity;
 }
 
-TextRoom ContentDecoder::newRoom(std::size_t capacity) const
+TextRoom newTextRoom(std::size_t capacity, LargeRoomPreparer prepareLarge)
 {
-    if (!prepareLarge_ || capacity < LargePageSize)
+    if (!prepareLarge || capacity < LargePageSize)
         return TextRoom(static_cast<char *>(::operator new(capacity)));
-    // Its whole large pages readied; the rest, less than a page, stays as any memory is.
     TextRoom room(static_cast<char *>(::operator new(capacity, std::align_val_t(LargePageSize))), TextRoomRelease{true});
-    prepareLarge_(room.get(), capacity / LargePageSize * LargePageSize);
+    prepareLarge(room.get(), capacity / LargePageSize * LargePageSize);
     return room;
 }
 

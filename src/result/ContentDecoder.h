@@ -37,6 +37,11 @@ struct TextRoomRelease {
 };
 using TextRoom = std::unique_ptr<char[], TextRoomRelease>;
 
+// Memory for `capacity` characters, left unfilled. Where `prepareLarge` is given, a room of a
+// large page or more starts on a large page's boundary and has its whole large pages readied by
+// it; the rest, less than a page, stays as any memory is.
+TextRoom newTextRoom(std::size_t capacity, LargeRoomPreparer prepareLarge);
+
 // A decoded text, in memory that no one filled before its characters.
 struct DecodedText {
     TextRoom characters;
@@ -88,8 +93,6 @@ private:
     void putLineBreaks(std::size_t count, std::string_view &bytes, std::size_t &unread);
     // Room in the text for `count` more characters.
     void makeRoom(std::size_t count);
-    // Memory for `capacity` characters, left unfilled.
-    TextRoom newRoom(std::size_t capacity) const;
     // How many more normalised characters the text keeps.
     std::size_t room() const;
 
